@@ -1,0 +1,47 @@
+#pragma once
+// The engine's log: free UTF-8 text at info or error level. Tests capture it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void info(std::string_view text);
+  static void error(std::string_view text);
+
+  // Every line goes to the sink (stderr by default); set quiet to drop the default echo.
+  using Sink = std::function<void(const LogLine&)>;
+  static void setSink(Sink sink);
+  static void setQuiet(bool quiet);
+};
+
+// Collects every line logged while it lives; the previous sink is restored after.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& lines() const { return lines_; }
+  bool contains(std::string_view fragment) const;
+  int errors() const;
+  void clear() { lines_.clear(); }
+  void add(LogLine line) { lines_.push_back(std::move(line)); }
+
+ private:
+  std::vector<LogLine> lines_;
+  LogCapture* previous_;
+};
+
+}  // namespace zv
