@@ -1,0 +1,298 @@
+#include "engine/Object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/World.h"
+
+namespace zv {
+
+// ---------------------------------------------------------------- Component
+
+Component::Component(const Component& o)
+    : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_) {}
+
+Component::~Component() = default;
+
+const MethodTable& Component::methods() const {
+  static const MethodTable empty{"Component", {}};
+  return empty;
+}
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::tag() const { return owner_->tag(); }
+bool Component::compareTag(std::string_view t) const { return owner_->compareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+  return owner_ && owner_->activeInHierarchy() && enabledSelf() && !destroyed_;
+}
+
+RoutineRef Component::startRoutine(Routine routine) {
+  return world().startRoutine(*this, std::move(routine), {});
+}
+
+RoutineRef Component::startRoutine(std::string_view name) {
+  const MethodEntry* e = methods().find(name);
+  if (!e || !e->routine) {
+    Log::error(std::string(typeName()) + " has no routine named \"" + std::string(name) + "\"");
+    return {};
+  }
+  return world().startRoutine(*this, e->routine(*this), std::string(name));
+}
+
+void Component::stopRoutine(std::string_view name) { world().stopRoutines(*this, name); }
+void Component::stopRoutine(RoutineRef r) { world().stopRoutine(r.id()); }
+void Component::stopAllRoutines() { world().stopAllRoutines(*this); }
+
+void Component::callLater(std::string_view name, float seconds) { world().callLater(*this, name, seconds); }
+void Component::cancelCall(std::string_view name) { world().cancelCall(*this, name); }
+void Component::cancelAllCalls() { world().cancelAllCalls(*this); }
+bool Component::isCallPending(std::string_view name) const { return world().isCallPending(*this, name); }
+
+bool Component::callMethod(std::string_view name) {
+  const MethodEntry* e = methods().find(name);
+  if (!e) {
+    Log::error(std::string(typeName()) + " has no method named \"" + std::string(name) + "\"");
+    return false;
+  }
+  if (e->call) {
+    e->call(*this);
+  } else {
+    // A routine called by name starts as a routine, as the engine's users expect.
+    world().startRoutine(*this, e->routine(*this), std::string(name));
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- Behaviour
+
+void Behaviour::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  Object* o = &gameObject();
+  if (!o->activeInHierarchy() || isDestroyed()) return;
+  if (on)
+    world().enableComponent(*this);
+  else
+    world().disableComponent(*this);
+}
+
+// ---------------------------------------------------------------- Transform
+
+Transform::Transform(const Transform& o) : Component(o), lpos_(o.lpos_), lrot_(o.lrot_), lscale_(o.lscale_) {}
+
+namespace {
+glm::quat eulerToQuat(glm::vec3 deg) {
+  // z first, then x, then y: q = qy * qx * qz.
+  glm::vec3 r = glm::radians(deg);
+  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  return glm::normalize(qy * qx * qz);
+}
+
+float wrap360(float d) {
+  d = std::fmod(d, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f) d -= 360.0f;
+  // Values a hair under 360 read as 0, the way a turn written as 0 was meant.
+  if (360.0f - d < 1e-4f) d = 0;
+  return d;
+}
+
+glm::vec3 quatToEuler(glm::quat q) {
+  glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+  float yaw, pitch, roll;
+  glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
+  return {wrap360(glm::degrees(pitch)), wrap360(glm::degrees(yaw)), wrap360(glm::degrees(roll))};
+}
+}  // namespace
+
+glm::vec3 Transform::localEulerAngles() const { return quatToEuler(lrot_); }
+void Transform::setLocalEulerAngles(glm::vec3 d) { lrot_ = eulerToQuat(d); }
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), lpos_);
+  m *= glm::mat4_cast(lrot_);
+  return glm::scale(m, lscale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(lpos_, 1.0f)) : lpos_;
+}
+
+void Transform::setPosition(glm::vec3 p) {
+  lpos_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
+
+void Transform::setRotation(glm::quat q) {
+  lrot_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+void Transform::setEulerAngles(glm::vec3 d) { setRotation(eulerToQuat(d)); }
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lscale_ : lscale_; }
+
+glm::vec3 Transform::transformPoint(glm::vec3 p) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::inverseTransformPoint(glm::vec3 p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::transformDirection(glm::vec3 d) const { return rotation() * d; }
+
+void Transform::translate(glm::vec3 d, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * d : d));
+}
+
+void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
+  glm::quat q = eulerToQuat(eulerDegrees);
+  if (space == Space::Self)
+    lrot_ = glm::normalize(lrot_ * q);
+  else
+    setRotation(q * rotation());
+}
+
+void Transform::rotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
+  if (glm::length(axis) == 0) return;
+  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
+  glm::vec3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::child(int i) const {
+  return i >= 0 && i < childCount() ? children_[static_cast<size_t>(i)] : nullptr;
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* t = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : t->children_)
+      if (!c->gameObject().isDestroyed() && c->gameObject().name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    t = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(t);
+}
+
+bool Transform::isChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+int Transform::siblingIndex() const {
+  if (!parent_) return 0;
+  for (size_t i = 0; i < parent_->children_.size(); ++i)
+    if (parent_->children_[i] == this) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::setParent(Transform* p, bool keepWorld) {
+  if (p == parent_) return;
+  if (p && p->isChildOf(*this)) {
+    Log::error("Transform.setParent: \"" + gameObject().name() + "\" cannot become a child of its own child");
+    return;
+  }
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  glm::vec3 ws = lossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = p;
+  if (p) p->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(wp);
+    setRotation(wr);
+    glm::vec3 ps = p ? p->lossyScale() : glm::vec3(1.0f);
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
+    lscale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+  }
+  Object& o = gameObject();
+  o.propagateActive(p ? p->gameObject().activeInHierarchy() : !o.asset_);
+}
+
+// ---------------------------------------------------------------- Object
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+Object::~Object() = default;
+
+Component& Object::attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks) {
+  c->owner_ = this;
+  c->clone_ = clone;
+  c->order_ = order;
+  c->hooks_ = hooks;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  world().onComponentAttached(ref);
+  return ref;
+}
+
+void Object::setActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  Transform* p = transform_->parent();
+  propagateActive(p ? p->gameObject().activeInHierarchy() : !asset_);
+}
+
+void Object::propagateActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !asset_;
+  if (now == activeInHierarchy_) return;
+  World& w = world();
+  if (now && w.building()) {
+    // Hooks of a tree under construction run when the build ends.
+    activeInHierarchy_ = true;
+    for (Transform* c : transform_->children_) c->gameObject().propagateActive(true);
+    return;
+  }
+  if (now) {
+    w.activateTree(*this);
+  } else {
+    // Going dark: children first see their parent go, then this object.
+    activeInHierarchy_ = false;
+    for (auto& c : components_)
+      if (c->created_ && c->enabledSelf() && !c->destroyed_) w.disableComponent(*c);
+    w.endRoutinesOf(*this);
+    for (Transform* c : transform_->children_) c->gameObject().propagateActive(false);
+  }
+}
+
+namespace detail {
+void collectChildren(const Transform& t, bool includeInactive, std::vector<const Object*>& out) {
+  const Object& o = t.gameObject();
+  if (o.isDestroyed()) return;
+  if (!includeInactive && !o.activeInHierarchy() && !o.isAsset()) return;
+  out.push_back(&o);
+  for (const Transform* c : t.children()) collectChildren(*c, includeInactive, out);
+}
+}  // namespace detail
+
+}  // namespace zv

@@ -1,0 +1,336 @@
+#pragma once
+// Scene objects and their components.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Methods.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace zv {
+
+class Object;
+class Transform;
+class Collider2D;
+class World;
+
+// Which per-frame hooks a class overrides; the world only lists those.
+enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+
+class Component : public Handled {
+ public:
+  Component() = default;
+  Component(const Component& o);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  // The class's name for the log and its methods callable by name (see Methods.h).
+  virtual const char* typeName() const { return "Component"; }
+  virtual const MethodTable& methods() const;
+  // The run order of this class's hooks: lower first (see the world's frame).
+  int executionOrder() const { return order_; }
+
+  Object& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool compareTag(std::string_view t) const;
+
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+
+  // Behaviours are enabled or not; plain components always are.
+  virtual bool enabledSelf() const { return true; }
+  bool isActiveAndEnabled() const;
+  bool isDestroyed() const { return destroyed_; }
+
+  // Hooks.
+  virtual void onCreate() {}
+  virtual void onStart() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void onUpdate() {}
+  virtual void onFixedUpdate() {}
+  virtual void onLateUpdate() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider2D&) {}
+  virtual void onTriggerExit(Collider2D&) {}
+  virtual void onPointerDown() {}
+  virtual void onApplicationPause(bool) {}
+  virtual void onApplicationFocus(bool) {}
+
+  // Step routines owned by this component.
+  RoutineRef startRoutine(Routine routine);
+  RoutineRef startRoutine(std::string_view name);
+  void stopRoutine(std::string_view name);
+  void stopRoutine(RoutineRef routine);
+  void stopAllRoutines();
+
+  // Delayed calls of a method by name (scaled seconds).
+  void callLater(std::string_view name, float seconds);
+  void cancelCall(std::string_view name);
+  void cancelAllCalls();
+  bool isCallPending(std::string_view name) const;
+
+  // Calls a method of the table at once; false (and an error in the log) when unknown.
+  bool callMethod(std::string_view name);
+
+ private:
+  friend class Object;
+  friend class World;
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+  Object* owner_ = nullptr;
+  CloneFn clone_ = nullptr;
+  uint64_t seq_ = 0;
+  int order_ = 0;
+  uint8_t hooks_ = 0;
+  bool created_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;  // marked for removal at the end of the frame
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  bool enabledSelf() const override { return enabled_; }
+  void setEnabled(bool on);
+
+ private:
+  bool enabled_ = true;
+};
+
+// Position, rotation and scale, local to the parent; the hierarchy lives here.
+class Transform final : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& o);
+  const char* typeName() const override { return "Transform"; }
+
+  glm::vec3 localPosition() const { return lpos_; }
+  void setLocalPosition(glm::vec3 p) { lpos_ = p; }
+  glm::quat localRotation() const { return lrot_; }
+  void setLocalRotation(glm::quat q) { lrot_ = glm::normalize(q); }
+  glm::vec3 localScale() const { return lscale_; }
+  void setLocalScale(glm::vec3 s) { lscale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 position() const;
+  void setPosition(glm::vec3 p);
+  glm::quat rotation() const;
+  void setRotation(glm::quat q);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(glm::vec3 degrees);
+  glm::vec3 lossyScale() const;
+
+  glm::mat4 localMatrix() const;
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 transformPoint(glm::vec3 p) const;
+  glm::vec3 inverseTransformPoint(glm::vec3 p) const;
+  glm::vec3 transformDirection(glm::vec3 d) const;
+
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+  enum class Space { Self, World };
+  void translate(glm::vec3 d, Space space = Space::Self);
+  void rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+  void rotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
+  // Turns so that forward points at the target with up as the hint.
+  void lookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+  Transform* parent() const { return parent_; }
+  void setParent(Transform* p, bool keepWorld = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int i) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A child by name; "A/B" descends. Sees inactive children.
+  Transform* find(std::string_view path) const;
+  bool isChildOf(const Transform& other) const;
+  int siblingIndex() const;
+
+ private:
+  friend class World;
+  friend class Object;
+  glm::vec3 lpos_{0.0f};
+  glm::quat lrot_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 lscale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+class Object : public Handled {
+ public:
+  explicit Object(std::string name = "GameObject");
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  bool compareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void setLayer(int l) { layer_ = l; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool on);
+  bool isAsset() const { return asset_; }
+  bool isDestroyed() const { return destroyed_; }
+  // Destroyed this frame or before: still readable, but out of contacts and hooks.
+  bool isBeingDestroyed() const { return destroyed_ || pendingDestroy_; }
+
+  Transform& transform() const { return *transform_; }
+
+  template <class T>
+  T& addComponent();
+  template <class T, class Def>
+  T& addComponent(const Def& def);
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  std::vector<T*> getComponents() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInParent() const;
+  template <class F>
+  void forEachComponent(F&& f) const {
+    for (const auto& c : components_)
+      if (!c->destroyed_) f(*c);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Component;
+  friend class Transform;
+  Component& attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks);
+  void propagateActive(bool parentActive);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool asset_ = false;
+  bool destroyed_ = false;
+  bool pendingDestroy_ = false;
+  bool persistent_ = false;
+  uint64_t seq_ = 0;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+namespace detail {
+template <class T>
+constexpr int executionOrderOf() {
+  if constexpr (requires { T::executionOrder; })
+    return T::executionOrder;
+  else
+    return 0;
+}
+template <class T>
+constexpr uint8_t hooksOf() {
+  uint8_t h = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) h |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>) h |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>) h |= kHookLateUpdate;
+  return h;
+}
+template <class T>
+std::unique_ptr<Component> cloneOf(const Component& c) {
+  return std::make_unique<T>(static_cast<const T&>(c));
+}
+void collectChildren(const Transform& t, bool includeInactive, std::vector<const Object*>& out);
+}  // namespace detail
+
+template <class T>
+T& Object::addComponent() {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto& c = attach(std::make_unique<T>(), &detail::cloneOf<T>, detail::executionOrderOf<T>(),
+                   detail::hooksOf<T>());
+  return static_cast<T&>(c);
+}
+
+template <class T, class Def>
+T& Object::addComponent(const Def& def) {
+  auto& c = attach(std::make_unique<T>(def), &detail::cloneOf<T>, detail::executionOrderOf<T>(),
+                   detail::hooksOf<T>());
+  return static_cast<T&>(c);
+}
+
+template <class T>
+T* Object::getComponent() const {
+  for (const auto& c : components_)
+    if (!c->destroyed_)
+      if (auto* p = dynamic_cast<T*>(c.get())) return p;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_)
+    if (!c->destroyed_)
+      if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+  return out;
+}
+
+template <class T>
+T* Object::getComponentInChildren(bool includeInactive) const {
+  std::vector<const Object*> objs;
+  detail::collectChildren(*transform_, includeInactive, objs);
+  for (const Object* o : objs)
+    if (T* p = o->getComponent<T>()) return p;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::getComponentsInChildren(bool includeInactive) const {
+  std::vector<const Object*> objs;
+  detail::collectChildren(*transform_, includeInactive, objs);
+  std::vector<T*> out;
+  for (const Object* o : objs)
+    for (T* p : o->getComponents<T>()) out.push_back(p);
+  return out;
+}
+
+template <class T>
+T* Object::getComponentInParent() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (T* p = t->gameObject().getComponent<T>()) return p;
+  return nullptr;
+}
+
+template <class T>
+T* Component::getComponent() const {
+  return owner_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+  return owner_->getComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
+  return owner_->getComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace zv

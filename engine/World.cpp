@@ -1,0 +1,671 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+World* g_current = nullptr;
+
+bool byOrder(const detail::HookEntry& a, const detail::HookEntry& b) {
+  return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+}
+}  // namespace
+
+void logHookFailure(const Component& c, const char* hook, const char* what) noexcept {
+  try {
+    Log::error(std::string(c.typeName()) + "." + hook + ": " + what);
+  } catch (...) {
+  }
+}
+
+World::World() : previous_(g_current) {
+  g_current = this;
+  Time::s_ = {};  // a new world starts its clocks at zero
+}
+
+World::~World() {
+  for (auto& t : tasks_) endTask(*t);
+  tasks_.clear();
+  // Components may look at the world while they go; keep it current until the end.
+  objects_.clear();
+  dying_.clear();
+  systems_.clear();
+  g_current = previous_;
+}
+
+World& World::current() {
+  if (!g_current) {
+    static World fallback;  // a world always exists, so game code never meets a null one
+    return fallback;
+  }
+  return *g_current;
+}
+
+// ---------------------------------------------------------------- objects
+
+Object& World::createObject(std::string name, Transform* parent) {
+  auto obj = std::make_unique<Object>(std::move(name));
+  Object& o = *obj;
+  o.seq_ = ++seq_;
+  objects_.push_back(std::move(obj));
+  o.transform_ = &static_cast<Transform&>(
+      o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
+  if (parent) {
+    o.asset_ = parent->gameObject().isAsset();
+    parent->children_.push_back(o.transform_);
+    o.transform_->parent_ = parent;
+    o.propagateActive(parent->gameObject().activeInHierarchy());
+  } else {
+    o.propagateActive(true);
+  }
+  if (building()) buildRoots_.push_back(&o);
+  return o;
+}
+
+Object& World::createAsset(std::string name) {
+  auto obj = std::make_unique<Object>(std::move(name));
+  Object& o = *obj;
+  o.seq_ = ++seq_;
+  o.asset_ = true;
+  objects_.push_back(std::move(obj));
+  o.transform_ = &static_cast<Transform&>(
+      o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
+  return o;
+}
+
+void World::onComponentAttached(Component& c) {
+  c.seq_ = ++seq_;
+  registerComponent(c);
+  Object& o = c.gameObject();
+  if (o.activeInHierarchy_ && !building() && !o.asset_) {
+    c.created_ = true;
+    callHook(c, "onCreate", [&] { c.onCreate(); });
+    if (!c.destroyed_ && o.activeInHierarchy_ && c.enabledSelf()) enableComponent(c);
+  }
+}
+
+void World::registerComponent(Component& c) {
+  if (c.gameObject().asset_) return;  // templates never run
+  detail::HookEntry e{c.order_, c.seq_, &c, c.handleIndex(), c.handleGen()};
+  if (c.hooks_ & kHookUpdate) updatePending_.push_back(e);
+  if (c.hooks_ & kHookFixedUpdate) fixedPending_.push_back(e);
+  if (c.hooks_ & kHookLateUpdate) latePending_.push_back(e);
+}
+
+void World::activateTree(Object& o) {
+  o.activeInHierarchy_ = true;
+  // The list may grow while hooks run (a hook adding a component); walk it by index.
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (!o.activeInHierarchy_) return;
+    if (c.destroyed_) continue;
+    if (!c.created_) {
+      c.created_ = true;
+      callHook(c, "onCreate", [&] { c.onCreate(); });
+    }
+    if (!c.destroyed_ && o.activeInHierarchy_ && c.enabledSelf()) enableComponent(c);
+  }
+  std::vector<Transform*> kids = o.transform_->children_;
+  for (Transform* k : kids) {
+    Object& ko = k->gameObject();
+    if (o.activeInHierarchy_ && ko.activeSelf_ && !ko.activeInHierarchy_ && !ko.destroyed_) activateTree(ko);
+  }
+}
+
+void World::enableComponent(Component& c) {
+  callHook(c, "onEnable", [&] { c.onEnable(); });
+  queueStart(c);
+}
+
+void World::disableComponent(Component& c) { callHook(c, "onDisable", [&] { c.onDisable(); }); }
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.push_back(&c);
+}
+
+void World::flushStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(startQueue_);
+    std::vector<Component*> live;
+    for (auto& r : batch)
+      if (Component* c = r.get()) live.push_back(c);
+    std::stable_sort(live.begin(), live.end(), [](Component* a, Component* b) {
+      return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+    });
+    std::vector<Ref<Component>> refs(live.begin(), live.end());
+    for (auto& r : refs) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_) continue;
+      // Not active now: it starts at its next activation instead.
+      if (!c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      callHook(*c, "onStart", [&] { c->onStart(); });
+    }
+  }
+}
+
+Object& World::instantiate(const Object& original, Transform* parent) {
+  const Transform& t = original.transform();
+  return instantiate(original, t.position(), t.rotation(), parent);
+}
+
+Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+  // Pass 1: the tree in pre-order, and a fresh slot for every object and component.
+  struct Node {
+    const Object* src;
+    int parent;
+    uint32_t objSlot;
+    std::vector<uint32_t> compSlots;
+  };
+  std::vector<Node> nodes;
+  std::vector<detail::RemapEntry> table;
+  auto& h = detail::handles();
+  std::function<void(const Object&, int)> walk = [&](const Object& o, int parentIdx) {
+    if (o.destroyed_) return;
+    Node n{&o, parentIdx, h.reserve(), {}};
+    table.push_back({o.handleIndex(), o.handleGen(), n.objSlot, h.gen(n.objSlot)});
+    for (const auto& c : o.components_) {
+      uint32_t s = h.reserve();
+      n.compSlots.push_back(s);
+      table.push_back({c->handleIndex(), c->handleGen(), s, h.gen(s)});
+    }
+    nodes.push_back(std::move(n));
+    int me = static_cast<int>(nodes.size() - 1);
+    for (const Transform* ch : o.transform_->children_) walk(ch->gameObject(), me);
+  };
+  walk(original, -1);
+  std::sort(table.begin(), table.end(),
+            [](const detail::RemapEntry& a, const detail::RemapEntry& b) { return a.oldIndex < b.oldIndex; });
+
+  // Pass 2: copy everything with handles into the tree pointing into the copy.
+  std::vector<Object*> made;
+  {
+    detail::RemapScope scope(&table);
+    for (auto& n : nodes) {
+      detail::g_adoptSlot = n.objSlot;
+      auto obj = std::make_unique<Object>(n.src->name_);
+      Object& o = *obj;
+      o.tag_ = n.src->tag_;
+      o.layer_ = n.src->layer_;
+      o.activeSelf_ = n.src->activeSelf_;
+      o.seq_ = ++seq_;
+      for (size_t i = 0; i < n.src->components_.size(); ++i) {
+        const Component& sc = *n.src->components_[i];
+        detail::g_adoptSlot = n.compSlots[i];
+        std::unique_ptr<Component> cc = sc.clone_(sc);
+        detail::g_adoptSlot = 0;
+        cc->owner_ = &o;
+        cc->destroyed_ = sc.destroyed_;
+        if (i == 0) o.transform_ = static_cast<Transform*>(cc.get());
+        o.components_.push_back(std::move(cc));
+      }
+      made.push_back(&o);
+      objects_.push_back(std::move(obj));
+    }
+  }
+  // Components the original had marked for removal are not carried over.
+  for (Object* o : made)
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+
+  // Pass 3: the hierarchy, the root's pose, then the hooks.
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].parent < 0) continue;
+    Transform* pt = made[static_cast<size_t>(nodes[i].parent)]->transform_;
+    made[i]->transform_->parent_ = pt;
+    pt->children_.push_back(made[i]->transform_);
+  }
+  Object& root = *made[0];
+  root.name_ += "(Clone)";
+  Transform& rt = *root.transform_;
+  if (parent) {
+    rt.parent_ = parent;
+    parent->children_.push_back(&rt);
+  }
+  rt.setPosition(position);
+  rt.setRotation(rotation);
+  for (Object* o : made)
+    for (auto& c : o->components_) {
+      c->seq_ = ++seq_;
+      registerComponent(*c);
+    }
+  if (building()) buildRoots_.push_back(&root);
+  bool parentActive = parent ? parent->gameObject().activeInHierarchy() : true;
+  root.propagateActive(parentActive);
+  return root;
+}
+
+void World::destroy(Object& obj, float delay) {
+  if (obj.destroyed_) return;
+  // It stays readable and findable until the end of the frame; only new contacts
+  // and per-frame hooks stop at once.
+  if (delay <= 0) obj.pendingDestroy_ = true;
+  destroys_.push_back({&obj, {}, Time::timeExact() + std::max(0.0f, delay)});
+}
+
+void World::destroy(Component& c, float delay) {
+  if (c.destroyed_) return;
+  if (dynamic_cast<Transform*>(&c)) {
+    Log::error("A Transform cannot be removed from its object; destroy the object instead");
+    return;
+  }
+  if (delay <= 0) c.destroyed_ = true;
+  destroys_.push_back({{}, &c, Time::timeExact() + (delay > 0 ? delay : 0)});
+}
+
+void World::destroyImmediate(Object& obj) {
+  obj.destroyed_ = true;
+  destroyTree(obj);
+}
+
+void World::dontDestroyOnLoad(Object& obj) { obj.transform_->root()->gameObject().persistent_ = true; }
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Ref<Object>> roots;
+  roots.swap(buildRoots_);
+  // Every creation hook of the build first, then every enable, in hierarchy order.
+  std::vector<Component*> comps;
+  std::function<void(Object&)> collect = [&](Object& o) {
+    if (!o.activeInHierarchy_ || o.destroyed_) return;
+    for (auto& c : o.components_) comps.push_back(c.get());
+    for (Transform* k : o.transform_->children_) collect(k->gameObject());
+  };
+  for (auto& r : roots)
+    if (Object* o = r.get(); o && !o->transform_->parent_) collect(*o);
+  std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+  for (auto& r : refs)
+    if (Component* c = r.get(); c && !c->created_ && !c->destroyed_ && c->gameObject().activeInHierarchy_) {
+      c->created_ = true;
+      callHook(*c, "onCreate", [&] { c->onCreate(); });
+    }
+  for (auto& r : refs)
+    if (Component* c = r.get(); c && c->created_ && c->isActiveAndEnabled()) enableComponent(*c);
+}
+
+void World::applyDestroys() {
+  double now = Time::timeExact();
+  std::vector<PendingDestroy> due;
+  for (auto it = destroys_.begin(); it != destroys_.end();) {
+    if (it->due <= now) {
+      if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
+      due.push_back(*it);
+      it = destroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& d : due) {
+    if (Object* o = d.obj.get()) {
+      o->destroyed_ = true;
+      destroyTree(*o);
+    } else if (Component* c = d.comp.get()) {
+      c->destroyed_ = true;
+      Object& o = c->gameObject();
+      stopAllRoutines(*c);
+      cancelAllCalls(*c);
+      if (o.activeInHierarchy_ && c->created_ && c->enabledSelf()) disableComponent(*c);
+      if (c->created_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+      auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                             [&](auto& p) { return p.get() == c; });
+      if (it != o.components_.end()) {
+        std::unique_ptr<Component> gone = std::move(*it);
+        o.components_.erase(it);
+        // Keep it alive until the frame's bookkeeping is done with it.
+        auto holder = std::make_unique<Object>("(removed component)");
+        holder->components_.push_back(std::move(gone));
+        holder->asset_ = true;
+        holder->destroyed_ = true;
+        dying_.push_back(std::move(holder));
+      }
+    }
+  }
+  if (!dying_.empty()) dying_.clear();
+  if (objectsDirty_) compactObjects();
+}
+
+void World::destroyTree(Object& root) {
+  // Parent first; a child detached during an onDestroy stays.
+  std::vector<Ref<Object>> order;
+  std::function<void(Object&)> visit = [&](Object& o) {
+    o.destroyed_ = true;
+    bool wasActive = o.activeInHierarchy_;
+    endRoutinesOf(o);
+    for (auto& c : o.components_) {
+      cancelAllCalls(*c);
+      if (wasActive && c->created_ && c->enabledSelf()) disableComponent(*c);
+    }
+    for (auto& c : o.components_)
+      if (c->created_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
+    o.activeInHierarchy_ = false;
+    order.push_back(&o);
+    std::vector<Transform*> kids = o.transform_->children_;
+    for (Transform* k : kids)
+      if (k->parent_ == o.transform_) visit(k->gameObject());
+  };
+  visit(root);
+  if (Transform* p = root.transform_->parent_) std::erase(p->children_, root.transform_);
+  root.transform_->parent_ = nullptr;
+  for (auto& r : order)
+    if (Object* o = r.get()) releaseObject(*o);
+}
+
+void World::releaseObject(Object& obj) {
+  endRoutinesOf(obj);  // anything its onDestroy started
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &obj; });
+  if (it != objects_.end()) {
+    dying_.push_back(std::move(*it));
+    objectsDirty_ = true;
+  }
+}
+
+void World::compactObjects() {
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return !p; });
+  objectsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- look-ups
+
+Object* World::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_)
+    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+// ---------------------------------------------------------------- scene
+
+void World::clearScene() {
+  for (auto& [type, s] : systems_) s->sceneUnloading();
+  std::vector<Ref<Object>> roots;
+  for (auto& o : objects_)
+    if (o && !o->transform_->parent_ && !o->persistent_) roots.push_back(o.get());
+  for (auto& r : roots)
+    if (Object* o = r.get()) {
+      o->destroyed_ = true;
+      destroyTree(*o);
+    }
+  std::erase_if(destroys_, [](const PendingDestroy& d) {
+    return !d.obj && !d.comp;
+  });
+  dying_.clear();
+  compactObjects();
+  for (auto& hook : sceneClearedHooks_) hook();
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineRef World::startRoutine(Component& owner, Routine routine, std::string name) {
+  if (!routine.valid()) return {};
+  if (owner.destroyed_ || !owner.gameObject().activeInHierarchy_) {
+    // As the engine's users know it: an inactive object cannot start routines.
+    Log::error(std::string(owner.typeName()) + ": a routine cannot start on the inactive object \"" +
+               owner.name() + "\"");
+    return {};
+  }
+  auto task = std::make_unique<detail::RoutineTask>();
+  detail::RoutineTask& t = *task;
+  t.id = nextTaskId_++;
+  t.owner = &owner;
+  t.name = std::move(name);
+  Routine::Handle h = routine.release();
+  h.promise().task = &t;
+  t.root = h;
+  t.current = h;
+  tasks_.push_back(std::move(task));
+  uint64_t id = t.id;
+  resumeTask(t);
+  return RoutineRef(id);
+}
+
+void World::setWait(detail::RoutineTask& t, const WaitAwaiter& w, std::coroutine_handle<> h) {
+  t.current = h;
+  t.wait = w.kind;
+  t.waitFrame = frame_;
+  t.waitSerial = ++waitSerial_;
+  t.pred = w.pred;
+  switch (w.kind) {
+    case WaitKind::Seconds: t.wakeAt = Time::timeExact() + w.amount; break;
+    case WaitKind::RealSeconds: t.wakeAt = Time::realtimeExact() + w.amount; break;
+    default: t.wakeAt = 0; break;
+  }
+}
+
+void World::resumeTask(detail::RoutineTask& t) {
+  if (t.dead || t.finished || t.running) return;
+  t.running = true;
+  t.wait = WaitKind::None;
+  t.current.resume();
+  t.running = false;
+  if (t.finished || t.dead) endTask(t);
+}
+
+void World::endTask(detail::RoutineTask& t) {
+  t.dead = true;
+  if (t.running) return;  // ended once it next suspends
+  if (t.root) {
+    t.root.destroy();
+    t.root = {};
+    t.current = {};
+  }
+}
+
+void World::sweepTasks() {
+  std::erase_if(tasks_, [](const std::unique_ptr<detail::RoutineTask>& t) { return t->dead && !t->running && !t->root; });
+}
+
+void World::resumeWaiting(WaitKind kind) {
+  struct Due {
+    detail::RoutineTask* t;
+    uint64_t serial;
+  };
+  std::vector<Due> due;
+  double now = Time::timeExact(), real = Time::realtimeExact();
+  for (auto& tp : tasks_) {
+    detail::RoutineTask& t = *tp;
+    if (t.dead || t.running || t.wait == WaitKind::None) continue;
+    bool ready = false;
+    if (kind == WaitKind::FixedStep || kind == WaitKind::EndOfFrame) {
+      ready = t.wait == kind;
+    } else if (t.waitFrame < frame_) {
+      switch (t.wait) {
+        case WaitKind::NextFrame: ready = kind == WaitKind::NextFrame; break;
+        case WaitKind::Seconds: ready = kind == WaitKind::NextFrame && now >= t.wakeAt; break;
+        case WaitKind::RealSeconds: ready = kind == WaitKind::NextFrame && real >= t.wakeAt; break;
+        case WaitKind::Until: ready = kind == WaitKind::NextFrame; break;
+        default: break;
+      }
+    }
+    if (ready) due.push_back({&t, t.waitSerial});
+  }
+  for (auto& d : due) {
+    detail::RoutineTask& t = *d.t;
+    if (t.dead || t.waitSerial != d.serial || t.wait == WaitKind::None) continue;
+    if (!t.owner) {
+      endTask(t);
+      continue;
+    }
+    if (t.wait == WaitKind::Until) {
+      bool go = false;
+      Component* c = t.owner.get();
+      callHook(*c, "routine condition", [&] { go = t.pred(); });
+      if (!go) continue;
+    }
+    resumeTask(t);
+  }
+  sweepTasks();
+}
+
+void World::stopRoutines(const Component& owner, std::string_view name) {
+  for (auto& t : tasks_)
+    if (!t->dead && t->owner.get() == &owner && !t->name.empty() && t->name == name) endTask(*t);
+}
+
+void World::stopRoutine(uint64_t id) {
+  for (auto& t : tasks_)
+    if (t->id == id) endTask(*t);
+}
+
+void World::stopAllRoutines(const Component& owner) {
+  for (auto& t : tasks_)
+    if (!t->dead && t->owner.get() == &owner) endTask(*t);
+}
+
+bool World::routineRunning(uint64_t id) const {
+  for (auto& t : tasks_)
+    if (t->id == id) return !t->dead && !t->finished;
+  return false;
+}
+
+void World::endRoutinesOf(const Object& obj) {
+  for (auto& t : tasks_) {
+    if (t->dead) continue;
+    Component* c = t->owner.get();
+    if (!c || &c->gameObject() == &obj) endTask(*t);
+  }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::callLater(Component& owner, std::string_view name, float seconds) {
+  if (!owner.methods().find(name)) {
+    Log::error(std::string(owner.typeName()) + " has no method named \"" + std::string(name) + "\"");
+    return;
+  }
+  calls_.push_back({nextCallId_++, &owner, std::string(name), Time::timeExact() + std::max(0.0f, seconds), frame_});
+}
+
+void World::cancelCall(const Component& owner, std::string_view name) {
+  std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner && c.name == name; });
+}
+
+void World::cancelAllCalls(const Component& owner) {
+  std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner; });
+}
+
+bool World::isCallPending(const Component& owner, std::string_view name) const {
+  for (auto& c : calls_)
+    if (c.owner.get() == &owner && c.name == name) return true;
+  return false;
+}
+
+void World::fireDelayedCalls() {
+  double now = Time::timeExact();
+  std::vector<detail::DelayedCall> due;
+  for (auto& c : calls_)
+    if (c.frame < frame_ && c.due <= now) due.push_back(c);
+  if (due.empty()) return;
+  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
+  for (auto& d : due) {
+    // It may have been cancelled by an earlier call of this batch.
+    auto it = std::find_if(calls_.begin(), calls_.end(), [&](auto& c) { return c.id == d.id; });
+    if (it == calls_.end()) continue;
+    calls_.erase(it);
+    Component* c = d.owner.get();
+    if (!c || c->destroyed_) continue;
+    callHook(*c, d.name.c_str(), [&] { c->callMethod(d.name); });
+  }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::mergePending(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending) {
+  if (pending.empty()) return;
+  std::sort(pending.begin(), pending.end(), byOrder);
+  size_t mid = list.size();
+  list.insert(list.end(), pending.begin(), pending.end());
+  std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), byOrder);
+  pending.clear();
+}
+
+void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending, uint8_t bit) {
+  mergePending(list, pending);
+  size_t n = list.size();
+  bool sawDead = false;
+  for (size_t i = 0; i < n; ++i) {
+    detail::HookEntry e = list[i];
+    if (!e.alive()) {
+      sawDead = true;
+      continue;
+    }
+    Component& c = *e.c;
+    if (!c.started_ || c.destroyed_ || !c.isActiveAndEnabled() || c.gameObject().isBeingDestroyed()) continue;
+    switch (bit) {
+      case kHookUpdate: callHook(c, "onUpdate", [&] { c.onUpdate(); }); break;
+      case kHookFixedUpdate: callHook(c, "onFixedUpdate", [&] { c.onFixedUpdate(); }); break;
+      default: callHook(c, "onLateUpdate", [&] { c.onLateUpdate(); }); break;
+    }
+  }
+  if (sawDead) std::erase_if(list, [](const detail::HookEntry& e) { return !e.alive(); });
+}
+
+void World::step(float dt) {
+  World* saved = g_current;
+  g_current = this;
+  ++frame_;
+  Time::State& ts = Time::s_;
+  ts.frameCount = frame_;
+  ts.unscaledDeltaTime = dt;
+  ts.realtime += dt;
+  ts.unscaledTime += dt;
+  float scaled = dt * ts.timeScale;
+
+  // 1. fixed steps on scaled time
+  if (ts.timeScale > 0) {
+    ts.fixedAccumulator += scaled;
+    // A tiny tolerance keeps 0.02 s steps from drifting a frame late on float noise.
+    while (ts.fixedAccumulator + 1e-9 >= ts.fixedDeltaTime) {
+      ts.fixedAccumulator -= ts.fixedDeltaTime;
+      ts.fixedTime += ts.fixedDeltaTime;
+      ts.inFixed = true;
+      ts.deltaTime = ts.fixedDeltaTime;
+      flushStarts();
+      runHooks(fixedUpdate_, fixedPending_, kHookFixedUpdate);
+      for (auto& [type, s] : systems_) s->fixedStep(ts.fixedDeltaTime);
+      resumeWaiting(WaitKind::FixedStep);
+      ts.inFixed = false;
+    }
+  }
+  ts.time += scaled;
+  ts.deltaTime = scaled;
+
+  // 2. starts, updates
+  flushStarts();
+  runHooks(update_, updatePending_, kHookUpdate);
+  // 3. routines
+  resumeWaiting(WaitKind::NextFrame);
+  // 4. delayed calls
+  fireDelayedCalls();
+  // 5. tweens, late updates, draw
+  for (auto& [type, s] : systems_) s->update();
+  runHooks(lateUpdate_, latePending_, kHookLateUpdate);
+  for (auto& [type, s] : systems_) s->draw();
+  // 6. end of frame, destroys
+  resumeWaiting(WaitKind::EndOfFrame);
+  applyDestroys();
+  std::vector<std::function<void()>> endHooks;
+  endHooks.swap(frameEndHooks_);
+  for (auto& hook : endHooks) hook();
+  g_current = saved;
+}
+
+}  // namespace zv

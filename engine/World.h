@@ -1,0 +1,266 @@
+#pragma once
+// The world: every object of the scene and the assets, the frame, routines, delayed
+// calls and the engine systems (physics, tweens, drawing) it steps.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace zv {
+
+// Engine-side services stepped by the world at fixed points of the frame.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void fixedStep(float /*dt*/) {}  // each fixed step, after onFixedUpdate
+  virtual void update() {}                 // each frame after delayed calls, before onLateUpdate
+  virtual void draw() {}                   // after onLateUpdate
+  virtual void sceneUnloading() {}         // before a scene load clears the world
+};
+
+namespace detail {
+struct RoutineTask {
+  uint64_t id = 0;
+  Ref<Component> owner;
+  std::string name;  // empty unless started by name
+  std::coroutine_handle<> root;
+  std::coroutine_handle<> current;
+  WaitKind wait = WaitKind::None;
+  double wakeAt = 0;
+  uint64_t waitFrame = 0;
+  uint64_t waitSerial = 0;
+  std::function<bool()> pred;
+  bool running = false;
+  bool finished = false;
+  bool dead = false;
+};
+
+struct DelayedCall {
+  uint64_t id;
+  Ref<Component> owner;
+  std::string name;
+  double due;
+  uint64_t frame;
+};
+
+struct HookEntry {
+  int order;
+  uint64_t seq;
+  Component* c;
+  uint32_t index, gen;
+  bool alive() const { return handles().get(index, gen) != nullptr; }
+};
+}  // namespace detail
+
+// Calls a game hook; whatever it throws is logged with the class and hook, and the
+// game goes on.
+template <class F>
+void callHook(const Component& c, const char* hook, F&& f) noexcept;
+void logHookFailure(const Component& c, const char* hook, const char* what) noexcept;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The current world; a new World becomes current and the old one comes back when it dies.
+  static World& current();
+
+  // One frame of dt real seconds.
+  void step(float dt);
+  // Steps frames of 1/60 s.
+  void run(int frames, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < frames; ++i) step(dt);
+  }
+
+  // --- objects
+  Object& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // A template object: not in the scene, never active, never found by look-ups.
+  Object& createAsset(std::string name);
+  Object& instantiate(const Object& original, Transform* parent = nullptr);
+  Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
+                      Transform* parent = nullptr);
+  void destroy(Object& obj, float delay = 0);
+  void destroy(Component& c, float delay = 0);
+  void destroyImmediate(Object& obj);
+  void dontDestroyOnLoad(Object& obj);
+
+  // While a scene or a template is being built no hook runs; they run when it ends.
+  void beginBuild();
+  void endBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // --- look-ups (active, not destroyed, not assets)
+  Object* find(std::string_view name) const;
+  Object* findWithTag(std::string_view tag) const;
+  std::vector<Object*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType() const;
+  template <class T>
+  std::vector<T*> findObjectsOfType() const;
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+  // --- systems
+  template <class T>
+  T& system();
+  template <class T>
+  T* findSystem() const;
+
+  // --- scene change: everything not persistent goes (assets too)
+  void clearScene();
+  std::vector<std::function<void()>>& onSceneCleared() { return sceneClearedHooks_; }
+  // Runs once at the very end of this frame, after the destroys (a requested scene load).
+  void atFrameEnd(std::function<void()> fn) { frameEndHooks_.push_back(std::move(fn)); }
+
+  // --- scheduling (used by Component)
+  RoutineRef startRoutine(Component& owner, Routine routine, std::string name);
+  void stopRoutines(const Component& owner, std::string_view name);
+  void stopRoutine(uint64_t id);
+  void stopAllRoutines(const Component& owner);
+  bool routineRunning(uint64_t id) const;
+  void callLater(Component& owner, std::string_view name, float seconds);
+  void cancelCall(const Component& owner, std::string_view name);
+  void cancelAllCalls(const Component& owner);
+  bool isCallPending(const Component& owner, std::string_view name) const;
+
+  // Internal: the wait a routine has just made.
+  void setWait(detail::RoutineTask& task, const WaitAwaiter& w, std::coroutine_handle<> h);
+
+  // Frames stepped since this world began.
+  uint64_t frame() const { return frame_; }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class Behaviour;
+  friend class Transform;
+
+  void registerComponent(Component& c);
+  void onComponentAttached(Component& c);
+  void activateTree(Object& root);
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void queueStart(Component& c);
+  void flushStarts();
+  void runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending,
+                uint8_t bit);
+  void mergePending(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending);
+  void resumeWaiting(WaitKind kind);
+  void resumeTask(detail::RoutineTask& t);
+  void endTask(detail::RoutineTask& t);
+  void sweepTasks();
+  void fireDelayedCalls();
+  void applyDestroys();
+  void destroyTree(Object& root);
+  void releaseObject(Object& obj);
+  void endRoutinesOf(const Object& obj);
+  void compactObjects();
+
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
+  std::vector<detail::HookEntry> update_, fixedUpdate_, lateUpdate_;
+  std::vector<detail::HookEntry> updatePending_, fixedPending_, latePending_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+  std::vector<detail::DelayedCall> calls_;
+  struct PendingDestroy {
+    Ref<Object> obj;
+    Ref<Component> comp;
+    double due;
+  };
+  std::vector<PendingDestroy> destroys_;
+  std::vector<Ref<Object>> buildRoots_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::function<void()>> sceneClearedHooks_;
+  std::vector<std::function<void()>> frameEndHooks_;
+  World* previous_ = nullptr;
+  uint64_t seq_ = 0, frame_ = 0, nextTaskId_ = 1, nextCallId_ = 1, waitSerial_ = 0;
+  int buildDepth_ = 0;
+  bool objectsDirty_ = false;
+};
+
+inline World& world() { return World::current(); }
+
+// The engine's usual free functions.
+inline Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
+                           Transform* parent = nullptr) {
+  return world().instantiate(original, position, rotation, parent);
+}
+inline Object& instantiate(const Object& original, Transform* parent = nullptr) {
+  return world().instantiate(original, parent);
+}
+// A copy of the component's whole object; answers the copy's component.
+template <class T>
+T& instantiate(const T& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr)
+  requires std::is_base_of_v<Component, T>
+{
+  const Object& src = original.gameObject();
+  int i = 0;
+  for (const auto& c : src.components()) {
+    if (c.get() == &original) break;
+    ++i;
+  }
+  Object& copy = world().instantiate(src, position, rotation, parent);
+  return static_cast<T&>(*copy.components()[i]);
+}
+inline void destroy(Object& obj, float delay = 0) { world().destroy(obj, delay); }
+inline void destroy(Component& c, float delay = 0) { world().destroy(c, delay); }
+template <class T>
+void destroy(const Ref<T>& r, float delay = 0) {
+  if (T* p = r.get()) world().destroy(*p, delay);
+}
+
+template <class F>
+void callHook(const Component& c, const char* hook, F&& f) noexcept {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    logHookFailure(c, hook, e.what());
+  } catch (...) {
+    logHookFailure(c, hook, "unknown exception");
+  }
+}
+
+template <class T>
+T& World::system() {
+  if (T* s = findSystem<T>()) return *s;
+  systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+  return static_cast<T&>(*systems_.back().second);
+}
+
+template <class T>
+T* World::findSystem() const {
+  for (const auto& [type, s] : systems_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  return nullptr;
+}
+
+template <class T>
+T* World::findObjectOfType() const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->isDestroyed())
+      if (T* p = o->getComponent<T>(); p && p->isActiveAndEnabled()) return p;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const {
+  std::vector<T*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->isDestroyed())
+      for (T* p : o->getComponents<T>())
+        if (p->isActiveAndEnabled()) out.push_back(p);
+  return out;
+}
+
+}  // namespace zv

@@ -1,0 +1,157 @@
+// Hook order, execution order, activation and failures at hook boundaries.
+#include "EngineFixture.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+struct Probe : Behaviour {
+  std::string id = "p";
+  void onCreate() override { record(id + ".create"); }
+  void onStart() override { record(id + ".start"); }
+  void onEnable() override { record(id + ".enable"); }
+  void onDisable() override { record(id + ".disable"); }
+  void onUpdate() override { record(id + ".update"); }
+  void onDestroy() override { record(id + ".destroy"); }
+};
+
+struct Early : Probe {
+  static constexpr int executionOrder = -150;
+};
+struct Late : Probe {
+  static constexpr int executionOrder = 50;
+};
+
+struct ChildProbe : Probe {
+  ChildProbe() { id = "child"; }
+};
+
+// Creates a Probe on another object from inside its own creation hook.
+struct Spawner : Behaviour {
+  void onCreate() override {
+    auto& o = world().createObject("spawned");
+    o.addComponent<ChildProbe>();
+    record("spawner.create.returned");
+  }
+};
+
+struct Thrower : Behaviour {
+  Ref<Object> target;
+  void onUpdate() override {
+    record("thrower.update");
+    target->setName("never");
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, CreationRunsInsideTheCallStartIsDeferredToBeforeTheFirstUpdate) {
+  auto& o = world.createObject("a");
+  auto& p = o.addComponent<Probe>();
+  EXPECT_EQ(events(), (std::vector<std::string>{"p.create", "p.enable"}));
+  EXPECT_EQ(indexOf("p.start"), -1);
+  (void)p;
+  frame();
+  EXPECT_LT(indexOf("p.start"), indexOf("p.update"));
+  frame();
+  EXPECT_EQ(countOf("p.start"), 1);
+  EXPECT_EQ(countOf("p.update"), 2);
+}
+
+TEST_F(EngineTest, ComponentCreatedInsideAHookStartsLaterNotInsideIt) {
+  world.createObject("s").addComponent<Spawner>();
+  ASSERT_EQ(events().front(), "child.create");
+  EXPECT_EQ(indexOf("child.start"), -1);
+  frame();
+  EXPECT_GE(indexOf("child.start"), 0);
+}
+
+TEST_F(EngineTest, ExecutionOrderRunsLowerFirstWhateverTheCreationOrder) {
+  auto& a = world.createObject("a");
+  a.addComponent<Late>().id = "late";
+  a.addComponent<Probe>().id = "zero";
+  world.createObject("b").addComponent<Early>().id = "early";
+  events().clear();
+  frame();
+  std::vector<std::string> expect{"early.start", "zero.start", "late.start",
+                                  "early.update", "zero.update", "late.update"};
+  EXPECT_EQ(events(), expect);
+}
+
+TEST_F(EngineTest, DeactivatedBeforeItsFirstFrameStartsOnceAtNextActivation) {
+  auto& o = world.createObject("a");
+  o.addComponent<Probe>();
+  o.setActive(false);
+  frames(3);
+  EXPECT_EQ(countOf("p.start"), 0);
+  o.setActive(true);
+  frame();
+  o.setActive(false);
+  o.setActive(true);
+  frame();
+  EXPECT_EQ(countOf("p.start"), 1);
+  EXPECT_EQ(countOf("p.enable"), 3);
+  EXPECT_EQ(countOf("p.disable"), 2);
+}
+
+TEST_F(EngineTest, InactiveObjectCreatesAtFirstActivationAndGetsNoHooks) {
+  auto& parent = world.createObject("parent");
+  parent.setActive(false);
+  auto& child = world.createObject("child", &parent.transform());
+  child.addComponent<Probe>();
+  frames(2);
+  EXPECT_TRUE(events().empty());
+  parent.setActive(true);
+  EXPECT_EQ(events(), (std::vector<std::string>{"p.create", "p.enable"}));
+}
+
+TEST_F(EngineTest, DisabledBehaviourGetsNoUpdateButKeepsItsStartPending) {
+  auto& p = world.createObject("a").addComponent<Probe>();
+  p.setEnabled(false);
+  frames(2);
+  EXPECT_EQ(countOf("p.start"), 0);
+  EXPECT_EQ(countOf("p.update"), 0);
+  p.setEnabled(true);
+  frame();
+  EXPECT_EQ(countOf("p.start"), 1);
+  EXPECT_EQ(countOf("p.update"), 1);
+}
+
+TEST_F(EngineTest, MissingReferenceIsLoggedWithClassAndHookAndTheFrameGoesOn) {
+  auto& victim = world.createObject("victim");
+  auto& t = world.createObject("t").addComponent<Thrower>();
+  t.target = &victim;
+  world.createObject("after").addComponent<Probe>().id = "after";
+  frame();
+  world.destroy(victim);
+  frame();  // destroyed at the end of this frame
+  events().clear();
+  log.clear();
+  frame();
+  EXPECT_TRUE(log.contains("onUpdate: MissingReference"));
+  EXPECT_EQ(log.errors(), 1);
+  EXPECT_GE(indexOf("after.update"), 0);
+  EXPECT_FALSE(t.target);
+}
+
+TEST_F(EngineTest, LookUpsSeeActiveObjectsInCreationOrderAndChildrenByPath) {
+  auto& a = world.createObject("a");
+  a.setTag("Enemy");
+  auto& b = world.createObject("b");
+  b.setTag("Enemy");
+  auto& hidden = world.createObject("hidden");
+  hidden.setTag("Enemy");
+  hidden.setActive(false);
+  auto& c1 = world.createObject("Shot", &b.transform());
+  auto& c2 = world.createObject("Pos", &c1.transform());
+  c1.setActive(false);
+
+  EXPECT_EQ(world.findWithTag("Enemy"), &a);
+  EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<Object*>{&a, &b}));
+  EXPECT_EQ(world.find("hidden"), nullptr);
+  EXPECT_EQ(b.transform().find("Shot/Pos"), &c2.transform());  // inactive children too
+  EXPECT_EQ(b.transform().find("Shot/Nope"), nullptr);
+  auto& p = b.addComponent<Probe>();
+  EXPECT_EQ(world.findObjectOfType<Probe>(), &p);
+}
