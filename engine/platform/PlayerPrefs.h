@@ -1,0 +1,35 @@
+#pragma once
+// The preference store: typed values by key, kept in memory and written to the store
+// file by save(). Until a file is opened the store lives in memory only (tests, tools).
+#include <filesystem>
+#include <string>
+
+namespace zv {
+
+class PlayerPrefs {
+ public:
+  static void setInt(const std::string& key, int value);
+  static void setFloat(const std::string& key, float value);
+  static void setString(const std::string& key, const std::string& value);
+  // A key of another type, or no key, answers the default.
+  static int getInt(const std::string& key, int defaultValue = 0);
+  static float getFloat(const std::string& key, float defaultValue = 0.f);
+  static std::string getString(const std::string& key, const std::string& defaultValue = "");
+  static bool hasKey(const std::string& key);
+  static void deleteKey(const std::string& key);
+  static void deleteAll();
+
+  // Writes every change since the last save as one transaction. False (and logged) when
+  // the write failed; the values stay in memory and the next save tries again.
+  static bool save();
+
+  // Opens the store file, reading what it holds. A file that cannot be read is moved
+  // aside under a new name, reported, and a fresh store starts.
+  static bool open(const std::filesystem::path& file);
+  // Saves, then closes; the store goes back to memory only, empty.
+  static void close();
+  static bool isOpen();
+  static std::filesystem::path path();
+};
+
+}  // namespace zv
