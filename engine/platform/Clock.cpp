@@ -25,7 +25,7 @@ DateTime fromTm(const std::tm& t) {
                   std::min(t.tm_sec, 59)};
 }
 
-DateTime system(bool local) {
+DateTime systemTime(bool local) {
   std::time_t t = std::time(nullptr);
   std::tm parts{};
   if (local ? localtime_r(&t, &parts) == nullptr : gmtime_r(&t, &parts) == nullptr)
@@ -36,12 +36,12 @@ DateTime system(bool local) {
 
 DateTime Clock::now() {
   auto& s = state();
-  return s.frozenLocal ? *s.frozenLocal : system(true);
+  return s.frozenLocal ? *s.frozenLocal : systemTime(true);
 }
 
 DateTime Clock::utcNow() {
   auto& s = state();
-  return s.frozenLocal ? s.frozenLocal->addSeconds(-s.frozenUtcOffset) : system(false);
+  return s.frozenLocal ? s.frozenLocal->addSeconds(-s.frozenUtcOffset) : systemTime(false);
 }
 
 void Clock::set(const DateTime& localNow, std::int64_t utcOffsetSeconds) {

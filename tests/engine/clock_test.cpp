@@ -1,6 +1,8 @@
 // The wall clock: the system's time by default, frozen and moved on for tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/platform/Clock.h"
