@@ -61,21 +61,16 @@ void LocalAds::load(const std::string& placement, ListenerRef<AdsLoadListener> l
     });
     return;
   }
-  switch (script_.rewarded) {
-    case Rewarded::Never:
-      return;
-    case Rewarded::NoFill:
-      answer(answers_, script_.delay, listener, [placement](AdsLoadListener& l) {
-        l.onAdLoadFailed(placement, AdsLoadError::NoFill, "No ad to fill " + placement);
-      });
-      return;
-    default:
-      answers_.post(script_.delay, [this, placement, listener] {
-        loaded_[placement] = true;
-        listener.notify("onAdLoaded", [&](AdsLoadListener& l) { l.onAdLoaded(placement); });
-      });
-      return;
+  if (script_.rewarded == Rewarded::NoFill) {
+    answer(answers_, script_.delay, listener, [placement](AdsLoadListener& l) {
+      l.onAdLoadFailed(placement, AdsLoadError::NoFill, "No ad to fill " + placement);
+    });
+    return;
   }
+  answers_.post(script_.delay, [this, placement, listener] {
+    loaded_[placement] = true;
+    listener.notify("onAdLoaded", [&](AdsLoadListener& l) { l.onAdLoaded(placement); });
+  });
 }
 
 void LocalAds::show(const std::string& placement, ListenerRef<AdsShowListener> listener) {

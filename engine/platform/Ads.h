@@ -3,7 +3,9 @@
 // through listeners, and one banner. The local stand-in plays no video; its settings
 // decide how each request ends:
 //   "ads.init"     ok | failed | never
-//   "ads.rewarded" completed | skipped | unknown | failed | nofill | never
+//   "ads.rewarded" completed | skipped | unknown | failed | nofill | never: how a
+//                  full-screen show ends (failed: the show fails; nofill: every load
+//                  fails; never: the ad stays on screen)
 //   "ads.banner"   loaded | failed | nofill | never
 //   "ads.delay" (seconds) and "ads.delay.frames": how long every answer takes.
 #include <functional>
