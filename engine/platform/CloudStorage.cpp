@@ -44,7 +44,8 @@ std::string LocalCloudStorage::getString(const std::string& key) const {
 }
 
 int LocalCloudStorage::getInt(const std::string& key) const {
-  std::string_view t = trimmed(getString(key));
+  std::string text = getString(key);
+  std::string_view t = trimmed(text);
   int v = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), v);
   return r.ec == std::errc() && r.ptr == t.data() + t.size() ? v : 0;
@@ -52,7 +53,8 @@ int LocalCloudStorage::getInt(const std::string& key) const {
 
 float LocalCloudStorage::getFloat(const std::string& key) const {
   // Floats are written in the device's culture: a decimal comma reads like a point.
-  std::string t(trimmed(getString(key)));
+  std::string text = getString(key);
+  std::string t(trimmed(text));
   if (t.find('.') == std::string::npos)
     if (auto c = t.find(','); c != std::string::npos && t.find(',', c + 1) == std::string::npos) t[c] = '.';
   float v = 0;

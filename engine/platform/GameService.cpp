@@ -58,8 +58,6 @@ AchievementInfo& LocalGameService::entry(const std::string& id) {
   return achievements_.back();
 }
 
-std::vector<AchievementInfo> LocalGameService::achievements() const { return achievements_; }
-
 int64_t LocalGameService::bestScore(const std::string& board) const {
   for (const auto& [b, v] : best_)
     if (b == board) return v;

@@ -92,7 +92,7 @@ class LocalGameService : public GameService {
   Script& script() { return script_; }
   void setSignedIn(bool signedIn) { signedIn_ = signedIn; }
   // What the service holds now (for tests and tools).
-  std::vector<AchievementInfo> achievements() const;
+  const std::vector<AchievementInfo>& achievements() const { return achievements_; }
   int64_t bestScore(const std::string& board) const;
 
  private:
