@@ -105,7 +105,7 @@ class LocalAds : public AdsService {
   bool testMode() const { return testMode_; }
 
  private:
-  AnswerQueue& answers_;
+  AnswerSource answers_;
   Script script_;
   std::string gameId_;
   bool testMode_ = false;

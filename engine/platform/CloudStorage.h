@@ -85,7 +85,7 @@ class LocalCloudStorage : public CloudStorage {
   bool writeSnapshotNow(const std::string& name, const Bytes& data);
   bool deleteSnapshotNow(const std::string& name);
 
-  AnswerQueue& answers_;
+  AnswerSource answers_;
   Script script_;
   std::map<std::string, std::string, std::less<>> values_;
   // Changes since the last synchronize: a value, or none for a deletion.

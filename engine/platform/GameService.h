@@ -101,7 +101,7 @@ class LocalGameService : public GameService {
   void saveScore(const std::string& board, int64_t value);
   bool keepBest(const std::string& board, int64_t value);
 
-  AnswerQueue& answers_;
+  AnswerSource answers_;
   Script script_;
   bool signedIn_;
   std::vector<AchievementInfo> achievements_;  // first defined or reported first

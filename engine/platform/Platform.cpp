@@ -54,39 +54,48 @@ Delay Delay::fromSettings(std::string_view prefix) {
   return d;
 }
 
-void AnswerQueue::post(Delay delay, std::function<void()> fn) {
+void AnswerQueue::post(Delay delay, std::function<void()> fn, const void* from) {
   // Never inside the asking call, and never in the frame that asked.
   uint64_t frame = world().frame() + static_cast<uint64_t>(std::max(1, delay.frames));
-  items_.push_back({seq_++, frame, Time::realtimeExact() + std::max(0.0, delay.seconds), std::move(fn)});
+  items_.push_back({seq_++, frame, Time::realtimeExact() + std::max(0.0, delay.seconds), from, std::move(fn)});
+}
+
+void AnswerQueue::drop(const void* from) {
+  std::erase_if(items_, [from](const Item& i) { return i.from == from; });
+  for (auto& i : ready_)
+    if (i.from == from) i.fn = nullptr;
 }
 
 void AnswerQueue::update() {
   uint64_t frame = world().frame();
   double now = Time::realtimeExact();
-  std::vector<Item> due;
+  bool had = !ready_.empty();
   for (auto it = items_.begin(); it != items_.end();) {
     if (it->frame <= frame && it->due <= now + 1e-9) {
-      due.push_back(std::move(*it));
+      ready_.push_back(std::move(*it));
       it = items_.erase(it);
     } else {
       ++it;
     }
   }
-  if (due.empty()) return;
   // After the frame's destroys: a requester that went this frame hears nothing.
-  world().atFrameEnd([this, due = std::move(due)]() mutable { deliver(std::move(due)); });
+  if (!had && !ready_.empty()) world().atFrameEnd([this] { deliver(); });
 }
 
-void AnswerQueue::deliver(std::vector<Item> due) {
-  for (auto& item : due) {
+void AnswerQueue::deliver() {
+  // By index: an answer may post more (they wait for a later frame) or drop others.
+  for (size_t i = 0; i < ready_.size(); ++i) {
+    std::function<void()> fn = std::move(ready_[i].fn);
+    if (!fn) continue;
     try {
-      item.fn();
+      fn();
     } catch (const std::exception& e) {
       Log::error(std::string("A platform answer failed: ") + e.what());
     } catch (...) {
       Log::error("A platform answer failed: unknown exception");
     }
   }
+  ready_.clear();
 }
 
 Platform::Platform() = default;

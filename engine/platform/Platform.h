@@ -119,23 +119,40 @@ class ListenerRef {
 class AnswerQueue {
  public:
   // Runs `fn` at the end of the first frame by which its delay has passed; `fn` itself
-  // tests whether its requester still lives.
-  void post(Delay delay, std::function<void()> fn);
+  // tests whether its requester still lives. `from` tags the answers of one service.
+  void post(Delay delay, std::function<void()> fn, const void* from = nullptr);
+  // Forgets every answer of `from` not yet given (its service is going away).
+  void drop(const void* from);
   // Called once a frame: moves what is due to the end of the frame.
   void update();
   size_t pending() const { return items_.size(); }
-  void clear() { items_.clear(); }
 
  private:
   struct Item {
     uint64_t seq;
     uint64_t frame;
     double due;
+    const void* from;
     std::function<void()> fn;
   };
-  void deliver(std::vector<Item> due);
+  void deliver();
   std::vector<Item> items_;
+  std::vector<Item> ready_;  // due this frame, given at its end
   uint64_t seq_ = 0;
+};
+
+// The answers of one service: posted through it, and dropped with it, so no answer
+// outlives the service that gives it.
+class AnswerSource {
+ public:
+  explicit AnswerSource(AnswerQueue& queue) : queue_(queue) {}
+  ~AnswerSource() { queue_.drop(this); }
+  AnswerSource(const AnswerSource&) = delete;
+  AnswerSource& operator=(const AnswerSource&) = delete;
+  void post(Delay delay, std::function<void()> fn) { queue_.post(delay, std::move(fn), this); }
+
+ private:
+  AnswerQueue& queue_;
 };
 
 // All platform services of one world. Created on first use with the local stand-ins;
@@ -188,14 +205,14 @@ inline Platform& platform() { return world().system<Platform>(); }
 
 // Posts a call of `cb` with `args` after `delay`; nothing when nobody wants it.
 template <class... A, class... V>
-void answer(AnswerQueue& q, Delay delay, const Callback<A...>& cb, V&&... args) {
+void answer(AnswerSource& q, Delay delay, const Callback<A...>& cb, V&&... args) {
   if (!cb.wanted()) return;
   q.post(delay, [cb, ... a = std::forward<V>(args)]() { cb(a...); });
 }
 
 // Posts a call on a listener after `delay`; nothing when the listener has gone.
 template <class L, class F>
-void answer(AnswerQueue& q, Delay delay, const ListenerRef<L>& listener, F&& call) {
+void answer(AnswerSource& q, Delay delay, const ListenerRef<L>& listener, F&& call) {
   if (!listener) return;
   q.post(delay, [listener, call = std::forward<F>(call)]() { listener.notify("a platform listener", call); });
 }

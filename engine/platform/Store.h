@@ -100,7 +100,7 @@ class LocalStore : public StoreService {
   void finish(const std::string& transactionId);
   void loadFile();
 
-  AnswerQueue& answers_;
+  AnswerSource answers_;
   Script script_;
   bool initialized_ = false;
   bool buying_ = false;

@@ -316,3 +316,12 @@ TEST_F(AdsTest, BannerCallbacksOfAGoneOwnerAreDropped) {
   frame();
   EXPECT_EQ(events(), std::vector<std::string>{"shown"});
 }
+
+TEST_F(AdsTest, AServiceReplacedWithAnswersPendingTakesThemAlong) {
+  startService();
+  ads().load("R", probe());
+  platform().install(std::make_unique<LocalAds>(platform().answers()));
+  frames(3);
+  EXPECT_TRUE(events().empty());
+  EXPECT_FALSE(ads().isInitialized());
+}
