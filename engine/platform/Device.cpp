@@ -32,8 +32,6 @@ constexpr LanguageName kLanguageNames[] = {
 constexpr Word<NetworkReach> kReachWords[] = {
     {"none", NetworkReach::None}, {"carrier", NetworkReach::Carrier}, {"wifi", NetworkReach::LocalArea},
     {"lan", NetworkReach::LocalArea}};
-constexpr Word<bool> kYesNo[] = {{"1", true}, {"yes", true}, {"true", true},
-                                 {"0", false}, {"no", false}, {"false", false}};
 
 bool allOf(std::string_view s, int (*pred)(int)) {
   for (char c : s)
@@ -72,7 +70,7 @@ std::string Device::languageName(const std::string& code) {
   return "Unknown";
 }
 
-bool Device::inEditor() { return settingWord("editor", kYesNo, false); }
+bool Device::inEditor() { return settingWord("editor", kYesNoWords, false); }
 
 std::string Device::model() {
   if (auto m = Settings::get("device.model"); m && !m->empty()) return *m;

@@ -19,13 +19,11 @@ constexpr std::string_view kSchema =
 constexpr std::string_view kProbe =
     "SELECT a.id, a.percent, a.steps, a.total, a.completed, s.board, s.best FROM achievements a, scores s";
 
-constexpr Word<bool> kYesNo[] = {{"1", true}, {"yes", true}, {"true", true},
-                                 {"0", false}, {"no", false}, {"false", false}};
 }  // namespace
 
 LocalGameService::Script LocalGameService::Script::fromSettings() {
   Script s;
-  s.signedIn = settingWord("games.signedIn", kYesNo, s.signedIn);
+  s.signedIn = settingWord("games.signedIn", kYesNoWords, s.signedIn);
   s.userName = Settings::get("games.user", s.userName);
   s.answer = settingWord("games.answer", kOutcomeWords, s.answer);
   s.delay = Delay::fromSettings("games");

@@ -236,5 +236,7 @@ inline constexpr Word<Outcome> kOutcomeWords[] = {
     {"fail", Outcome::Failure},     {"failure", Outcome::Failure}, {"cancel", Outcome::Cancel},
     {"cancelled", Outcome::Cancel}, {"never", Outcome::Never},
 };
+inline constexpr Word<bool> kYesNoWords[] = {{"1", true},  {"yes", true}, {"true", true},
+                                             {"0", false}, {"no", false}, {"false", false}};
 
 }  // namespace zv
