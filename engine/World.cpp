@@ -437,16 +437,25 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   return RoutineRef(id);
 }
 
-void World::setWait(detail::RoutineTask& t, const WaitAwaiter& w, std::coroutine_handle<> h) {
+void World::setWait(detail::RoutineTask& t, WaitAwaiter& w, std::coroutine_handle<> h) {
   t.current = h;
   t.wait = w.kind;
   t.waitFrame = frame_;
   t.waitSerial = ++waitSerial_;
-  t.pred = w.pred;
+  if (w.pred)
+    t.pred = std::move(w.pred);
+  else if (t.pred)
+    t.pred = nullptr;
   switch (w.kind) {
     case WaitKind::Seconds: t.wakeAt = Time::timeExact() + w.amount; break;
     case WaitKind::RealSeconds: t.wakeAt = Time::realtimeExact() + w.amount; break;
     default: t.wakeAt = 0; break;
+  }
+  Waiter entry{&t, t.waitSerial};
+  switch (w.kind) {
+    case WaitKind::FixedStep: fixedWaiters_.push_back(entry); break;
+    case WaitKind::EndOfFrame: endWaiters_.push_back(entry); break;
+    default: frameWaiters_.push_back(entry); break;
   }
 }
 
@@ -461,6 +470,7 @@ void World::resumeTask(detail::RoutineTask& t) {
 
 void World::endTask(detail::RoutineTask& t) {
   t.dead = true;
+  tasksToSweep_ = true;
   if (t.running) return;  // ended once it next suspends
   if (t.root) {
     t.root.destroy();
@@ -470,48 +480,63 @@ void World::endTask(detail::RoutineTask& t) {
 }
 
 void World::sweepTasks() {
-  std::erase_if(tasks_, [](const std::unique_ptr<detail::RoutineTask>& t) { return t->dead && !t->running && !t->root; });
+  if (!tasksToSweep_) return;
+  tasksToSweep_ = false;
+  // Wait entries point at tasks: drop those of dead tasks before the tasks are freed.
+  auto stale = [](const Waiter& w) { return w.t->dead; };
+  std::erase_if(frameWaiters_, stale);
+  std::erase_if(fixedWaiters_, stale);
+  std::erase_if(endWaiters_, stale);
+  std::erase_if(tasks_, [this](const std::unique_ptr<detail::RoutineTask>& t) {
+    bool gone = t->dead && !t->running && !t->root;
+    if (t->dead && !gone) tasksToSweep_ = true;  // a running one goes on a later sweep
+    return gone;
+  });
 }
 
 void World::resumeWaiting(WaitKind kind) {
-  struct Due {
-    detail::RoutineTask* t;
-    uint64_t serial;
-  };
-  std::vector<Due> due;
+  auto& list = kind == WaitKind::FixedStep ? fixedWaiters_
+               : kind == WaitKind::EndOfFrame ? endWaiters_
+                                              : frameWaiters_;
+  // Waits made while this batch resumes land in the list again and wake on a later pass.
+  waitBatch_.clear();
+  waitBatch_.swap(list);
+  std::vector<Waiter> batch;
+  batch.swap(waitBatch_);
+  size_t kept = 0;
   double now = Time::timeExact(), real = Time::realtimeExact();
-  for (auto& tp : tasks_) {
-    detail::RoutineTask& t = *tp;
-    if (t.dead || t.running || t.wait == WaitKind::None) continue;
-    bool ready = false;
-    if (kind == WaitKind::FixedStep || kind == WaitKind::EndOfFrame) {
-      ready = t.wait == kind;
-    } else if (t.waitFrame < frame_) {
-      switch (t.wait) {
-        case WaitKind::NextFrame: ready = kind == WaitKind::NextFrame; break;
-        case WaitKind::Seconds: ready = kind == WaitKind::NextFrame && now >= t.wakeAt; break;
-        case WaitKind::RealSeconds: ready = kind == WaitKind::NextFrame && real >= t.wakeAt; break;
-        case WaitKind::Until: ready = kind == WaitKind::NextFrame; break;
-        default: break;
-      }
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Waiter w = batch[i];
+    detail::RoutineTask& t = *w.t;
+    if (t.dead || t.running || t.waitSerial != w.serial || t.wait == WaitKind::None) continue;
+    bool ready = true;
+    if (kind == WaitKind::NextFrame) {
+      ready = t.waitFrame < frame_;
+      if (ready && t.wait == WaitKind::Seconds) ready = now >= t.wakeAt;
+      if (ready && t.wait == WaitKind::RealSeconds) ready = real >= t.wakeAt;
     }
-    if (ready) due.push_back({&t, t.waitSerial});
-  }
-  for (auto& d : due) {
-    detail::RoutineTask& t = *d.t;
-    if (t.dead || t.waitSerial != d.serial || t.wait == WaitKind::None) continue;
-    if (!t.owner) {
+    if (ready && !t.owner) {
       endTask(t);
       continue;
     }
-    if (t.wait == WaitKind::Until) {
+    if (ready && t.wait == WaitKind::Until) {
       bool go = false;
       Component* c = t.owner.get();
       callHook(*c, "routine condition", [&] { go = t.pred(); });
-      if (!go) continue;
+      ready = go;
+    }
+    if (!ready) {
+      batch[kept++] = w;
+      continue;
     }
     resumeTask(t);
   }
+  batch.resize(kept);
+  // Those still waiting keep their place ahead of the waits made during this pass.
+  batch.insert(batch.end(), list.begin(), list.end());
+  list.swap(batch);
+  batch.clear();
+  waitBatch_.swap(batch);  // keep the buffer for the next pass
   sweepTasks();
 }
 

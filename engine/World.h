@@ -134,7 +134,7 @@ class World {
   bool isCallPending(const Component& owner, std::string_view name) const;
 
   // Internal: the wait a routine has just made.
-  void setWait(detail::RoutineTask& task, const WaitAwaiter& w, std::coroutine_handle<> h);
+  void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
 
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
@@ -172,6 +172,13 @@ class World {
   std::vector<detail::HookEntry> updatePending_, fixedPending_, latePending_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+  // Suspended routines by the phase that wakes them, in the order they began to wait.
+  struct Waiter {
+    detail::RoutineTask* t;
+    uint64_t serial;
+  };
+  std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_, waitBatch_;
+  bool tasksToSweep_ = false;
   std::vector<detail::DelayedCall> calls_;
   struct PendingDestroy {
     Ref<Object> obj;
