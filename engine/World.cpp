@@ -629,6 +629,9 @@ void World::step(float dt) {
   ts.unscaledTime += dt;
   float scaled = dt * ts.timeScale;
 
+  // 0. systems that take in the outside world (input) settle this frame's state
+  for (auto& [type, s] : systems_) s->beginFrame();
+
   // 1. fixed steps on scaled time
   if (ts.timeScale > 0) {
     ts.fixedAccumulator += scaled;

@@ -20,6 +20,7 @@ namespace zv {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual void beginFrame() {}             // first thing in a frame, before the fixed steps
   virtual void fixedStep(float /*dt*/) {}  // each fixed step, after onFixedUpdate
   virtual void update() {}                 // each frame after delayed calls, before onLateUpdate
   virtual void draw() {}                   // after onLateUpdate
