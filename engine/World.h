@@ -166,6 +166,8 @@ class World {
   void releaseObject(Object& obj);
   void endRoutinesOf(const Object& obj);
   void compactObjects();
+  template <class F>
+  void forEachSystem(F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
