@@ -37,7 +37,7 @@ struct AudioEvent {
 class AudioSource : public Behaviour {
   ZV_CLASS(AudioSource)
   struct Def {
-    AudioClip clip;
+    AudioClip clip{};
     float volume = 1.0f;
     float pitch = 1.0f;
     bool mute = false;

@@ -163,6 +163,8 @@ bool writePng(const std::filesystem::path& path, const Bitmap& image) {
   img.width = static_cast<png_uint_32>(image.width);
   img.height = static_cast<png_uint_32>(image.height);
   img.format = PNG_FORMAT_RGBA;
+  // Flat placeholder colours compress well even on the fast setting.
+  img.flags = PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&img, path.c_str(), 0, image.rgba.data(), 0, nullptr)) {
     Log::error("Screenshot: cannot write " + path.string() + ": " + img.message);
     png_image_free(&img);

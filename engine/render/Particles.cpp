@@ -8,17 +8,18 @@
 
 namespace zv {
 
+// Playing reaches only what is active; stopping and clearing reach everything.
 template <class F>
-void ParticleSystem::forSelfAndChildren(bool withChildren, F&& f) {
+void ParticleSystem::forSelfAndChildren(bool withChildren, bool activeOnly, F&& f) {
   if (!withChildren) {
     f(*this);
     return;
   }
-  for (ParticleSystem* ps : gameObject().getComponentsInChildren<ParticleSystem>(true)) f(*ps);
+  for (ParticleSystem* ps : gameObject().getComponentsInChildren<ParticleSystem>(!activeOnly)) f(*ps);
 }
 
 void ParticleSystem::play(bool withChildren) {
-  forSelfAndChildren(withChildren, [](ParticleSystem& ps) {
+  forSelfAndChildren(withChildren, true, [](ParticleSystem& ps) {
     if (ps.playing_) return;
     ps.playing_ = ps.hasPlayed_ = true;
     ps.elapsed_ = ps.emitDebt_ = 0;
@@ -27,11 +28,11 @@ void ParticleSystem::play(bool withChildren) {
 }
 
 void ParticleSystem::stop(bool withChildren) {
-  forSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.playing_ = false; });
+  forSelfAndChildren(withChildren, false, [](ParticleSystem& ps) { ps.playing_ = false; });
 }
 
 void ParticleSystem::clear(bool withChildren) {
-  forSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+  forSelfAndChildren(withChildren, false, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 float ParticleSystem::nextUnit() {

@@ -83,7 +83,7 @@ class ParticleSystem : public Behaviour {
 
  private:
   template <class F>
-  void forSelfAndChildren(bool withChildren, F&& f);
+  void forSelfAndChildren(bool withChildren, bool activeOnly, F&& f);
   float nextUnit();  // 0..1 from the effect's own sequence
 
   Def def_;

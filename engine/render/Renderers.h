@@ -41,7 +41,7 @@ class Renderer : public Behaviour {
 class SpriteRenderer : public Renderer {
   ZV_CLASS(SpriteRenderer)
   struct Def {
-    std::string sprite;
+    std::string sprite{};
     Color color{};
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
@@ -70,7 +70,7 @@ class SpriteRenderer : public Renderer {
 class LineRenderer : public Renderer {
   ZV_CLASS(LineRenderer)
   struct Def {
-    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> positions{};
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor{}, endColor{};
     bool useWorldSpace = true;

@@ -51,7 +51,7 @@ class RectTransform : public Component {
   ZV_CLASS(RectTransform)
   struct Def {
     // When not given, the object's transform says where the widget is.
-    std::optional<glm::vec2> anchoredPosition;
+    std::optional<glm::vec2> anchoredPosition{};
     glm::vec2 sizeDelta{100, 100};
     glm::vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

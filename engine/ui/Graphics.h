@@ -38,7 +38,7 @@ enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
   ZV_CLASS(Image)
   struct Def {
-    std::string sprite;  // empty: a plain rectangle
+    std::string sprite{};  // empty: a plain rectangle
     Color color{};
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -84,8 +84,8 @@ enum class TextAnchor : uint8_t {
 class Text : public Graphic {
   ZV_CLASS(Text)
   struct Def {
-    std::string text;
-    Font font;
+    std::string text{};
+    Font font{};
     int fontSize = 14;
     Color color = rgb(50, 50, 50);
     TextAnchor alignment = TextAnchor::UpperLeft;
