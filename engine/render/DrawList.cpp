@@ -75,6 +75,11 @@ struct Canvas8 {
     float sr = std::clamp(c.r, 0.0f, 1.0f) * 255.0f, sg = std::clamp(c.g, 0.0f, 1.0f) * 255.0f,
           sb = std::clamp(c.b, 0.0f, 1.0f) * 255.0f;
     uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + i0) * 4];
+    if (a >= 1.0f) {  // most placeholders are opaque: no blending to do
+      const uint8_t solid[4] = {toByte(c.r), toByte(c.g), toByte(c.b), 255};
+      for (int i = i0; i < i1; ++i, p += 4) std::copy_n(solid, 4, p);
+      return;
+    }
     for (int i = i0; i < i1; ++i, p += 4) {
       float da = p[3] / 255.0f;
       float oa = a + da * (1 - a);
