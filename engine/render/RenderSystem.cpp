@@ -65,18 +65,16 @@ struct WorldPainter {
   }
 
   // Quads between successive points; t runs 0..1 along the strip for width and colour.
-  template <class WidthAt, class ColorAt>
-  void strip(const std::vector<glm::vec3>& pts, const std::vector<float>& t, WidthAt width,
-             ColorAt color, int order) {
+  void strip(const StripRenderer& r, const std::vector<glm::vec3>& pts, const std::vector<float>& t) {
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       glm::vec3 a = pts[i], b = pts[i + 1];
       glm::vec2 d(b.x - a.x, b.y - a.y);
       float len = std::sqrt(d.x * d.x + d.y * d.y);
       if (len < 1e-6f) continue;
       glm::vec3 n(-d.y / len, d.x / len, 0);
-      float wa = width(t[i]) * 0.5f, wb = width(t[i + 1]) * 0.5f;
+      float wa = r.widthAt(t[i]) * 0.5f, wb = r.widthAt(t[i + 1]) * 0.5f;
       const glm::vec3 q[4] = {a + n * wa, b + n * wb, b - n * wb, a - n * wa};
-      quad(q, color((t[i] + t[i + 1]) * 0.5f), order);
+      quad(q, r.colorAt((t[i] + t[i + 1]) * 0.5f), r.sortingOrder());
     }
   }
 
@@ -85,10 +83,7 @@ struct WorldPainter {
     if (pts.size() < 2) return;
     std::vector<float> t(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) t[i] = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-    Color tint = r.material().color;
-    strip(
-        pts, t, [&](float u) { return r.startWidth() + (r.endWidth() - r.startWidth()) * u; },
-        [&](float u) { return Color::lerp(r.startColor(), r.endColor(), u) * tint; }, r.sortingOrder());
+    strip(r, pts, t);
   }
 
   void trail(const TrailRenderer& r) {
@@ -101,10 +96,7 @@ struct WorldPainter {
       float age = r.time() > 0 ? static_cast<float>((now - it->born) / r.time()) : 1.0f;
       t.push_back(std::clamp(age, 0.0f, 1.0f));
     }
-    Color tint = r.material().color;
-    strip(
-        pts, t, [&](float u) { return r.startWidth() + (r.endWidth() - r.startWidth()) * u; },
-        [&](float u) { return Color::lerp(r.startColor(), r.endColor(), u) * tint; }, r.sortingOrder());
+    strip(r, pts, t);
   }
 
   void particles(const ParticleSystem& ps) {

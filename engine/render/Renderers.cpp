@@ -12,14 +12,9 @@ SpriteRenderer::SpriteRenderer(const Def& d)
 }
 
 LineRenderer::LineRenderer(const Def& d)
-    : positions_(d.positions),
-      startWidth_(d.startWidth),
-      endWidth_(d.endWidth),
-      startColor_(d.startColor),
-      endColor_(d.endColor),
-      useWorldSpace_(d.useWorldSpace) {
-  setSortingOrder(d.sortingOrder);
-}
+    : StripRenderer(d.startWidth, d.endWidth, d.startColor, d.endColor, d.sortingOrder),
+      positions_(d.positions),
+      useWorldSpace_(d.useWorldSpace) {}
 
 void LineRenderer::setPositionCount(int n) { positions_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
 
@@ -46,16 +41,11 @@ std::vector<glm::vec3> LineRenderer::worldPositions() const {
 }
 
 TrailRenderer::TrailRenderer(const Def& d)
-    : time_(d.time),
-      startWidth_(d.startWidth),
-      endWidth_(d.endWidth),
-      startColor_(d.startColor),
-      endColor_(d.endColor),
+    : StripRenderer(d.startWidth, d.endWidth, d.startColor, d.endColor, d.sortingOrder),
+      time_(d.time),
       minVertexDistance_(d.minVertexDistance),
       autodestruct_(d.autodestruct),
-      emitting_(d.emitting) {
-  setSortingOrder(d.sortingOrder);
-}
+      emitting_(d.emitting) {}
 
 void TrailRenderer::onEnable() {
   lastPosition_ = transform().position();

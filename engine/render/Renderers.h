@@ -66,8 +66,35 @@ class SpriteRenderer : public Renderer {
   bool flipX_ = false, flipY_ = false;
 };
 
-// A polyline of quads in the XY plane, width and colour blended from start to end.
-class LineRenderer : public Renderer {
+// A strip of quads in the XY plane whose width and colour blend from its start to its end.
+class StripRenderer : public Renderer {
+  ZV_CLASS(StripRenderer)
+  float startWidth() const { return startWidth_; }
+  void setStartWidth(float w) { startWidth_ = w; }
+  float endWidth() const { return endWidth_; }
+  void setEndWidth(float w) { endWidth_ = w; }
+  void setWidth(float w) { startWidth_ = endWidth_ = w; }
+  Color startColor() const { return startColor_; }
+  void setStartColor(Color c) { startColor_ = c; }
+  Color endColor() const { return endColor_; }
+  void setEndColor(Color c) { endColor_ = c; }
+  // At t in 0..1 along the strip.
+  float widthAt(float t) const { return startWidth_ + (endWidth_ - startWidth_) * t; }
+  Color colorAt(float t) const { return Color::lerp(startColor_, endColor_, t) * material().color; }
+
+ protected:
+  StripRenderer(float startWidth, float endWidth, Color startColor, Color endColor, int sortingOrder)
+      : startWidth_(startWidth), endWidth_(endWidth), startColor_(startColor), endColor_(endColor) {
+    setSortingOrder(sortingOrder);
+  }
+
+ private:
+  float startWidth_, endWidth_;
+  Color startColor_, endColor_;
+};
+
+// A polyline through the points.
+class LineRenderer : public StripRenderer {
   ZV_CLASS(LineRenderer)
   struct Def {
     std::vector<glm::vec3> positions{};
@@ -76,7 +103,7 @@ class LineRenderer : public Renderer {
     bool useWorldSpace = true;
     int sortingOrder = 0;
   };
-  LineRenderer() = default;
+  LineRenderer() : LineRenderer(Def{}) {}
   explicit LineRenderer(const Def& d);
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -87,16 +114,6 @@ class LineRenderer : public Renderer {
   glm::vec3 getPosition(int index) const;
   const std::vector<glm::vec3>& positions() const { return positions_; }
   void setPositions(std::vector<glm::vec3> points) { positions_ = std::move(points); }
-
-  float startWidth() const { return startWidth_; }
-  void setStartWidth(float w) { startWidth_ = w; }
-  float endWidth() const { return endWidth_; }
-  void setEndWidth(float w) { endWidth_ = w; }
-  void setWidth(float w) { startWidth_ = endWidth_ = w; }
-  Color startColor() const { return startColor_; }
-  void setStartColor(Color c) { startColor_ = c; }
-  Color endColor() const { return endColor_; }
-  void setEndColor(Color c) { endColor_ = c; }
   // Local points follow the object's transform.
   bool useWorldSpace() const { return useWorldSpace_; }
   void setUseWorldSpace(bool on) { useWorldSpace_ = on; }
@@ -106,14 +123,12 @@ class LineRenderer : public Renderer {
 
  private:
   std::vector<glm::vec3> positions_;
-  float startWidth_ = 0.1f, endWidth_ = 0.1f;
-  Color startColor_{}, endColor_{};
   bool useWorldSpace_ = true;
 };
 
 // A ribbon behind a moving object: points are laid where the object has been and fade
 // after `time` seconds of game time.
-class TrailRenderer : public Renderer {
+class TrailRenderer : public StripRenderer {
   ZV_CLASS(TrailRenderer)
   struct Def {
     float time = 5.0f;
@@ -128,19 +143,11 @@ class TrailRenderer : public Renderer {
     glm::vec3 position;
     double born;  // game time
   };
-  TrailRenderer() = default;
+  TrailRenderer() : TrailRenderer(Def{}) {}
   explicit TrailRenderer(const Def& d);
 
   float time() const { return time_; }
   void setTime(float t) { time_ = t; }
-  float startWidth() const { return startWidth_; }
-  void setStartWidth(float w) { startWidth_ = w; }
-  float endWidth() const { return endWidth_; }
-  void setEndWidth(float w) { endWidth_ = w; }
-  Color startColor() const { return startColor_; }
-  void setStartColor(Color c) { startColor_ = c; }
-  Color endColor() const { return endColor_; }
-  void setEndColor(Color c) { endColor_ = c; }
   float minVertexDistance() const { return minVertexDistance_; }
   void setMinVertexDistance(float d) { minVertexDistance_ = d; }
   // Once set, the object destroys itself when its trail has faded and it stands still.
@@ -159,8 +166,6 @@ class TrailRenderer : public Renderer {
 
  private:
   float time_ = 5.0f;
-  float startWidth_ = 1.0f, endWidth_ = 1.0f;
-  Color startColor_{}, endColor_{};
   float minVertexDistance_ = 0.1f;
   bool autodestruct_ = false, emitting_ = true;
   std::vector<Point> points_;
