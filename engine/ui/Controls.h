@@ -12,9 +12,8 @@ namespace zv {
 
 class RectTransform;
 
-// The calls one widget event makes, in the order they were added: bindings first-come,
-// functions with them. Function listeners receive the event's arguments; bound methods
-// take none.
+// The calls one widget event makes, in the order they were added. Function listeners
+// receive the event's arguments; methods bound by name take none.
 template <class... Args>
 class UiEvent {
  public:
