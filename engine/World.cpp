@@ -34,6 +34,13 @@ World::~World() {
   g_current = previous_;
 }
 
+// By index: a system may be created from inside another's step (a tween callback asking
+// for the screen size), and that must not pull the list out from under the loop.
+template <class F>
+void World::forEachSystem(F&& f) {
+  for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
+}
+
 World& World::current() {
   if (!g_current) {
     static World fallback;  // a world always exists, so game code never meets a null one
@@ -395,7 +402,7 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- scene
 
 void World::clearScene() {
-  for (auto& [type, s] : systems_) s->sceneUnloading();
+  forEachSystem([&](EngineSystem& s) { s.sceneUnloading(); });
   std::vector<Ref<Object>> roots;
   for (auto& o : objects_)
     if (o && !o->transform_->parent_ && !o->persistent_) roots.push_back(o.get());
@@ -654,6 +661,9 @@ void World::step(float dt) {
   ts.unscaledTime += dt;
   float scaled = dt * ts.timeScale;
 
+  // 0. systems that take in the outside world (input) settle this frame's state
+  forEachSystem([&](EngineSystem& s) { s.beginFrame(); });
+
   // 1. fixed steps on scaled time
   if (ts.timeScale > 0) {
     ts.fixedAccumulator += scaled;
@@ -665,7 +675,7 @@ void World::step(float dt) {
       ts.deltaTime = ts.fixedDeltaTime;
       flushStarts();
       runHooks(fixedUpdate_, fixedPending_, kHookFixedUpdate);
-      for (auto& [type, s] : systems_) s->fixedStep(ts.fixedDeltaTime);
+      forEachSystem([&](EngineSystem& s) { s.fixedStep(ts.fixedDeltaTime); });
       resumeWaiting(WaitKind::FixedStep);
       ts.inFixed = false;
     }
@@ -681,9 +691,9 @@ void World::step(float dt) {
   // 4. delayed calls
   fireDelayedCalls();
   // 5. tweens, late updates, draw
-  for (auto& [type, s] : systems_) s->update();
+  forEachSystem([&](EngineSystem& s) { s.update(); });
   runHooks(lateUpdate_, latePending_, kHookLateUpdate);
-  for (auto& [type, s] : systems_) s->draw();
+  forEachSystem([&](EngineSystem& s) { s.draw(); });
   // 6. end of frame, destroys
   resumeWaiting(WaitKind::EndOfFrame);
   applyDestroys();

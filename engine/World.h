@@ -20,6 +20,7 @@ namespace zv {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual void beginFrame() {}             // first thing in a frame, before the fixed steps
   virtual void fixedStep(float /*dt*/) {}  // each fixed step, after onFixedUpdate
   virtual void update() {}                 // each frame after delayed calls, before onLateUpdate
   virtual void draw() {}                   // after onLateUpdate
@@ -165,6 +166,8 @@ class World {
   void releaseObject(Object& obj);
   void endRoutinesOf(const Object& obj);
   void compactObjects();
+  template <class F>
+  void forEachSystem(F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
