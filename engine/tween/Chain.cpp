@@ -13,8 +13,14 @@ TweenHandle& TweenHandle::ease(Ease e) {
   return *this;
 }
 
+// Settings of the start itself are read once, when the tween starts; later ones are late.
+Tweener* TweenHandle::unstarted() const {
+  Tweener* t = get();
+  return t && !t->started ? t : nullptr;
+}
+
 TweenHandle& TweenHandle::delay(float seconds) {
-  if (Tweener* t = get()) t->delay = seconds > 0 ? seconds : 0;
+  if (Tweener* t = unstarted()) t->delay = seconds > 0 ? seconds : 0;
   return *this;
 }
 
@@ -27,12 +33,12 @@ TweenHandle& TweenHandle::loops(int count, Loop type) {
 }
 
 TweenHandle& TweenHandle::relative(bool on) {
-  if (Tweener* t = get()) t->relative = on;
+  if (Tweener* t = unstarted()) t->relative = on;
   return *this;
 }
 
 TweenHandle& TweenHandle::from(bool on) {
-  if (Tweener* t = get()) t->fromGiven = on;
+  if (Tweener* t = unstarted()) t->fromGiven = on;
   return *this;
 }
 

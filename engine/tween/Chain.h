@@ -21,6 +21,7 @@ class TweenHandle {
   explicit TweenHandle(Tweener& t) : t_(&t) {}
 
   TweenHandle& ease(Ease e);
+  // delay, relative and from count only when set before the tween starts.
   // Waited once, before the first leg.
   TweenHandle& delay(float seconds);
   // Legs to run (-1: without end) and how each follows the last.
@@ -44,6 +45,7 @@ class TweenHandle {
   Tweener* get() const { return t_.get(); }
 
  private:
+  Tweener* unstarted() const;
   Ref<Tweener> t_;
 };
 

@@ -27,12 +27,17 @@ float outBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
+float ipow(float t, int n) {
+  float r = t;
+  for (int i = 1; i < n; ++i) r *= t;
+  return r;
+}
+
 // Power curves share one shape: in = t^n, out = 1 - (1-t)^n, in-out joins the halves.
-float powIn(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float powOut(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+float powIn(float t, int n) { return ipow(t, n); }
+float powOut(float t, int n) { return 1 - ipow(1 - t, n); }
 float powInOut(float t, int n) {
-  return t < 0.5f ? std::pow(2.0f, static_cast<float>(n - 1)) * std::pow(t, static_cast<float>(n))
-                  : 1 - std::pow(-2 * t + 2, static_cast<float>(n)) / 2;
+  return t < 0.5f ? ipow(2 * t, n) / 2 : 1 - ipow(-2 * t + 2, n) / 2;
 }
 
 }  // namespace
