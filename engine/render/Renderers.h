@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/Color.h"
+#include "engine/tween/ColorTarget.h"
 
 namespace zv {
 
@@ -38,7 +39,7 @@ class Renderer : public Behaviour {
   Material material_;
 };
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ColorTarget {
   ZV_CLASS(SpriteRenderer)
   struct Def {
     std::string sprite{};
@@ -55,6 +56,8 @@ class SpriteRenderer : public Renderer {
   // A tint over the sprite's own colour; tweens fade it.
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
+  glm::vec4 tweenColor() const override { return {color_.r, color_.g, color_.b, color_.a}; }
+  void setTweenColor(glm::vec4 c) override { color_ = {c.r, c.g, c.b, c.a}; }
   bool flipX() const { return flipX_; }
   void setFlipX(bool on) { flipX_ = on; }
   bool flipY() const { return flipY_; }

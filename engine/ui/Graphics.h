@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/Color.h"
+#include "engine/tween/ColorTarget.h"
 
 namespace zv {
 
@@ -18,10 +19,12 @@ struct Font {
 };
 
 // Base of the visible widgets.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public ColorTarget {
   ZV_CLASS(Graphic)
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
+  glm::vec4 tweenColor() const override { return {color_.r, color_.g, color_.b, color_.a}; }
+  void setTweenColor(glm::vec4 c) override { color_ = {c.r, c.g, c.b, c.a}; }
   // Whether a press can land on it (and so block what lies under it).
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }

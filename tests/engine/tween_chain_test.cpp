@@ -2,6 +2,8 @@
 // time scale, completion, and targets that go away.
 #include "TweenFixture.h"
 #include "engine/Random.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Graphics.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -377,4 +379,18 @@ TEST_F(TweenTest, ChainedCameraFadeRunsFromAndTo) {
   EXPECT_NEAR(Tween::cameraFadeAlpha(), 0.5f, 1e-3);
   frames(30);
   EXPECT_EQ(Tween::cameraFadeAlpha(), 0);
+}
+
+// Sprites, images and texts take colour tweens through the same target the core knows.
+TEST(TweenColours, SpritesAndWidgetsFade) {
+  zv::Log::setQuiet(true);
+  zv::World w;
+  auto& o = w.createObject("s");
+  auto& sprite = o.addComponent<zv::SpriteRenderer>();
+  auto& text = w.createObject("t").addComponent<zv::Text>();
+  zv::tw::fade(sprite, 0.f, 0.5f).ease(zv::Ease::Linear);
+  zv::tw::fade(text, 0.25f, 0.5f).ease(zv::Ease::Linear);
+  w.run(31);
+  EXPECT_FLOAT_EQ(sprite.color().a, 0.f);
+  EXPECT_FLOAT_EQ(text.color().a, 0.25f);
 }
