@@ -29,7 +29,8 @@ class Component : public Handled {
   ~Component() override;
 
   // The class's name for the log and its methods callable by name (see Methods.h).
-  virtual const char* typeName() const { return "Component"; }
+  // Defaults to the C++ class name without its namespaces; ZV_METHODS/ZV_CLASS pin it.
+  virtual const char* typeName() const;
   virtual const MethodTable& methods() const;
   // The run order of this class's hooks: lower first (see the world's frame).
   int executionOrder() const { return order_; }
