@@ -148,7 +148,8 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {
   ensureConfigured();
   const std::string stored = PlayerPrefs::getString(withSuffix(key, kCheckSuffix));
-  // No tag: nothing to compute. An index a hand-edited store made up fails the same way.
+  // No tag: nothing to compute. An index outside the list (a hand-edited store) gives no
+  // tag to compare, so it fails as well.
   if (stored.empty()) return false;
   const int i = PlayerPrefs::getInt(withSuffix(key, kIndexSuffix), 0);
   return stored == tagFor(type, i, value);
