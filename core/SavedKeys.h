@@ -248,17 +248,23 @@ std::span<const KeyFamily> keyFamilies();
 // The 195 star keys: difficulty, then stage, then sub-stage.
 std::vector<std::string> allStarKeys();
 
+// The key's place in the catalogue; kSavedKeys.size() when it is not there.
+constexpr std::size_t savedKeyIndex(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kSavedKeys.size() && kSavedKeys[i].name != name) ++i;
+  return i;
+}
+
 constexpr const SavedKey* findSavedKey(std::string_view name) {
-  for (const auto& k : kSavedKeys)
-    if (k.name == name) return &k;
-  return nullptr;
+  const std::size_t i = savedKeyIndex(name);
+  return i < kSavedKeys.size() ? &kSavedKeys[i] : nullptr;
 }
 
 // A fixed key checked against the catalogue when the program is compiled.
 consteval const SavedKey& savedKey(std::string_view name) {
-  const SavedKey* k = findSavedKey(name);
-  if (!k) throw "not a saved key";  // a compile error, never a run-time throw
-  return *k;
+  const std::size_t i = savedKeyIndex(name);
+  if (i == kSavedKeys.size()) throw "not a saved key";  // a compile error, never a run-time throw
+  return kSavedKeys[i];
 }
 
 // Probed reads through the tagged store: nullopt when the key is absent, else the
