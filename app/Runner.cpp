@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
@@ -55,11 +56,12 @@ int runHeadless(const RunOptions& options) {
   if (!options.dataDir.empty()) DataDir::setOverride(options.dataDir);
   if (!DataDir::ensure()) return 1;
   Settings::load();
-  PlayerPrefs::open(DataDir::path() / "prefs.db");
+  PlayerPrefs::openDefault();
   Random::initState(options.seed ? *options.seed
                                  : static_cast<uint32_t>(std::random_device{}()));
 
   World world;
+  platform().openDataFiles();
   content::registerContent();
   SceneManager::clearListeners();
   // The store is written before every scene change, as the game's progress lives there.
@@ -73,7 +75,7 @@ int runHeadless(const RunOptions& options) {
   if (!SceneManager::loadNow(options.firstScene)) return 1;
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
-  while (!g_interrupted) {
+  while (!g_interrupted && !platform().quitRequested()) {
     if (options.frames && frame >= *options.frames) break;
     if (options.seconds && frame * static_cast<double>(kFrame) >= *options.seconds - 1e-9) break;
     world.step(kFrame);
