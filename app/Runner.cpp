@@ -6,6 +6,7 @@
 #include <random>
 
 #include "content/Content.h"
+#include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -56,6 +57,7 @@ int runHeadless(const RunOptions& options) {
   if (!options.dataDir.empty()) DataDir::setOverride(options.dataDir);
   if (!DataDir::ensure()) return 1;
   Settings::load();
+  EncryptedPlayerPrefs::configure();
   PlayerPrefs::openDefault();
   Random::initState(options.seed ? *options.seed
                                  : static_cast<uint32_t>(std::random_device{}()));

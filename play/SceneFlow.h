@@ -8,7 +8,7 @@ namespace zv {
 
 // On the logo scene: waits a moment, then moves on.
 class SceneMoveLogo : public Behaviour {
-  ZV_METHODS(SceneMoveLogo, StartRoutine)
+  ZV_METHODS(SceneMoveLogo, StartRoutine, CoinAni)
   std::string SceneName;
   int DelayTime = 1;
   Ref<Object> CoinObj;
@@ -16,6 +16,7 @@ class SceneMoveLogo : public Behaviour {
 
   void onStart() override;
   Routine StartRoutine();
+  void CoinAni();
 };
 
 // On the start scene: shows the logo and the start button, then goes on to the title.
