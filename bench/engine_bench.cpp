@@ -22,20 +22,36 @@ struct Mover : Behaviour {
   }
 };
 
+// The lightest per-frame hook: what the engine itself costs per behaviour.
+struct Counter : Behaviour {
+  int frames = 0, ticks = 0;
+  void onStart() override { startRoutine(Pulse()); }
+  void onUpdate() override { ++frames; }
+  Routine Pulse() {
+    for (;;) {
+      ++ticks;
+      co_await nextFrame();
+    }
+  }
+};
+
 struct Part : Component {
   int hp = 10;
   Ref<Object> owner;
 };
 
+template <class B>
 void BM_FrameWith2000Behaviours(benchmark::State& state) {
   Log::setQuiet(true);
   World w;
-  for (int i = 0; i < 2000; ++i) w.createObject("m").addComponent<Mover>();
+  for (int i = 0; i < 2000; ++i) w.createObject("m").addComponent<B>();
   w.step(1 / 60.f);
   for (auto _ : state) w.step(1 / 60.f);
   state.SetItemsProcessed(state.iterations() * 2000);
 }
-BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith2000Behaviours<Counter>)->Unit(benchmark::kMicrosecond);
+// Each hook also moves its object, as most of the game's per-frame hooks do.
+BENCHMARK(BM_FrameWith2000Behaviours<Mover>)->Unit(benchmark::kMicrosecond);
 
 // A template of five components: transform, two parts, a mover and a child's part.
 Object& makeTemplate(World& w) {
@@ -53,7 +69,7 @@ void BM_InstantiateFiveComponentTemplate(benchmark::State& state) {
   World w;
   Object& tpl = makeTemplate(w);
   std::vector<Object*> made;
-  made.reserve(1 << 16);
+  made.reserve(1 << 12);
   for (auto _ : state) {
     made.push_back(&w.instantiate(tpl));
     if (made.size() == made.capacity()) {

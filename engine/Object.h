@@ -98,6 +98,10 @@ class Component : public Handled {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame
+  // Upper bounds of this component's live routines and pending calls, so that removing
+  // a component that has none never searches the world's lists.
+  uint32_t liveRoutines_ = 0;
+  uint32_t pendingCalls_ = 0;
 };
 
 class Behaviour : public Component {
@@ -234,6 +238,7 @@ class Object : public Handled {
   bool asset_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  size_t worldSlot_ = 0;  // its place in the world's object list
   bool persistent_ = false;
   uint64_t seq_ = 0;
   Transform* transform_ = nullptr;

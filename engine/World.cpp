@@ -55,6 +55,7 @@ Object& World::createObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
   o.seq_ = ++seq_;
+  obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
   o.transform_ = &static_cast<Transform&>(
       o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
@@ -75,6 +76,7 @@ Object& World::createAsset(std::string name) {
   Object& o = *obj;
   o.seq_ = ++seq_;
   o.asset_ = true;
+  obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
   o.transform_ = &static_cast<Transform&>(
       o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
@@ -213,7 +215,8 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
         o.components_.push_back(std::move(cc));
       }
       made.push_back(&o);
-      objects_.push_back(std::move(obj));
+      obj->worldSlot_ = objects_.size();
+  objects_.push_back(std::move(obj));
     }
   }
   // Components the original had marked for removal are not carried over.
@@ -300,15 +303,13 @@ void World::endBuild() {
 void World::applyDestroys() {
   double now = Time::timeExact();
   std::vector<PendingDestroy> due;
-  for (auto it = destroys_.begin(); it != destroys_.end();) {
-    if (it->due <= now) {
-      if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
-      due.push_back(*it);
-      it = destroys_.erase(it);
-    } else {
-      ++it;
-    }
+  auto later = std::stable_partition(destroys_.begin(), destroys_.end(),
+                                     [now](const PendingDestroy& d) { return d.due > now; });
+  for (auto it = later; it != destroys_.end(); ++it) {
+    if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
+    due.push_back(*it);
   }
+  destroys_.erase(later, destroys_.end());
   for (auto& d : due) {
     if (Object* o = d.obj.get()) {
       o->destroyed_ = true;
@@ -366,15 +367,16 @@ void World::destroyTree(Object& root) {
 
 void World::releaseObject(Object& obj) {
   endRoutinesOf(obj);  // anything its onDestroy started
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &obj; });
-  if (it != objects_.end()) {
-    dying_.push_back(std::move(*it));
+  size_t slot = obj.worldSlot_;
+  if (slot < objects_.size() && objects_[slot].get() == &obj) {
+    dying_.push_back(std::move(objects_[slot]));
     objectsDirty_ = true;
   }
 }
 
 void World::compactObjects() {
   std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
   objectsDirty_ = false;
 }
 
@@ -433,6 +435,7 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   detail::RoutineTask& t = *task;
   t.id = nextTaskId_++;
   t.owner = &owner;
+  ++owner.liveRoutines_;
   t.name = std::move(name);
   Routine::Handle h = routine.release();
   h.promise().task = &t;
@@ -476,6 +479,8 @@ void World::resumeTask(detail::RoutineTask& t) {
 }
 
 void World::endTask(detail::RoutineTask& t) {
+  if (!t.dead)
+    if (Component* c = t.owner.get(); c && c->liveRoutines_ > 0) --c->liveRoutines_;
   t.dead = true;
   tasksToSweep_ = true;
   if (t.running) return;  // ended once it next suspends
@@ -558,6 +563,7 @@ void World::stopRoutine(uint64_t id) {
 }
 
 void World::stopAllRoutines(const Component& owner) {
+  if (owner.liveRoutines_ == 0) return;
   for (auto& t : tasks_)
     if (!t->dead && t->owner.get() == &owner) endTask(*t);
 }
@@ -569,6 +575,9 @@ bool World::routineRunning(uint64_t id) const {
 }
 
 void World::endRoutinesOf(const Object& obj) {
+  bool any = false;
+  for (auto& c : obj.components_) any |= c->liveRoutines_ > 0;
+  if (!any) return;
   for (auto& t : tasks_) {
     if (t->dead) continue;
     Component* c = t->owner.get();
@@ -584,14 +593,19 @@ void World::callLater(Component& owner, std::string_view name, float seconds) {
     return;
   }
   calls_.push_back({nextCallId_++, &owner, std::string(name), Time::timeExact() + std::max(0.0f, seconds), frame_});
+  ++owner.pendingCalls_;
 }
 
 void World::cancelCall(const Component& owner, std::string_view name) {
-  std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner && c.name == name; });
+  if (owner.pendingCalls_ == 0) return;
+  auto removed = std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner && c.name == name; });
+  const_cast<Component&>(owner).pendingCalls_ -= static_cast<uint32_t>(std::min<size_t>(removed, owner.pendingCalls_));
 }
 
 void World::cancelAllCalls(const Component& owner) {
+  if (owner.pendingCalls_ == 0) return;
   std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner; });
+  const_cast<Component&>(owner).pendingCalls_ = 0;
 }
 
 bool World::isCallPending(const Component& owner, std::string_view name) const {
@@ -613,6 +627,7 @@ void World::fireDelayedCalls() {
     if (it == calls_.end()) continue;
     calls_.erase(it);
     Component* c = d.owner.get();
+    if (c && c->pendingCalls_ > 0) --c->pendingCalls_;
     if (!c || c->destroyed_) continue;
     callHook(*c, d.name.c_str(), [&] { c->callMethod(d.name); });
   }
@@ -640,7 +655,9 @@ void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::H
       continue;
     }
     Component& c = *e.c;
-    if (!c.started_ || c.destroyed_ || !c.isActiveAndEnabled() || c.gameObject().isBeingDestroyed()) continue;
+    if (!c.started_ || c.destroyed_) continue;
+    const Object& o = c.gameObject();
+    if (!o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
     switch (bit) {
       case kHookUpdate: callHook(c, "onUpdate", [&] { c.onUpdate(); }); break;
       case kHookFixedUpdate: callHook(c, "onFixedUpdate", [&] { c.onFixedUpdate(); }); break;

@@ -29,19 +29,20 @@ class EngineSystem {
 
 namespace detail {
 struct RoutineTask {
-  uint64_t id = 0;
-  Ref<Component> owner;
-  std::string name;  // empty unless started by name
-  std::coroutine_handle<> root;
-  std::coroutine_handle<> current;
+  // What the scheduler reads every frame comes first, on one cache line.
   WaitKind wait = WaitKind::None;
-  double wakeAt = 0;
-  uint64_t waitFrame = 0;
-  uint64_t waitSerial = 0;
-  std::function<bool()> pred;
   bool running = false;
   bool finished = false;
   bool dead = false;
+  uint64_t waitSerial = 0;
+  uint64_t waitFrame = 0;
+  double wakeAt = 0;
+  std::coroutine_handle<> current;
+  Ref<Component> owner;
+  uint64_t id = 0;
+  std::coroutine_handle<> root;
+  std::function<bool()> pred;
+  std::string name;  // empty unless started by name
 };
 
 struct DelayedCall {
