@@ -139,7 +139,7 @@ glm::vec3 quatToEuler(glm::quat q) {
 }  // namespace
 
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(lrot_); }
-void Transform::setLocalEulerAngles(glm::vec3 d) { lrot_ = eulerToQuat(d); }
+void Transform::setLocalEulerAngles(glm::vec3 d) { setLocalRotation(eulerToQuat(d)); }
 
 glm::mat4 Transform::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), lpos_);
@@ -158,14 +158,12 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(glm::vec3 p) {
-  lpos_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+  setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
 
-void Transform::setRotation(glm::quat q) {
-  lrot_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-}
+void Transform::setRotation(glm::quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(glm::vec3 d) { setRotation(eulerToQuat(d)); }
@@ -187,7 +185,7 @@ void Transform::translate(glm::vec3 d, Space space) {
 void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
   glm::quat q = eulerToQuat(eulerDegrees);
   if (space == Space::Self)
-    lrot_ = glm::normalize(lrot_ * q);
+    setLocalRotation(lrot_ * q);
   else
     setRotation(q * rotation());
 }
@@ -257,6 +255,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
   glm::vec3 ws = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
+  ++detail::g_poseWrites;
   if (p) p->children_.push_back(this);
   if (keepWorld) {
     setPosition(wp);

@@ -18,6 +18,12 @@ class Transform;
 class Collider2D;
 class World;
 
+namespace detail {
+// Counts writes to any transform or layer, so a cache of world poses (the physics
+// queries) can tell at a glance that nothing moved since it last looked.
+inline uint64_t g_poseWrites = 0;
+}  // namespace detail
+
 // Which per-frame hooks a class overrides; the world only lists those.
 enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
 
@@ -122,11 +128,20 @@ class Transform final : public Component {
   const char* typeName() const override { return "Transform"; }
 
   glm::vec3 localPosition() const { return lpos_; }
-  void setLocalPosition(glm::vec3 p) { lpos_ = p; }
+  void setLocalPosition(glm::vec3 p) {
+    lpos_ = p;
+    ++detail::g_poseWrites;
+  }
   glm::quat localRotation() const { return lrot_; }
-  void setLocalRotation(glm::quat q) { lrot_ = glm::normalize(q); }
+  void setLocalRotation(glm::quat q) {
+    lrot_ = glm::normalize(q);
+    ++detail::g_poseWrites;
+  }
   glm::vec3 localScale() const { return lscale_; }
-  void setLocalScale(glm::vec3 s) { lscale_ = s; }
+  void setLocalScale(glm::vec3 s) {
+    lscale_ = s;
+    ++detail::g_poseWrites;
+  }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -190,7 +205,10 @@ class Object : public Handled {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool compareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l; }
+  void setLayer(int l) {
+    layer_ = l;
+    ++detail::g_poseWrites;
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -1,0 +1,276 @@
+#include "engine/physics2d/Geometry2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zv {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+float cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Andrew's monotone chain; collinear and repeated points are dropped, result counter-clockwise.
+std::vector<glm::vec2> convexHull(std::vector<glm::vec2> p) {
+  std::sort(p.begin(), p.end(),
+            [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  if (p.size() < 3) return p;
+  std::vector<glm::vec2> h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(h[k - 1] - h[k - 2], p[i] - h[k - 2]) <= 0.0f) --k;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(h[k - 1] - h[k - 2], p[i] - h[k - 2]) <= 0.0f) --k;
+    h[k++] = p[i];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+float polygonArea(const glm::vec2* v, int count) {
+  float a = 0.0f;
+  for (int i = 0; i < count; ++i) a += cross(v[i], v[(i + 1) % count]);
+  return 0.5f * a;
+}
+
+// Largest signed distance of b's points in front of one of a's edges; > 0 means a gap.
+float maxSeparation(const ConvexShape2D& a, const ConvexShape2D& b) {
+  float best = -kInf;
+  for (int i = 0; i < a.count; ++i) {
+    float s = kInf;
+    for (int j = 0; j < b.count; ++j) s = std::min(s, glm::dot(a.n[i], b.v[j] - a.v[i]));
+    if (s > best) {
+      best = s;
+      if (best > kPhysicsSlop) return best;
+    }
+  }
+  return best;
+}
+
+// Distance from p to a convex polygon, or the (non-positive) deepest edge distance inside it.
+float polygonPointDistance(const ConvexShape2D& poly, glm::vec2 p) {
+  int edge = 0;
+  float sep = -kInf;
+  for (int i = 0; i < poly.count; ++i) {
+    float s = glm::dot(poly.n[i], p - poly.v[i]);
+    if (s > sep) {
+      sep = s;
+      edge = i;
+    }
+  }
+  if (sep <= 0.0f) return sep;
+  // Outside: the nearest feature is the most separating edge or one of its two ends.
+  glm::vec2 v1 = poly.v[edge];
+  glm::vec2 v2 = poly.v[(edge + 1) % poly.count];
+  if (glm::dot(p - v1, v2 - v1) <= 0.0f) return glm::length(p - v1);
+  if (glm::dot(p - v2, v1 - v2) <= 0.0f) return glm::length(p - v2);
+  return sep;
+}
+
+}  // namespace
+
+Affine2 Affine2::fromMatrix(const glm::mat4& w) {
+  Affine2 a;
+  a.m = glm::mat2(glm::vec2(w[0]), glm::vec2(w[1]));
+  a.t = glm::vec2(w[3]);
+  return a;
+}
+
+Affine2 Affine2::fromPose(glm::vec2 position, float degrees, glm::vec2 scale) {
+  float r = glm::radians(degrees);
+  float c = std::cos(r), s = std::sin(r);
+  Affine2 a;
+  a.m = glm::mat2(glm::vec2(c, s) * scale.x, glm::vec2(-s, c) * scale.y);
+  a.t = position;
+  return a;
+}
+
+ShapeDef2D ShapeDef2D::circle(float radius, glm::vec2 offset) {
+  ShapeDef2D d;
+  d.kind = ShapeKind::Circle;
+  d.radius = radius;
+  d.offset = offset;
+  return d;
+}
+
+ShapeDef2D ShapeDef2D::box(glm::vec2 size, glm::vec2 offset) {
+  ShapeDef2D d;
+  d.kind = ShapeKind::Box;
+  d.size = size;
+  d.offset = offset;
+  return d;
+}
+
+ShapeDef2D ShapeDef2D::polygon(std::vector<glm::vec2> points, glm::vec2 offset) {
+  ShapeDef2D d;
+  d.kind = ShapeKind::Polygon;
+  d.points = std::move(points);
+  d.offset = offset;
+  return d;
+}
+
+LocalShape2D LocalShape2D::prepare(const ShapeDef2D& def) {
+  LocalShape2D s;
+  s.center = def.offset;
+  if (!finite(def.offset)) return s;
+  switch (def.kind) {
+    case ShapeKind::Circle:
+      s.radius = def.radius;
+      s.valid = std::isfinite(def.radius) && def.radius > 0.0f;
+      return s;
+    case ShapeKind::Box: {
+      s.polygon = true;
+      glm::vec2 h = def.size * 0.5f;
+      if (!finite(h) || !(h.x > 0.0f) || !(h.y > 0.0f)) return s;
+      s.count = 4;
+      s.v[0] = def.offset + glm::vec2(-h.x, -h.y);
+      s.v[1] = def.offset + glm::vec2(h.x, -h.y);
+      s.v[2] = def.offset + glm::vec2(h.x, h.y);
+      s.v[3] = def.offset + glm::vec2(-h.x, h.y);
+      s.valid = true;
+      return s;
+    }
+    case ShapeKind::Polygon: {
+      s.polygon = true;
+      for (glm::vec2 p : def.points)
+        if (!finite(p)) return s;
+      std::vector<glm::vec2> hull = convexHull(def.points);
+      if (hull.size() < 3) return s;
+      int n = static_cast<int>(hull.size());
+      s.thinned = n > kMaxPolygonVertices;
+      s.count = std::min(n, kMaxPolygonVertices);
+      for (int i = 0; i < s.count; ++i)
+        s.v[i] = def.offset + hull[static_cast<std::size_t>(i * n / s.count)];
+      s.valid = polygonArea(s.v.data(), s.count) > 1e-12f;
+      return s;
+    }
+  }
+  return s;
+}
+
+ConvexShape2D placeShape(const LocalShape2D& local, const Affine2& xf) {
+  ConvexShape2D w;
+  w.polygon = local.polygon;
+  if (!local.valid) return w;
+  if (!local.polygon) {
+    w.center = xf.apply(local.center);
+    // A circle stays round: a non-uniform scale takes its larger axis, as 2D engines do.
+    w.radius = local.radius * std::max(glm::length(xf.m[0]), glm::length(xf.m[1]));
+    w.bounds = {w.center - glm::vec2(w.radius + kPhysicsSlop), w.center + glm::vec2(w.radius + kPhysicsSlop)};
+    w.valid = finite(w.center) && std::isfinite(w.radius) && w.radius > 0.0f;
+    return w;
+  }
+  float det = xf.m[0].x * xf.m[1].y - xf.m[1].x * xf.m[0].y;
+  // A zero x or y scale leaves no area: such a collider touches nothing until it grows back.
+  if (!(std::fabs(det) > 1e-12f)) return w;
+  w.count = local.count;
+  bool flip = det < 0.0f;  // a mirrored transform turns the winding round
+  for (int i = 0; i < w.count; ++i) w.v[i] = xf.apply(local.v[flip ? w.count - 1 - i : i]);
+  glm::vec2 lo(kInf), hi(-kInf), sum(0.0f);
+  for (int i = 0; i < w.count; ++i) {
+    glm::vec2 p = w.v[i];
+    if (!finite(p)) return w;
+    glm::vec2 e = w.v[(i + 1) % w.count] - p;
+    float len = glm::length(e);
+    if (!(len > 1e-10f)) return w;
+    w.n[i] = glm::vec2(e.y, -e.x) / len;
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+    sum += p;
+  }
+  w.center = sum / static_cast<float>(w.count);
+  w.bounds = {lo - glm::vec2(kPhysicsSlop), hi + glm::vec2(kPhysicsSlop)};
+  w.valid = true;
+  return w;
+}
+
+bool shapesOverlap(const ConvexShape2D& a, const ConvexShape2D& b) {
+  if (!a.valid || !b.valid) return false;
+  if (!a.polygon) return shapeOverlapsCircle(b, a.center, a.radius);
+  if (!b.polygon) return shapeOverlapsCircle(a, b.center, b.radius);
+  return maxSeparation(a, b) <= kPhysicsSlop && maxSeparation(b, a) <= kPhysicsSlop;
+}
+
+bool shapeContainsPoint(const ConvexShape2D& s, glm::vec2 p) {
+  if (!s.valid) return false;
+  if (!s.polygon) {
+    glm::vec2 d = p - s.center;
+    float r = s.radius + kPhysicsSlop;
+    return glm::dot(d, d) <= r * r;
+  }
+  for (int i = 0; i < s.count; ++i)
+    if (glm::dot(s.n[i], p - s.v[i]) > kPhysicsSlop) return false;
+  return true;
+}
+
+bool shapeOverlapsCircle(const ConvexShape2D& s, glm::vec2 center, float radius) {
+  if (!s.valid || !(radius >= 0.0f)) return false;
+  if (!s.polygon) {
+    glm::vec2 d = center - s.center;
+    float r = s.radius + radius + kPhysicsSlop;
+    return glm::dot(d, d) <= r * r;
+  }
+  return polygonPointDistance(s, center) <= radius + kPhysicsSlop;
+}
+
+std::optional<float> raycastBox(const Aabb2& box, glm::vec2 origin, glm::vec2 dir, float maxDistance) {
+  float lo = 0.0f, hi = maxDistance;
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(dir[k]) < 1e-12f) {
+      if (origin[k] < box.min[k] || origin[k] > box.max[k]) return std::nullopt;
+      continue;
+    }
+    float inv = 1.0f / dir[k];
+    float t1 = (box.min[k] - origin[k]) * inv;
+    float t2 = (box.max[k] - origin[k]) * inv;
+    if (t1 > t2) std::swap(t1, t2);
+    lo = std::max(lo, t1);
+    hi = std::min(hi, t2);
+    if (lo > hi) return std::nullopt;
+  }
+  return lo;
+}
+
+std::optional<ShapeRayHit> raycastShape(const ConvexShape2D& s, glm::vec2 origin, glm::vec2 dir,
+                                        float maxDistance) {
+  if (!s.valid) return std::nullopt;
+  if (shapeContainsPoint(s, origin)) return ShapeRayHit{0.0f, origin, -dir};
+  if (!s.polygon) {
+    glm::vec2 m = origin - s.center;
+    float b = glm::dot(m, dir);
+    if (b > 0.0f) return std::nullopt;
+    float c = glm::dot(m, m) - s.radius * s.radius;
+    float disc = b * b - c;
+    if (disc < 0.0f) return std::nullopt;
+    float t = std::max(0.0f, -b - std::sqrt(disc));
+    if (t > maxDistance) return std::nullopt;
+    glm::vec2 p = origin + t * dir;
+    return ShapeRayHit{t, p, glm::normalize(p - s.center)};
+  }
+  // Clip the ray against every edge's half-plane; the last entering edge gives the normal.
+  float lower = 0.0f, upper = maxDistance;
+  int index = -1;
+  for (int i = 0; i < s.count; ++i) {
+    float num = glm::dot(s.n[i], s.v[i] - origin);
+    float den = glm::dot(s.n[i], dir);
+    if (den == 0.0f) {
+      if (num < 0.0f) return std::nullopt;
+    } else if (den < 0.0f && num < lower * den) {
+      lower = num / den;
+      index = i;
+    } else if (den > 0.0f && num < upper * den) {
+      upper = num / den;
+    }
+    if (upper < lower) return std::nullopt;
+  }
+  if (index < 0) return std::nullopt;  // only reachable with the origin inside, handled above
+  return ShapeRayHit{lower, origin + lower * dir, s.n[index]};
+}
+
+}  // namespace zv

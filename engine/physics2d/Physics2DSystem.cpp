@@ -1,0 +1,188 @@
+#include "engine/physics2d/Physics2DSystem.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics2d/Physics2D.h"
+
+namespace zv {
+namespace {
+
+std::uint64_t userDataOf(const Collider2D& c) {
+  return (static_cast<std::uint64_t>(c.handleIndex()) << 32) | c.handleGen();
+}
+
+}  // namespace
+
+Collider2D* Physics2DSystem::colliderOf(std::uint64_t userData) const {
+  Handled* h = detail::handles().get(static_cast<std::uint32_t>(userData >> 32),
+                                     static_cast<std::uint32_t>(userData & 0xffffffffu));
+  return static_cast<Collider2D*>(h);
+}
+
+// ---------------------------------------------------------------- registration
+
+void Physics2DSystem::addCollider(Collider2D& c) {
+  Object& o = c.gameObject();
+  ProxyDef2D def;
+  def.shape = c.shapeDef();
+  def.transform = worldAffine(o.transform());
+  def.layer = o.layer();
+  def.body = bodyKeyOf(o.transform());
+  def.userData = userDataOf(c);
+  c.link_.proxy = world_.createProxy(def);
+  c.link_.slot = static_cast<std::uint32_t>(colliders_.size());
+  colliders_.push_back({&c, c.link_.proxy});
+  if (const LocalShape2D* s = world_.localShape(c.link_.proxy); s && s->thinned)
+    Log::error(std::string(c.typeName()) + " on \"" + o.name() + "\": more than " +
+               std::to_string(kMaxPolygonVertices) + " hull points, thinned to that many");
+}
+
+void Physics2DSystem::untrack(std::size_t slot) {
+  world_.destroyProxy(colliders_[slot].proxy);
+  if (slot + 1 != colliders_.size()) {
+    colliders_[slot] = colliders_.back();
+    if (Collider2D* moved = colliders_[slot].collider.get())
+      moved->link_.slot = static_cast<std::uint32_t>(slot);
+  }
+  colliders_.pop_back();
+}
+
+void Physics2DSystem::removeCollider(Collider2D& c) {
+  std::uint32_t slot = c.link_.slot;
+  if (slot < colliders_.size() && colliders_[slot].collider.get() == &c) untrack(slot);
+  c.link_.reset();
+}
+
+void Physics2DSystem::shapeChanged(Collider2D& c) { world_.setShape(c.link_.proxy, c.shapeDef()); }
+
+void Physics2DSystem::addBody(Rigidbody2D& b) {
+  b.link_.slot = static_cast<std::uint32_t>(bodies_.size());
+  bodies_.push_back(&b);
+  Object& o = b.gameObject();
+  std::uint32_t idx = o.handleIndex();
+  if (idx >= bodyOf_.size()) bodyOf_.resize(idx + 1);
+  bodyOf_[idx] = {o.handleGen(), b.handleIndex()};
+}
+
+void Physics2DSystem::removeBody(Rigidbody2D& b) {
+  std::uint32_t slot = b.link_.slot;
+  if (slot < bodies_.size() && bodies_[slot].get() == &b) {
+    if (slot + 1 != bodies_.size()) {
+      bodies_[slot] = bodies_.back();
+      if (Rigidbody2D* moved = bodies_[slot].get()) moved->link_.slot = slot;
+    }
+    bodies_.pop_back();
+  }
+  b.link_.slot = detail::PhysicsLink::kNone;
+  std::uint32_t idx = b.gameObject().handleIndex();
+  if (idx < bodyOf_.size() && bodyOf_[idx].body == b.handleIndex()) bodyOf_[idx] = {};
+}
+
+std::uint32_t Physics2DSystem::bodyKeyOf(const Transform& t) const {
+  for (const Transform* p = &t; p; p = p->parent()) {
+    const Object& o = p->gameObject();
+    std::uint32_t idx = o.handleIndex();
+    if (idx < bodyOf_.size() && bodyOf_[idx].body && bodyOf_[idx].objectGen == o.handleGen())
+      return bodyOf_[idx].body;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- the step
+
+void Physics2DSystem::moveBodies(float dt) {
+  glm::vec2 g = Physics2D::gravity();
+  for (std::size_t i = 0; i < bodies_.size();) {
+    Rigidbody2D* b = bodies_[i].get();
+    if (!b) {  // gone without being disabled (its world is closing)
+      bodies_[i] = bodies_.back();
+      bodies_.pop_back();
+      continue;
+    }
+    ++i;
+    if (b->isDestroyed()) continue;
+    if (b->type_ == RigidbodyType2D::Dynamic && b->gravityScale_ != 0.0f) b->velocity_ += g * b->gravityScale_ * dt;
+    Transform& t = b->transform();
+    if (b->velocity_ != glm::vec2(0.0f)) {
+      glm::vec2 d = b->velocity_ * dt;
+      if (!t.parent()) {
+        glm::vec3 p = t.localPosition();
+        t.setLocalPosition({p.x + d.x, p.y + d.y, p.z});
+      } else {
+        // Through the parent's plane only: a parent scaled to 0 in z has no inverse.
+        glm::mat4 pm = t.parent()->localToWorldMatrix();
+        glm::mat2 a{glm::vec2(pm[0]), glm::vec2(pm[1])};
+        if (std::fabs(glm::determinant(a)) > 1e-12f) {
+          glm::vec2 ld = glm::inverse(a) * d;
+          t.setLocalPosition(t.localPosition() + glm::vec3(ld, 0.0f));
+        }
+      }
+    }
+    if (b->angularVelocity_ != 0.0f)
+      t.setRotation(glm::angleAxis(glm::radians(b->angularVelocity_ * dt), glm::vec3(0, 0, 1)) * t.rotation());
+  }
+}
+
+void Physics2DSystem::sync() {
+  for (std::size_t i = 0; i < colliders_.size();) {
+    Collider2D* c = colliders_[i].collider.get();
+    if (!c || !c->gameObject().activeInHierarchy() || !c->enabled()) {
+      // Left without its disable hook (removed while already going): drop it quietly.
+      if (c) c->link_.reset();
+      untrack(i);
+      continue;
+    }
+    const Object& o = c->gameObject();
+    const Transform& t = o.transform();
+    world_.update(colliders_[i].proxy, worldAffine(t), o.layer(), bodyKeyOf(t),
+                  c->isDestroyed() || o.isBeingDestroyed());
+    ++i;
+  }
+  syncedAt_ = detail::g_poseWrites;
+}
+
+void Physics2DSystem::syncIfMoved() {
+  if (syncedAt_ != detail::g_poseWrites) sync();
+}
+
+void Physics2DSystem::fixedStep(float dt) {
+  moveBodies(dt);
+  sync();
+  world_.step(Physics2D::layerMasks());
+  if (world_.events().empty()) return;
+  // Hooks may add or remove colliders, so they run from a copy of the step's events.
+  std::vector<ContactEvent2D> events = world_.events();
+  for (const ContactEvent2D& e : events) deliver(e);
+}
+
+void Physics2DSystem::deliver(const ContactEvent2D& e) {
+  Collider2D* a = colliderOf(e.userA);
+  Collider2D* b = colliderOf(e.userB);
+  // Everything found in one step is delivered, even to an object whose destruction an
+  // earlier hook asked for, but not to a collider that such a hook switched off.
+  if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+  Ref<Collider2D> ra(a), rb(b);
+  Ref<Object> oa(&a->gameObject()), ob(&b->gameObject());
+  notify(oa, rb, e.begin);
+  notify(ob, ra, e.begin);
+}
+
+void Physics2DSystem::notify(const Ref<Object>& receiver, const Ref<Collider2D>& other, bool begin) {
+  Object* o = receiver.get();
+  if (!o) return;
+  std::vector<Ref<Component>> comps;
+  comps.reserve(o->components().size());
+  o->forEachComponent([&](Component& c) { comps.emplace_back(&c); });
+  for (const Ref<Component>& r : comps) {
+    Component* c = r.get();
+    Collider2D* oc = other.get();
+    if (!oc) return;
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (begin)
+      callHook(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*oc); });
+    else
+      callHook(*c, "onTriggerExit", [&] { c->onTriggerExit(*oc); });
+  }
+}
+
+}  // namespace zv

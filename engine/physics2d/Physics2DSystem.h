@@ -1,0 +1,59 @@
+#pragma once
+// The physics step of the world: moves the bodies, reads every collider's pose, finds
+// the touching pairs and calls the trigger hooks. Colliders and bodies register
+// themselves when enabled and leave when disabled.
+#include <cstdint>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace zv {
+
+class Physics2DSystem final : public EngineSystem {
+ public:
+  void fixedStep(float dt) override;
+
+  void addCollider(Collider2D& c);
+  void removeCollider(Collider2D& c);
+  void shapeChanged(Collider2D& c);
+  void addBody(Rigidbody2D& b);
+  void removeBody(Rigidbody2D& b);
+
+  // Reads every collider's pose now; queries call syncIfMoved, which skips the work when
+  // no transform or layer has been written since.
+  void sync();
+  void syncIfMoved();
+
+  PhysicsWorld2D& proxies() { return world_; }
+  Collider2D* colliderOf(std::uint64_t userData) const;
+  int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  int pairCount() const { return world_.pairCount(); }
+
+ private:
+  struct Tracked {
+    Ref<Collider2D> collider;
+    ProxyId proxy;
+  };
+  struct BodyOwner {
+    std::uint32_t objectGen = 0;
+    std::uint32_t body = 0;  // the body's handle index
+  };
+
+  void moveBodies(float dt);
+  std::uint32_t bodyKeyOf(const Transform& t) const;
+  void untrack(std::size_t slot);
+  void deliver(const ContactEvent2D& e);
+  void notify(const Ref<Object>& receiver, const Ref<Collider2D>& other, bool begin);
+
+  std::vector<Tracked> colliders_;
+  std::vector<Ref<Rigidbody2D>> bodies_;
+  std::vector<BodyOwner> bodyOf_;  // by the owning object's handle index
+  PhysicsWorld2D world_;
+  std::uint64_t syncedAt_ = ~0ull;
+};
+
+}  // namespace zv
