@@ -128,6 +128,7 @@ TEST_F(PhysicsTest, NoExitOnDisableDeactivateOrDestroyAndReEnableInsideEntersAga
     SCOPED_TRACE(tc.name);
     events().clear();
     Object& holder = world.createObject("holder");
+    Ref<Object> holderRef(holder);
     Object& enemy = make("enemy", kEnemy);
     Object& shot = make("shot", kShotInside);
     shot.transform().setParent(&holder.transform());
@@ -146,7 +147,7 @@ TEST_F(PhysicsTest, NoExitOnDisableDeactivateOrDestroyAndReEnableInsideEntersAga
     if (backOn) {
       EXPECT_EQ(countOf("shot.enter:enemy"), 2);
     }
-    destroy(holder);
+    destroy(holderRef);  // a no-op where the case destroyed it already
     destroy(enemy);
     fixedStep();
   }
