@@ -126,6 +126,18 @@ struct OurField {
   }
   ~OurField() { Physics2D::resetLayerCollisions(); }
 
+  // Each contact reaches the counter on both objects.
+  long enters() const { return Counter::enters / 2; }
+  std::size_t size() const { return moving.size(); }
+  // Against the enemy layers only, as beams cast, or against every layer.
+  long cast(const Rays& rays, std::int64_t allLayers) const {
+    std::uint32_t mask = allLayers ? Physics2D::kAllLayers : (1u << kLayerEnemy) | (1u << kLayerEnemyPart);
+    long hits = 0;
+    for (size_t i = 0; i < rays.origin.size(); ++i)
+      hits += static_cast<bool>(Physics2D::raycast(rays.origin[i], rays.dir[i], kRayLength, mask));
+    return hits;
+  }
+
   void step() {
     world.system<Physics2DSystem>().fixedStep(kStep);
     for (Transform* t : moving) {
@@ -136,53 +148,38 @@ struct OurField {
   }
 };
 
-void BM_PhysicsStep_Ours(benchmark::State& state) {
-  OurField f(static_cast<int>(state.range(0)));
+
+// The shared shape of the benches, for either engine's field: warmed up by ten steps,
+// then a step per iteration, or 1,000 casts (after a step, when asked).
+template <class F>
+void stepBench(benchmark::State& state) {
+  F f(static_cast<int>(state.range(0)));
   for (int i = 0; i < 10; ++i) f.step();
-  Counter::enters = Counter::exits = 0;
+  long before = f.enters();
   for (auto _ : state) f.step();
-  // Each contact reaches the counter on both objects.
-  state.counters["enters/step"] = benchmark::Counter(static_cast<double>(Counter::enters) / 2 / state.iterations());
-  state.counters["colliders"] = static_cast<double>(f.moving.size());
-}
-BENCHMARK(BM_PhysicsStep_Ours)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-// Arg 0: casts against the enemy layers only, as beams do; 1: against every layer.
-std::uint32_t castMask(std::int64_t arg) {
-  return arg ? Physics2D::kAllLayers : (1u << kLayerEnemy) | (1u << kLayerEnemyPart);
+  state.counters["enters/step"] = static_cast<double>(f.enters() - before) / static_cast<double>(state.iterations());
+  state.counters["colliders"] = static_cast<double>(f.size());
 }
 
-long castAll(const Rays& rays, std::uint32_t mask) {
-  long hits = 0;
-  for (size_t i = 0; i < rays.origin.size(); ++i)
-    hits += static_cast<bool>(Physics2D::raycast(rays.origin[i], rays.dir[i], kRayLength, mask));
-  return hits;
-}
-
-void BM_Raycasts1000_Ours(benchmark::State& state) {
-  OurField f(1);
+// Arg 0: casts against the enemy layers only; 1: against every layer.
+template <class F>
+void castBench(benchmark::State& state, bool stepFirst) {
+  F f(1);
   for (int i = 0; i < 10; ++i) f.step();
   Rays rays = makeRays(1000, f.field);
-  std::uint32_t mask = castMask(state.range(0));
-  long hits = 0;
-  for (auto _ : state) hits += castAll(rays, mask);
-  state.counters["hits/cast"] = static_cast<double>(hits) / 1000.0 / state.iterations();
-}
-BENCHMARK(BM_Raycasts1000_Ours)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// A step, then 1,000 casts against the field it left.
-void BM_StepThen1000Raycasts_Ours(benchmark::State& state) {
-  OurField f(1);
-  for (int i = 0; i < 10; ++i) f.step();
-  Rays rays = makeRays(1000, f.field);
-  std::uint32_t mask = castMask(state.range(0));
   long hits = 0;
   for (auto _ : state) {
-    f.step();
-    hits += castAll(rays, mask);
+    if (stepFirst) f.step();
+    hits += f.cast(rays, state.range(0));
   }
-  state.counters["hits/cast"] = static_cast<double>(hits) / 1000.0 / state.iterations();
+  state.counters["hits/cast"] = static_cast<double>(hits) / 1000.0 / static_cast<double>(state.iterations());
 }
+
+void BM_PhysicsStep_Ours(benchmark::State& state) { stepBench<OurField>(state); }
+BENCHMARK(BM_PhysicsStep_Ours)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+void BM_Raycasts1000_Ours(benchmark::State& state) { castBench<OurField>(state, false); }
+BENCHMARK(BM_Raycasts1000_Ours)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_StepThen1000Raycasts_Ours(benchmark::State& state) { castBench<OurField>(state, true); }
 BENCHMARK(BM_StepThen1000Raycasts_Ours)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #if ZV_HAVE_BOX2D
@@ -205,6 +202,18 @@ std::uint16_t maskOf(int layer) {
     default: return 2;
   }
 }
+
+// The nearest fixture of the wanted categories along the ray.
+struct Nearest : b2RayCastCallback {
+  std::uint16_t categories;
+  bool hit = false;
+  explicit Nearest(std::uint16_t c) : categories(c) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+    if (!(f->GetFilterData().categoryBits & categories)) return -1;
+    hit = true;
+    return fraction;
+  }
+};
 
 struct B2Counter : b2ContactListener {
   long enters = 0, exits = 0;
@@ -259,6 +268,19 @@ struct B2Field {
     }
   }
 
+  long enters() const { return counter.enters; }
+  std::size_t size() const { return bodies.size(); }
+  long cast(const Rays& rays, std::int64_t allLayers) {
+    long hits = 0;
+    for (size_t i = 0; i < rays.origin.size(); ++i) {
+      Nearest cb(allLayers ? 0xffff : 1);
+      glm::vec2 o = rays.origin[i], e = o + rays.dir[i] * kRayLength;
+      world.RayCast(&cb, b2Vec2(o.x, o.y), b2Vec2(e.x, e.y));
+      hits += cb.hit;
+    }
+    return hits;
+  }
+
   void step() {
     world.Step(kStep, 8, 3);
     for (b2Body* b : bodies) {
@@ -270,62 +292,11 @@ struct B2Field {
   }
 };
 
-void BM_PhysicsStep_Box2D(benchmark::State& state) {
-  B2Field f(static_cast<int>(state.range(0)));
-  for (int i = 0; i < 10; ++i) f.step();
-  f.counter.enters = f.counter.exits = 0;
-  for (auto _ : state) f.step();
-  state.counters["enters/step"] = benchmark::Counter(static_cast<double>(f.counter.enters) / state.iterations());
-  state.counters["colliders"] = static_cast<double>(f.bodies.size());
-}
+void BM_PhysicsStep_Box2D(benchmark::State& state) { stepBench<B2Field>(state); }
 BENCHMARK(BM_PhysicsStep_Box2D)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-// The nearest fixture of the wanted categories along the ray.
-struct Nearest : b2RayCastCallback {
-  std::uint16_t categories;
-  bool hit = false;
-  explicit Nearest(std::uint16_t c) : categories(c) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-    if (!(f->GetFilterData().categoryBits & categories)) return -1;
-    hit = true;
-    return fraction;
-  }
-};
-
-long castAll(b2World& world, const Rays& rays, std::uint16_t categories) {
-  long hits = 0;
-  for (size_t i = 0; i < rays.origin.size(); ++i) {
-    Nearest cb(categories);
-    glm::vec2 o = rays.origin[i], e = o + rays.dir[i] * kRayLength;
-    world.RayCast(&cb, b2Vec2(o.x, o.y), b2Vec2(e.x, e.y));
-    hits += cb.hit;
-  }
-  return hits;
-}
-
-std::uint16_t castCategories(std::int64_t arg) { return arg ? 0xffff : 1; }
-
-void BM_Raycasts1000_Box2D(benchmark::State& state) {
-  B2Field f(1);
-  for (int i = 0; i < 10; ++i) f.step();
-  Rays rays = makeRays(1000, f.field);
-  long hits = 0;
-  for (auto _ : state) hits += castAll(f.world, rays, castCategories(state.range(0)));
-  state.counters["hits/cast"] = static_cast<double>(hits) / 1000.0 / state.iterations();
-}
+void BM_Raycasts1000_Box2D(benchmark::State& state) { castBench<B2Field>(state, false); }
 BENCHMARK(BM_Raycasts1000_Box2D)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void BM_StepThen1000Raycasts_Box2D(benchmark::State& state) {
-  B2Field f(1);
-  for (int i = 0; i < 10; ++i) f.step();
-  Rays rays = makeRays(1000, f.field);
-  long hits = 0;
-  for (auto _ : state) {
-    f.step();
-    hits += castAll(f.world, rays, castCategories(state.range(0)));
-  }
-  state.counters["hits/cast"] = static_cast<double>(hits) / 1000.0 / state.iterations();
-}
+void BM_StepThen1000Raycasts_Box2D(benchmark::State& state) { castBench<B2Field>(state, true); }
 BENCHMARK(BM_StepThen1000Raycasts_Box2D)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 #endif
 
