@@ -168,7 +168,7 @@ bool expect(std::string_view s, std::size_t& pos, char c) {
 }
 
 std::string twoDigits(int v) {
-  char b[4];
+  char b[16];
   std::snprintf(b, sizeof b, "%02d", v);
   return b;
 }
@@ -231,7 +231,9 @@ std::string formatNumber(std::int64_t value) {
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
   bool neg = !s.empty() && s[0] == '-';
-  return (neg ? "-" : "") + groupThousands(s.substr(neg ? 1 : 0));
+  std::string out = neg ? "-" : "";
+  out += groupThousands(s.substr(neg ? 1 : 0));
+  return out;
 }
 
 std::string formatNumber(double value, int decimals) { return numberText(value, decimals, true); }

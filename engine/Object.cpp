@@ -3,6 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeindex>
+
 #include "engine/World.h"
 
 namespace zv {
@@ -13,6 +20,28 @@ Component::Component(const Component& o)
     : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_) {}
 
 Component::~Component() = default;
+
+const char* Component::typeName() const {
+  // Names are kept for the life of the process; one string per class.
+  static std::map<std::type_index, std::string> names;
+  auto [it, fresh] = names.try_emplace(std::type_index(typeid(*this)));
+  if (fresh) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && plain ? plain.get() : typeid(*this).name();
+    // Drop the namespaces of the class itself, not those inside template arguments.
+    size_t cut = 0;
+    int depth = 0;
+    for (size_t i = 0; i + 1 < full.size(); ++i) {
+      if (full[i] == '<') ++depth;
+      else if (full[i] == '>') --depth;
+      else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') cut = i + 2;
+    }
+    it->second = full.substr(cut);
+  }
+  return it->second.c_str();
+}
 
 const MethodTable& Component::methods() const {
   static const MethodTable empty{"Component", {}};

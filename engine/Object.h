@@ -35,7 +35,8 @@ class Component : public Handled {
   ~Component() override;
 
   // The class's name for the log and its methods callable by name (see Methods.h).
-  virtual const char* typeName() const { return "Component"; }
+  // Defaults to the C++ class name without its namespaces; ZV_METHODS/ZV_CLASS pin it.
+  virtual const char* typeName() const;
   virtual const MethodTable& methods() const;
   // The run order of this class's hooks: lower first (see the world's frame).
   int executionOrder() const { return order_; }
@@ -105,6 +106,10 @@ class Component : public Handled {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame
+  // Upper bounds of this component's live routines and pending calls, so that removing
+  // a component that has none never searches the world's lists.
+  uint32_t liveRoutines_ = 0;
+  uint32_t pendingCalls_ = 0;
 };
 
 class Behaviour : public Component {
@@ -253,6 +258,7 @@ class Object : public Handled {
   bool asset_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  size_t worldSlot_ = 0;  // its place in the world's object list
   bool persistent_ = false;
   uint64_t seq_ = 0;
   Transform* transform_ = nullptr;

@@ -38,11 +38,6 @@ void HandleTable::remove(uint32_t index) {
   free_.push_back(index);
 }
 
-HandleTable& handles() {
-  static HandleTable table;
-  return table;
-}
-
 RemapScope::RemapScope(const std::vector<RemapEntry>* sortedTable) { g_remap = sortedTable; }
 RemapScope::~RemapScope() { g_remap = nullptr; }
 

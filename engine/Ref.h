@@ -47,7 +47,11 @@ class HandleTable {
   std::vector<uint32_t> free_;
 };
 
-HandleTable& handles();
+// One table for the process; an inline accessor keeps handle checks cheap.
+inline HandleTable& handles() {
+  static HandleTable table;
+  return table;
+}
 
 // While a tree is copied, handles into the original tree are redirected to the copy.
 struct RemapEntry {

@@ -34,6 +34,13 @@ World::~World() {
   g_current = previous_;
 }
 
+// By index: a system may be created from inside another's step (a tween callback asking
+// for the screen size), and that must not pull the list out from under the loop.
+template <class F>
+void World::forEachSystem(F&& f) {
+  for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
+}
+
 World& World::current() {
   if (!g_current) {
     static World fallback;  // a world always exists, so game code never meets a null one
@@ -48,6 +55,7 @@ Object& World::createObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
   o.seq_ = ++seq_;
+  obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
   o.transform_ = &static_cast<Transform&>(
       o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
@@ -68,6 +76,7 @@ Object& World::createAsset(std::string name) {
   Object& o = *obj;
   o.seq_ = ++seq_;
   o.asset_ = true;
+  obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
   o.transform_ = &static_cast<Transform&>(
       o.attach(std::make_unique<Transform>(), &detail::cloneOf<Transform>, 0, 0));
@@ -206,7 +215,8 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
         o.components_.push_back(std::move(cc));
       }
       made.push_back(&o);
-      objects_.push_back(std::move(obj));
+      obj->worldSlot_ = objects_.size();
+  objects_.push_back(std::move(obj));
     }
   }
   // Components the original had marked for removal are not carried over.
@@ -293,15 +303,13 @@ void World::endBuild() {
 void World::applyDestroys() {
   double now = Time::timeExact();
   std::vector<PendingDestroy> due;
-  for (auto it = destroys_.begin(); it != destroys_.end();) {
-    if (it->due <= now) {
-      if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
-      due.push_back(*it);
-      it = destroys_.erase(it);
-    } else {
-      ++it;
-    }
+  auto later = std::stable_partition(destroys_.begin(), destroys_.end(),
+                                     [now](const PendingDestroy& d) { return d.due > now; });
+  for (auto it = later; it != destroys_.end(); ++it) {
+    if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
+    due.push_back(*it);
   }
+  destroys_.erase(later, destroys_.end());
   for (auto& d : due) {
     if (Object* o = d.obj.get()) {
       o->destroyed_ = true;
@@ -359,15 +367,16 @@ void World::destroyTree(Object& root) {
 
 void World::releaseObject(Object& obj) {
   endRoutinesOf(obj);  // anything its onDestroy started
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &obj; });
-  if (it != objects_.end()) {
-    dying_.push_back(std::move(*it));
+  size_t slot = obj.worldSlot_;
+  if (slot < objects_.size() && objects_[slot].get() == &obj) {
+    dying_.push_back(std::move(objects_[slot]));
     objectsDirty_ = true;
   }
 }
 
 void World::compactObjects() {
   std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
   objectsDirty_ = false;
 }
 
@@ -395,7 +404,7 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- scene
 
 void World::clearScene() {
-  for (auto& [type, s] : systems_) s->sceneUnloading();
+  forEachSystem([&](EngineSystem& s) { s.sceneUnloading(); });
   std::vector<Ref<Object>> roots;
   for (auto& o : objects_)
     if (o && !o->transform_->parent_ && !o->persistent_) roots.push_back(o.get());
@@ -426,6 +435,7 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   detail::RoutineTask& t = *task;
   t.id = nextTaskId_++;
   t.owner = &owner;
+  ++owner.liveRoutines_;
   t.name = std::move(name);
   Routine::Handle h = routine.release();
   h.promise().task = &t;
@@ -437,16 +447,25 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   return RoutineRef(id);
 }
 
-void World::setWait(detail::RoutineTask& t, const WaitAwaiter& w, std::coroutine_handle<> h) {
+void World::setWait(detail::RoutineTask& t, WaitAwaiter& w, std::coroutine_handle<> h) {
   t.current = h;
   t.wait = w.kind;
   t.waitFrame = frame_;
   t.waitSerial = ++waitSerial_;
-  t.pred = w.pred;
+  if (w.pred)
+    t.pred = std::move(w.pred);
+  else if (t.pred)
+    t.pred = nullptr;
   switch (w.kind) {
     case WaitKind::Seconds: t.wakeAt = Time::timeExact() + w.amount; break;
     case WaitKind::RealSeconds: t.wakeAt = Time::realtimeExact() + w.amount; break;
     default: t.wakeAt = 0; break;
+  }
+  Waiter entry{&t, t.waitSerial};
+  switch (w.kind) {
+    case WaitKind::FixedStep: fixedWaiters_.push_back(entry); break;
+    case WaitKind::EndOfFrame: endWaiters_.push_back(entry); break;
+    default: frameWaiters_.push_back(entry); break;
   }
 }
 
@@ -460,7 +479,10 @@ void World::resumeTask(detail::RoutineTask& t) {
 }
 
 void World::endTask(detail::RoutineTask& t) {
+  if (!t.dead)
+    if (Component* c = t.owner.get(); c && c->liveRoutines_ > 0) --c->liveRoutines_;
   t.dead = true;
+  tasksToSweep_ = true;
   if (t.running) return;  // ended once it next suspends
   if (t.root) {
     t.root.destroy();
@@ -470,48 +492,63 @@ void World::endTask(detail::RoutineTask& t) {
 }
 
 void World::sweepTasks() {
-  std::erase_if(tasks_, [](const std::unique_ptr<detail::RoutineTask>& t) { return t->dead && !t->running && !t->root; });
+  if (!tasksToSweep_) return;
+  tasksToSweep_ = false;
+  // Wait entries point at tasks: drop those of dead tasks before the tasks are freed.
+  auto stale = [](const Waiter& w) { return w.t->dead; };
+  std::erase_if(frameWaiters_, stale);
+  std::erase_if(fixedWaiters_, stale);
+  std::erase_if(endWaiters_, stale);
+  std::erase_if(tasks_, [this](const std::unique_ptr<detail::RoutineTask>& t) {
+    bool gone = t->dead && !t->running && !t->root;
+    if (t->dead && !gone) tasksToSweep_ = true;  // a running one goes on a later sweep
+    return gone;
+  });
 }
 
 void World::resumeWaiting(WaitKind kind) {
-  struct Due {
-    detail::RoutineTask* t;
-    uint64_t serial;
-  };
-  std::vector<Due> due;
+  auto& list = kind == WaitKind::FixedStep ? fixedWaiters_
+               : kind == WaitKind::EndOfFrame ? endWaiters_
+                                              : frameWaiters_;
+  // Waits made while this batch resumes land in the list again and wake on a later pass.
+  waitBatch_.clear();
+  waitBatch_.swap(list);
+  std::vector<Waiter> batch;
+  batch.swap(waitBatch_);
+  size_t kept = 0;
   double now = Time::timeExact(), real = Time::realtimeExact();
-  for (auto& tp : tasks_) {
-    detail::RoutineTask& t = *tp;
-    if (t.dead || t.running || t.wait == WaitKind::None) continue;
-    bool ready = false;
-    if (kind == WaitKind::FixedStep || kind == WaitKind::EndOfFrame) {
-      ready = t.wait == kind;
-    } else if (t.waitFrame < frame_) {
-      switch (t.wait) {
-        case WaitKind::NextFrame: ready = kind == WaitKind::NextFrame; break;
-        case WaitKind::Seconds: ready = kind == WaitKind::NextFrame && now >= t.wakeAt; break;
-        case WaitKind::RealSeconds: ready = kind == WaitKind::NextFrame && real >= t.wakeAt; break;
-        case WaitKind::Until: ready = kind == WaitKind::NextFrame; break;
-        default: break;
-      }
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Waiter w = batch[i];
+    detail::RoutineTask& t = *w.t;
+    if (t.dead || t.running || t.waitSerial != w.serial || t.wait == WaitKind::None) continue;
+    bool ready = true;
+    if (kind == WaitKind::NextFrame) {
+      ready = t.waitFrame < frame_;
+      if (ready && t.wait == WaitKind::Seconds) ready = now >= t.wakeAt;
+      if (ready && t.wait == WaitKind::RealSeconds) ready = real >= t.wakeAt;
     }
-    if (ready) due.push_back({&t, t.waitSerial});
-  }
-  for (auto& d : due) {
-    detail::RoutineTask& t = *d.t;
-    if (t.dead || t.waitSerial != d.serial || t.wait == WaitKind::None) continue;
-    if (!t.owner) {
+    if (ready && !t.owner) {
       endTask(t);
       continue;
     }
-    if (t.wait == WaitKind::Until) {
+    if (ready && t.wait == WaitKind::Until) {
       bool go = false;
       Component* c = t.owner.get();
       callHook(*c, "routine condition", [&] { go = t.pred(); });
-      if (!go) continue;
+      ready = go;
+    }
+    if (!ready) {
+      batch[kept++] = w;
+      continue;
     }
     resumeTask(t);
   }
+  batch.resize(kept);
+  // Those still waiting keep their place ahead of the waits made during this pass.
+  batch.insert(batch.end(), list.begin(), list.end());
+  list.swap(batch);
+  batch.clear();
+  waitBatch_.swap(batch);  // keep the buffer for the next pass
   sweepTasks();
 }
 
@@ -526,6 +563,7 @@ void World::stopRoutine(uint64_t id) {
 }
 
 void World::stopAllRoutines(const Component& owner) {
+  if (owner.liveRoutines_ == 0) return;
   for (auto& t : tasks_)
     if (!t->dead && t->owner.get() == &owner) endTask(*t);
 }
@@ -537,6 +575,9 @@ bool World::routineRunning(uint64_t id) const {
 }
 
 void World::endRoutinesOf(const Object& obj) {
+  bool any = false;
+  for (auto& c : obj.components_) any |= c->liveRoutines_ > 0;
+  if (!any) return;
   for (auto& t : tasks_) {
     if (t->dead) continue;
     Component* c = t->owner.get();
@@ -552,14 +593,19 @@ void World::callLater(Component& owner, std::string_view name, float seconds) {
     return;
   }
   calls_.push_back({nextCallId_++, &owner, std::string(name), Time::timeExact() + std::max(0.0f, seconds), frame_});
+  ++owner.pendingCalls_;
 }
 
 void World::cancelCall(const Component& owner, std::string_view name) {
-  std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner && c.name == name; });
+  if (owner.pendingCalls_ == 0) return;
+  auto removed = std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner && c.name == name; });
+  const_cast<Component&>(owner).pendingCalls_ -= static_cast<uint32_t>(std::min<size_t>(removed, owner.pendingCalls_));
 }
 
 void World::cancelAllCalls(const Component& owner) {
+  if (owner.pendingCalls_ == 0) return;
   std::erase_if(calls_, [&](const detail::DelayedCall& c) { return c.owner.get() == &owner; });
+  const_cast<Component&>(owner).pendingCalls_ = 0;
 }
 
 bool World::isCallPending(const Component& owner, std::string_view name) const {
@@ -581,6 +627,7 @@ void World::fireDelayedCalls() {
     if (it == calls_.end()) continue;
     calls_.erase(it);
     Component* c = d.owner.get();
+    if (c && c->pendingCalls_ > 0) --c->pendingCalls_;
     if (!c || c->destroyed_) continue;
     callHook(*c, d.name.c_str(), [&] { c->callMethod(d.name); });
   }
@@ -608,7 +655,9 @@ void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::H
       continue;
     }
     Component& c = *e.c;
-    if (!c.started_ || c.destroyed_ || !c.isActiveAndEnabled() || c.gameObject().isBeingDestroyed()) continue;
+    if (!c.started_ || c.destroyed_) continue;
+    const Object& o = c.gameObject();
+    if (!o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
     switch (bit) {
       case kHookUpdate: callHook(c, "onUpdate", [&] { c.onUpdate(); }); break;
       case kHookFixedUpdate: callHook(c, "onFixedUpdate", [&] { c.onFixedUpdate(); }); break;
@@ -629,6 +678,9 @@ void World::step(float dt) {
   ts.unscaledTime += dt;
   float scaled = dt * ts.timeScale;
 
+  // 0. systems that take in the outside world (input) settle this frame's state
+  forEachSystem([&](EngineSystem& s) { s.beginFrame(); });
+
   // 1. fixed steps on scaled time
   if (ts.timeScale > 0) {
     ts.fixedAccumulator += scaled;
@@ -640,7 +692,7 @@ void World::step(float dt) {
       ts.deltaTime = ts.fixedDeltaTime;
       flushStarts();
       runHooks(fixedUpdate_, fixedPending_, kHookFixedUpdate);
-      for (auto& [type, s] : systems_) s->fixedStep(ts.fixedDeltaTime);
+      forEachSystem([&](EngineSystem& s) { s.fixedStep(ts.fixedDeltaTime); });
       resumeWaiting(WaitKind::FixedStep);
       ts.inFixed = false;
     }
@@ -656,9 +708,9 @@ void World::step(float dt) {
   // 4. delayed calls
   fireDelayedCalls();
   // 5. tweens, late updates, draw
-  for (auto& [type, s] : systems_) s->update();
+  forEachSystem([&](EngineSystem& s) { s.update(); });
   runHooks(lateUpdate_, latePending_, kHookLateUpdate);
-  for (auto& [type, s] : systems_) s->draw();
+  forEachSystem([&](EngineSystem& s) { s.draw(); });
   // 6. end of frame, destroys
   resumeWaiting(WaitKind::EndOfFrame);
   applyDestroys();

@@ -20,6 +20,7 @@ namespace zv {
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual void beginFrame() {}             // first thing in a frame, before the fixed steps
   virtual void fixedStep(float /*dt*/) {}  // each fixed step, after onFixedUpdate
   virtual void update() {}                 // each frame after delayed calls, before onLateUpdate
   virtual void draw() {}                   // after onLateUpdate
@@ -28,19 +29,20 @@ class EngineSystem {
 
 namespace detail {
 struct RoutineTask {
-  uint64_t id = 0;
-  Ref<Component> owner;
-  std::string name;  // empty unless started by name
-  std::coroutine_handle<> root;
-  std::coroutine_handle<> current;
+  // What the scheduler reads every frame comes first, on one cache line.
   WaitKind wait = WaitKind::None;
-  double wakeAt = 0;
-  uint64_t waitFrame = 0;
-  uint64_t waitSerial = 0;
-  std::function<bool()> pred;
   bool running = false;
   bool finished = false;
   bool dead = false;
+  uint64_t waitSerial = 0;
+  uint64_t waitFrame = 0;
+  double wakeAt = 0;
+  std::coroutine_handle<> current;
+  Ref<Component> owner;
+  uint64_t id = 0;
+  std::coroutine_handle<> root;
+  std::function<bool()> pred;
+  std::string name;  // empty unless started by name
 };
 
 struct DelayedCall {
@@ -134,7 +136,7 @@ class World {
   bool isCallPending(const Component& owner, std::string_view name) const;
 
   // Internal: the wait a routine has just made.
-  void setWait(detail::RoutineTask& task, const WaitAwaiter& w, std::coroutine_handle<> h);
+  void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
 
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
@@ -165,6 +167,8 @@ class World {
   void releaseObject(Object& obj);
   void endRoutinesOf(const Object& obj);
   void compactObjects();
+  template <class F>
+  void forEachSystem(F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
@@ -172,6 +176,13 @@ class World {
   std::vector<detail::HookEntry> updatePending_, fixedPending_, latePending_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+  // Suspended routines by the phase that wakes them, in the order they began to wait.
+  struct Waiter {
+    detail::RoutineTask* t;
+    uint64_t serial;
+  };
+  std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_, waitBatch_;
+  bool tasksToSweep_ = false;
   std::vector<detail::DelayedCall> calls_;
   struct PendingDestroy {
     Ref<Object> obj;

@@ -1,21 +1,63 @@
 #include "engine/platform/PlayerPrefs.h"
 
-#include <map>
+#include <sqlite3.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
+
+#include "engine/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Settings.h"
 
 namespace zv {
 
+namespace fs = std::filesystem;
+
 namespace {
 using Value = std::variant<int, float, std::string>;
+
+// The type names stored beside each value, in the order of Value's alternatives.
+constexpr std::array<std::string_view, 3> kTypeNames = {"int", "float", "string"};
+
+// Long enough to ride out a backup tool's read, short enough not to stall a scene load.
+constexpr int kBusyTimeoutMs = 500;
+
+// SQLite's own side files, which belong to whichever main file sits beside them.
+constexpr std::array<std::string_view, 3> kSideFiles = {"-journal", "-wal", "-shm"};
+
+struct DbClose {
+  // close_v2 waits for any statement still alive instead of failing and leaking.
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalize {
+  void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Db = std::unique_ptr<sqlite3, DbClose>;
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+
 struct Store {
-  std::map<std::string, Value> values;
-  std::filesystem::path file;
-  bool open = false;
+  std::unordered_map<std::string, Value> values;
+  std::unordered_set<std::string> changed;  // set or deleted since the last save
+  bool wiped = false;                       // deleteAll() since the last save
+  fs::path file;
+  // Members die in reverse: the statements are finalized before the connection closes.
+  Db db;
+  Stmt put, drop, dropAll;
 };
 Store& store() {
   static Store s;
   return s;
 }
+
 template <class T>
 T read(const std::string& key, const T& def) {
   auto& v = store().values;
@@ -24,12 +66,246 @@ T read(const std::string& key, const T& def) {
   if (const T* p = std::get_if<T>(&it->second)) return *p;
   return def;
 }
+
+void write(const std::string& key, Value value) {
+  auto& s = store();
+  auto [it, added] = s.values.try_emplace(key, value);
+  if (!added) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  }
+  s.changed.insert(key);
+}
+
+// Why a load stopped: the file's contents are bad (move it aside), or the file could not
+// be reached at all (locked, no permission, disk error), which says nothing about it.
+enum class Fault { None, Unreadable, Unreachable };
+
+struct Load {
+  Fault fault = Fault::None;
+  std::string reason;
+};
+
+bool badContents(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+Load failure(sqlite3* db, int code) {
+  return {badContents(code) ? Fault::Unreadable : Fault::Unreachable,
+          db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+Stmt prepare(sqlite3* db, std::string_view sql, int& code) {
+  sqlite3_stmt* st = nullptr;
+  code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
+  return Stmt(st);
+}
+
+// Runs a statement that returns at most one text or number row and answers its first
+// column as text.
+std::optional<std::string> single(sqlite3* db, std::string_view sql, int& code) {
+  Stmt st = prepare(db, sql, code);
+  if (code != SQLITE_OK) return std::nullopt;
+  code = sqlite3_step(st.get());
+  if (code == SQLITE_DONE) {
+    code = SQLITE_OK;
+    return std::string();
+  }
+  if (code != SQLITE_ROW) return std::nullopt;
+  code = SQLITE_OK;
+  const unsigned char* text = sqlite3_column_text(st.get(), 0);
+  return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+// A value row as the store wrote it, or nothing when the row was tampered with.
+std::optional<Value> rowValue(sqlite3_stmt* st) {
+  const unsigned char* type = sqlite3_column_text(st, 1);
+  if (!type) return std::nullopt;
+  std::string_view name(reinterpret_cast<const char*>(type),
+                        static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+  int column = sqlite3_column_type(st, 2);
+  if (name == kTypeNames[0]) {
+    if (column != SQLITE_INTEGER) return std::nullopt;
+    sqlite3_int64 v = sqlite3_column_int64(st, 2);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return Value(static_cast<int>(v));
+  }
+  if (name == kTypeNames[1]) {
+    // SQLite keeps a NaN as NULL; the store wrote one, so it reads one.
+    if (column == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+    if (column != SQLITE_FLOAT && column != SQLITE_INTEGER) return std::nullopt;
+    double v = sqlite3_column_double(st, 2);
+    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return Value(static_cast<float>(v));
+  }
+  if (name == kTypeNames[2]) {
+    if (column != SQLITE_TEXT) return std::nullopt;
+    const unsigned char* text = sqlite3_column_text(st, 2);
+    return Value(std::string(reinterpret_cast<const char*>(text),
+                             static_cast<size_t>(sqlite3_column_bytes(st, 2))));
+  }
+  return std::nullopt;
+}
+
+// Opens the file into the store: the connection, its statements and every row.
+Load load(Store& s, const fs::path& file) {
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+  Db db(raw);
+  if (code != SQLITE_OK) return failure(db.get(), code);
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+
+  // The rollback journal with full syncs: a commit is on disk when COMMIT returns, and
+  // a save cut short is rolled back from the journal at the next open.
+  code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return failure(db.get(), code);
+
+  // Reading every page finds damage that a plain read of the table would step over, and
+  // that would otherwise surface later as saves that fail forever.
+  auto check = single(db.get(), "PRAGMA quick_check", code);
+  if (!check) return failure(db.get(), code);
+  if (*check != "ok") return {Fault::Unreadable, "damaged: " + *check};
+
+  auto tables = single(db.get(), "SELECT count(*) FROM sqlite_master", code);
+  if (!tables) return failure(db.get(), code);
+  if (*tables == "0") {
+    code = sqlite3_exec(db.get(),
+                        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+                        nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failure(db.get(), code);
+  }
+
+  Stmt rows = prepare(db.get(), "SELECT key, type, value FROM prefs", code);
+  if (code != SQLITE_OK) {
+    // Another program's database, or a table of another shape: not ours to read.
+    if ((code & 0xff) == SQLITE_ERROR) return {Fault::Unreadable, sqlite3_errmsg(db.get())};
+    return failure(db.get(), code);
+  }
+  while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(rows.get(), 0);
+    if (!key) continue;
+    std::string name(reinterpret_cast<const char*>(key),
+                     static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0)));
+    if (auto v = rowValue(rows.get())) {
+      s.values[name] = std::move(*v);
+    } else {
+      // The row stays in the file until the key is written again.
+      Log::error("Preference \"" + name + "\" in " + file.string() +
+                 " does not hold a valid value; it reads as the default");
+    }
+  }
+  if (code != SQLITE_DONE) {
+    s.values.clear();
+    return failure(db.get(), code);
+  }
+  rows.reset();
+
+  s.put = prepare(db.get(), "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+                  code);
+  if (code == SQLITE_OK) s.drop = prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", code);
+  if (code == SQLITE_OK) s.dropAll = prepare(db.get(), "DELETE FROM prefs", code);
+  if (code != SQLITE_OK) {
+    s.values.clear();
+    s.put.reset();
+    s.drop.reset();
+    s.dropAll.reset();
+    return failure(db.get(), code);
+  }
+  s.db = std::move(db);
+  s.file = file;
+  return {};
+}
+
+bool anyExists(const fs::path& base) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(base, ec))) return true;
+  for (auto side : kSideFiles)
+    if (fs::exists(fs::symlink_status(fs::path(base.string() + std::string(side)), ec)))
+      return true;
+  return false;
+}
+
+// Moves the file and its side files to "<file>.broken-<yyyyMMdd-HHmmss>[-n]", never onto
+// an existing name. A side file left behind would be replayed into the fresh store, so
+// failing to move one fails the whole move.
+std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
+  DateTime t = Clock::now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  std::string base = file.string() + ".broken-" + stamp;
+  fs::path aside = base;
+  for (int n = 2; anyExists(aside); ++n) aside = base + "-" + std::to_string(n);
+
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  for (auto side : kSideFiles) {
+    fs::path from = file.string() + std::string(side);
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, aside.string() + std::string(side), ec);
+    if (ec) {
+      why = "moved, but " + from.string() + " could not follow it: " + ec.message();
+      return std::nullopt;
+    }
+  }
+  return aside;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool step(sqlite3_stmt* st) {
+  int code = sqlite3_step(st);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  return code == SQLITE_DONE;
+}
+
+bool bindValue(sqlite3_stmt* st, const Value& v) {
+  sqlite3_bind_text(st, 2, kTypeNames[v.index()].data(),
+                    static_cast<int>(kTypeNames[v.index()].size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&v)) return sqlite3_bind_int(st, 3, *i) == SQLITE_OK;
+  if (const float* f = std::get_if<float>(&v))
+    return sqlite3_bind_double(st, 3, static_cast<double>(*f)) == SQLITE_OK;
+  const auto& text = std::get<std::string>(v);
+  return sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+         SQLITE_OK;
+}
+
+bool bindKey(sqlite3_stmt* st, const std::string& key) {
+  return sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+         SQLITE_OK;
+}
+
+bool writeChanges(Store& s) {
+  if (s.wiped && !step(s.dropAll.get())) return false;
+  for (const auto& key : s.changed) {
+    auto it = s.values.find(key);
+    if (it != s.values.end()) {
+      if (!bindKey(s.put.get(), key) || !bindValue(s.put.get(), it->second) ||
+          !step(s.put.get()))
+        return false;
+    } else if (!bindKey(s.drop.get(), key) || !step(s.drop.get())) {
+      return false;
+    }
+  }
+  return true;
+}
 }  // namespace
 
-void PlayerPrefs::setInt(const std::string& key, int value) { store().values[key] = value; }
-void PlayerPrefs::setFloat(const std::string& key, float value) { store().values[key] = value; }
+void PlayerPrefs::setInt(const std::string& key, int value) { write(key, value); }
+void PlayerPrefs::setFloat(const std::string& key, float value) { write(key, value); }
 void PlayerPrefs::setString(const std::string& key, const std::string& value) {
-  store().values[key] = value;
+  write(key, value);
 }
 int PlayerPrefs::getInt(const std::string& key, int d) { return read(key, d); }
 float PlayerPrefs::getFloat(const std::string& key, float d) { return read(key, d); }
@@ -37,21 +313,74 @@ std::string PlayerPrefs::getString(const std::string& key, const std::string& d)
   return read(key, d);
 }
 bool PlayerPrefs::hasKey(const std::string& key) { return store().values.count(key) != 0; }
-void PlayerPrefs::deleteKey(const std::string& key) { store().values.erase(key); }
-void PlayerPrefs::deleteAll() { store().values.clear(); }
 
-// Memory-only for now; the SQLite file backing comes with the platform layer.
-bool PlayerPrefs::save() { return true; }
-bool PlayerPrefs::open(const std::filesystem::path& file) {
-  store().file = file;
-  store().open = true;
+void PlayerPrefs::deleteKey(const std::string& key) {
+  auto& s = store();
+  if (s.values.erase(key) != 0) s.changed.insert(key);
+}
+
+void PlayerPrefs::deleteAll() {
+  auto& s = store();
+  s.values.clear();
+  s.changed.clear();
+  s.wiped = true;
+}
+
+bool PlayerPrefs::save() {
+  auto& s = store();
+  if (!s.db || (s.changed.empty() && !s.wiped)) return true;
+  sqlite3* db = s.db.get();
+  bool ok = exec(db, "BEGIN IMMEDIATE") && writeChanges(s) && exec(db, "COMMIT");
+  if (!ok) {
+    std::string why = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    Log::error("Preferences could not be saved to " + s.file.string() + ": " + why +
+               "; the values stay in memory and the next save tries again");
+    return false;
+  }
+  s.changed.clear();
+  s.wiped = false;
   return true;
 }
+
+bool PlayerPrefs::open(const fs::path& file) {
+  if (isOpen()) close();
+  auto& s = store();
+  s = Store{};
+  Load result = load(s, file);
+  if (result.fault == Fault::Unreadable) {
+    std::string why;
+    auto aside = moveAside(file, why);
+    if (!aside) {
+      Log::error("Preferences file " + file.string() + " cannot be read (" + result.reason +
+                 ") and could not be moved aside (" + why +
+                 "); preferences stay in memory only");
+      return false;
+    }
+    Log::error("Preferences file " + file.string() + " cannot be read (" + result.reason +
+               "); it was moved to " + aside->string() + " and a fresh store was started");
+    result = load(s, file);
+  }
+  if (result.fault != Fault::None) {
+    Log::error("Preferences file " + file.string() + " cannot be opened (" + result.reason +
+               "); preferences stay in memory only");
+    s = Store{};
+    return false;
+  }
+  return true;
+}
+
+bool PlayerPrefs::openDefault() {
+  if (!DataDir::ensure()) return false;
+  return open(DataDir::path() / "prefs.db");
+}
+
 void PlayerPrefs::close() {
   save();
   store() = Store{};
 }
-bool PlayerPrefs::isOpen() { return store().open; }
-std::filesystem::path PlayerPrefs::path() { return store().file; }
+
+bool PlayerPrefs::isOpen() { return store().db != nullptr; }
+fs::path PlayerPrefs::path() { return store().file; }
 
 }  // namespace zv

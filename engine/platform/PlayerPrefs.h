@@ -1,6 +1,7 @@
 #pragma once
 // The preference store: typed values by key, kept in memory and written to the store
-// file by save(). Until a file is opened the store lives in memory only (tests, tools).
+// file (SQLite) by save(). Until a file is opened the store lives in memory only (tests,
+// tools), and save() has nothing to write.
 #include <filesystem>
 #include <string>
 
@@ -24,8 +25,12 @@ class PlayerPrefs {
   static bool save();
 
   // Opens the store file, reading what it holds. A file that cannot be read is moved
-  // aside under a new name, reported, and a fresh store starts.
+  // aside under a new name, reported, and a fresh store starts. An open store is closed
+  // (and so saved) first; values held in memory only are dropped. False (and logged)
+  // when no file could be opened: the store then stays in memory only.
   static bool open(const std::filesystem::path& file);
+  // Opens "prefs.db" in the data folder, creating the folder when missing.
+  static bool openDefault();
   // Saves, then closes; the store goes back to memory only, empty.
   static void close();
   static bool isOpen();

@@ -1,0 +1,14 @@
+#pragma once
+// Registers every scene and template of the game with the scene manager and the resource
+// registry. Called once at start-up, before the first scene loads.
+
+namespace zv::content {
+
+void registerContent();
+
+// One per scene file under content/scenes/.
+void registerLogoScene();
+void registerStartScene();
+void registerTitleScene();
+
+}  // namespace zv::content

@@ -1,0 +1,183 @@
+#include "engine/platform/SqliteFile.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+SqliteFile::Statement::Statement(SqliteFile& file, std::string_view sql) : file_(file) {
+  if (sqlite3_prepare_v2(file_.db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+    file_.logError("preparing a statement");
+    stmt_ = nullptr;
+  }
+}
+
+SqliteFile::Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+SqliteFile::Statement& SqliteFile::Statement::bind(int index, std::string_view text) {
+  if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    failed_ = true;
+  return *this;
+}
+
+SqliteFile::Statement& SqliteFile::Statement::bind(int index, int64_t value) {
+  if (stmt_ && sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) failed_ = true;
+  return *this;
+}
+
+SqliteFile::Statement& SqliteFile::Statement::bind(int index, double value) {
+  if (stmt_ && sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) failed_ = true;
+  return *this;
+}
+
+SqliteFile::Statement& SqliteFile::Statement::bind(int index, const std::vector<uint8_t>& blob) {
+  // A zero-length blob still has to be a blob, not NULL.
+  static const uint8_t empty = 0;
+  const void* data = blob.empty() ? &empty : blob.data();
+  if (stmt_ && sqlite3_bind_blob(stmt_, index, data, static_cast<int>(blob.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    failed_ = true;
+  return *this;
+}
+
+bool SqliteFile::Statement::step() {
+  if (!stmt_) return false;
+  if (failed_) {
+    file_.logError("binding a value");
+    return false;
+  }
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) {
+    file_.logError("reading or writing");
+    failed_ = true;
+  }
+  return false;
+}
+
+bool SqliteFile::Statement::run() {
+  while (step()) {
+  }
+  return stmt_ && !failed_;
+}
+
+void SqliteFile::Statement::reset() {
+  if (!stmt_) return;
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  failed_ = false;
+}
+
+std::string SqliteFile::Statement::text(int column) const {
+  const unsigned char* t = sqlite3_column_text(stmt_, column);
+  return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+           : std::string();
+}
+
+int64_t SqliteFile::Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+double SqliteFile::Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::vector<uint8_t> SqliteFile::Statement::blob(int column) const {
+  const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(stmt_, column));
+  int n = sqlite3_column_bytes(stmt_, column);
+  return p ? std::vector<uint8_t>(p, p + n) : std::vector<uint8_t>();
+}
+
+SqliteFile::SqliteFile(sqlite3* db, fs::path path, std::string what)
+    : db_(db), path_(std::move(path)), what_(std::move(what)) {}
+
+SqliteFile::~SqliteFile() { sqlite3_close_v2(db_); }
+
+bool SqliteFile::exec(std::string_view sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
+  Log::error("The " + what_ + " file " + path_.string() + ": " + (err ? err : "unknown error"));
+  sqlite3_free(err);
+  return false;
+}
+
+void SqliteFile::logError(std::string_view doing) const {
+  Log::error("The " + what_ + " file " + path_.string() + ": error " + std::string(doing) + ": " + sqlite3_errmsg(db_));
+}
+
+fs::path SqliteFile::asideName(const fs::path& path) {
+  std::error_code ec;
+  fs::path aside = path.string() + ".broken";
+  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-journal", ec); ++n)
+    aside = path.string() + ".broken-" + std::to_string(n);
+  return aside;
+}
+
+sqlite3* SqliteFile::tryOpen(const fs::path& path, std::string_view schema, std::string_view probe, std::string& why) {
+  sqlite3* db = nullptr;
+  auto fail = [&](const char* text) {
+    why = text ? text : "unknown error";
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    return fail(db ? sqlite3_errmsg(db) : "cannot open");
+  sqlite3_extended_result_codes(db, 1);
+
+  // The whole-file check finds what a first read would not: torn pages, broken indexes.
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
+  int rc = sqlite3_step(check);
+  std::string verdict =
+      rc == SQLITE_ROW && sqlite3_column_text(check, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+  if (rc != SQLITE_ROW) verdict = sqlite3_errmsg(db);
+  sqlite3_finalize(check);
+  if (verdict != "ok") return fail(verdict.c_str());
+
+  char* err = nullptr;
+  if (sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string text = err ? err : sqlite3_errmsg(db);
+    sqlite3_free(err);
+    return fail(text.c_str());
+  }
+  sqlite3_stmt* p = nullptr;
+  if (sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr) != SQLITE_OK)
+    return fail(sqlite3_errmsg(db));
+  sqlite3_finalize(p);
+  return db;
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::open(const fs::path& path, std::string_view schema, std::string_view probe,
+                                             std::string_view what) {
+  std::string name(what);
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  std::string why;
+  sqlite3* db = tryOpen(path, schema, probe, why);
+  if (!db) {
+    if (!fs::exists(path, ec)) {
+      Log::error("Cannot open the " + name + " file " + path.string() + ": " + why);
+      return nullptr;
+    }
+    // Keep the unreadable file for whoever wants to look at it; never write over it.
+    fs::path aside = asideName(path);
+    fs::rename(path, aside, ec);
+    if (ec) {
+      Log::error("The " + name + " file " + path.string() + " cannot be read (" + why +
+                 ") nor moved aside (" + ec.message() + "); it is left as it is and nothing is saved to it");
+      return nullptr;
+    }
+    // A journal left beside the broken file belongs to it, not to the new one.
+    fs::path journal = path.string() + "-journal";
+    if (fs::exists(journal, ec)) fs::rename(journal, aside.string() + "-journal", ec);
+    Log::error("The " + name + " file " + path.string() + " cannot be read (" + why + "); it was moved to " +
+               aside.string() + " and a new one started");
+    db = tryOpen(path, schema, probe, why);
+    if (!db) {
+      Log::error("Cannot open the " + name + " file " + path.string() + ": " + why);
+      return nullptr;
+    }
+  }
+  return std::unique_ptr<SqliteFile>(new SqliteFile(db, path, name));
+}
+
+}  // namespace zv

@@ -1,0 +1,77 @@
+#pragma once
+// What one frame shows, as flat primitives in screen space (pixels, origin bottom-left,
+// y up), in the order they are painted. The software rasteriser below turns a list into
+// pixels for screenshots; a window front end paints the same list.
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Color.h"
+
+namespace zv {
+
+enum class DrawPass : uint8_t { World = 0, Overlay = 1 };
+
+struct DrawItem {
+  enum class Kind : uint8_t { Polygon, Ellipse };
+  Kind kind = Kind::Polygon;
+  // Its points in the list's point store. Polygon: the corners, convex, either winding.
+  // Ellipse: the centre, then the two half-axes from it.
+  uint32_t first = 0, count = 0;
+  Color color{};
+  DrawPass pass = DrawPass::World;
+  int order = 0;     // sorting order within the pass: higher paints later, on top
+  float depth = 0;   // distance from the camera: farther paints first
+  uint32_t seq = 0;  // submission order, the last tie-break
+};
+
+class DrawList {
+ public:
+  void clear() {
+    items_.clear();
+    points_.clear();
+    seq_ = 0;
+  }
+  // Fewer than three corners draw nothing.
+  void addPolygon(std::span<const glm::vec2> corners, Color color, DrawPass pass, int order,
+                  float depth = 0);
+  void addEllipse(glm::vec2 centre, glm::vec2 axisU, glm::vec2 axisV, Color color, DrawPass pass,
+                  int order, float depth = 0);
+  // Paint order: pass, then order, then depth (far first), then submission.
+  void sort();
+  const std::vector<DrawItem>& items() const { return items_; }
+  size_t size() const { return items_.size(); }
+  std::span<const glm::vec2> points(const DrawItem& it) const {
+    return std::span<const glm::vec2>(points_).subspan(it.first, it.count);
+  }
+
+  // Painted under everything (the main camera's background), always opaque.
+  Color background = Color::black();
+
+ private:
+  DrawItem& push(Color color, DrawPass pass, int order, float depth);
+  std::vector<DrawItem> items_;
+  std::vector<glm::vec2> points_;
+  uint32_t seq_ = 0;
+};
+
+// An RGBA picture, 8 bits a channel, rows stored top first as in a PNG.
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+
+  // Row 0 is the top row.
+  Color pixel(int x, int row) const;
+  // The pixel under a screen point (origin bottom-left).
+  Color atScreen(glm::vec2 screen) const;
+};
+
+// Paints a sorted list; no smoothing, so pictures are exact and repeatable.
+Bitmap rasterize(const DrawList& list, int width, int height);
+
+// False, with the reason in the log, when the file cannot be written.
+bool writePng(const std::filesystem::path& path, const Bitmap& image);
+
+}  // namespace zv

@@ -1,0 +1,189 @@
+// Step routines: where their steps run, each kind of wait, stopping, and ending safely.
+#include "EngineFixture.h"
+#include "engine/Time.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+struct Runner : Behaviour {
+  ZV_METHODS(Runner, Named, Blink)
+  Routine Steps(WaitAwaiter wait, std::string tag) {
+    record(tag + ".0");
+    co_await std::move(wait);
+    record(tag + ".1");
+  }
+  Routine Named() {
+    for (int i = 0;; ++i) {
+      record("named." + std::to_string(i));
+      co_await nextFrame();
+    }
+  }
+  Routine Blink() {
+    for (;;) {
+      record("blink");
+      co_await nextFrame();
+    }
+  }
+  void onUpdate() override { record("update"); }
+  void onLateUpdate() override { record("late"); }
+};
+
+struct SelfStopper : Behaviour {
+  ZV_METHODS(SelfStopper, Loop)
+  bool destroyInstead = false;
+  void onStart() override { startRoutine("Loop"); }
+  Routine Loop() {
+    record("loop.a");
+    co_await nextFrame();
+    if (destroyInstead) {
+      world().destroyImmediate(gameObject());
+    } else {
+      stopRoutine("Loop");
+    }
+    record("loop.after-stop");  // runs to the next suspension, then never again
+    co_await nextFrame();
+    record("loop.never");
+  }
+};
+
+Routine child(std::string tag) {
+  record(tag + ".child.0");
+  co_await seconds(0.1f);
+  record(tag + ".child.1");
+}
+
+}  // namespace
+
+TEST_F(EngineTest, TheFirstStepRunsInsideStartRoutine) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  frame();
+  events().clear();
+  r.startRoutine(r.Steps(nextFrame(), "x"));
+  EXPECT_EQ(events(), std::vector<std::string>{"x.0"});
+}
+
+// Each wait: how many frames pass before the step after it, at time scale 1 and 0.
+TEST_F(EngineTest, EachWaitResumesWhenItShould) {
+  struct Case {
+    const char* name;
+    WaitAwaiter (*wait)();
+    float timeScale;
+    int framesUntilResume;  // -1: not within 120 frames
+  };
+  const Case cases[] = {
+      {"next frame", [] { return nextFrame(); }, 1, 1},
+      {"zero seconds", [] { return seconds(0); }, 1, 1},
+      {"0.5 s", [] { return seconds(0.5f); }, 1, 30},
+      {"0.5 s at scale 0", [] { return seconds(0.5f); }, 0, -1},
+      {"next frame at scale 0", [] { return nextFrame(); }, 0, 1},
+      {"0.5 real s at scale 0", [] { return realSeconds(0.5f); }, 0, 30},
+      {"end of frame", [] { return endOfFrame(); }, 1, 1},
+      {"fixed step", [] { return fixedStep(); }, 1, 1},
+      {"fixed step at scale 0", [] { return fixedStep(); }, 0, -1},
+  };
+  for (const auto& c : cases) {
+    World w;
+    events().clear();
+    Time::setTimeScale(c.timeScale);
+    auto& r = w.createObject("r").addComponent<Runner>();
+    w.step(1 / 60.f);
+    r.startRoutine(r.Steps(c.wait(), "w"));
+    int resumed = indexOf("w.1") >= 0 ? 0 : -1;
+    for (int f = 1; f <= 120 && resumed < 0; ++f) {
+      w.step(1 / 60.f);
+      if (indexOf("w.1") >= 0) resumed = f;
+    }
+    EXPECT_EQ(resumed, c.framesUntilResume) << c.name;
+  }
+  Time::setTimeScale(1);
+}
+
+TEST_F(EngineTest, EndOfFrameWaitsResumeAfterLateUpdate) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  frame();
+  events().clear();
+  r.startRoutine(r.Steps(endOfFrame(), "e"));
+  frame();
+  EXPECT_LT(indexOf("late"), indexOf("e.1"));
+}
+
+TEST_F(EngineTest, NestedRoutinesRunToTheirEndBeforeTheParentGoesOn) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  auto parent = [](std::string tag) -> Routine {
+    co_await child(tag);
+    record(tag + ".parent.after");
+  };
+  r.startRoutine(parent("n"));
+  EXPECT_EQ(events().back(), "n.child.0");
+  frames(3);
+  EXPECT_EQ(indexOf("n.parent.after"), -1);
+  frames(5);
+  EXPECT_LT(indexOf("n.child.1"), indexOf("n.parent.after"));
+}
+
+TEST_F(EngineTest, StopByNameEndsOnlyThoseStartedByThatName) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  r.startRoutine("Named");
+  r.startRoutine("Named");
+  r.startRoutine("Blink");
+  RoutineRef direct = r.startRoutine(r.Named());
+  frames(2);
+  r.stopRoutine("Named");
+  events().clear();
+  frames(2);
+  EXPECT_EQ(countOf("blink"), 2);
+  EXPECT_EQ(countOf("named.3"), 1) << "the routine started directly keeps going";
+  EXPECT_TRUE(direct.running());
+  r.stopRoutine(direct);
+  EXPECT_FALSE(direct.running());
+}
+
+TEST_F(EngineTest, DeactivationEndsRoutinesForGood) {
+  Object& o = world.createObject("r");
+  auto& r = o.addComponent<Runner>();
+  r.startRoutine("Blink");
+  frames(2);
+  o.setActive(false);
+  o.setActive(true);
+  events().clear();
+  frames(3);
+  EXPECT_EQ(countOf("blink"), 0);
+}
+
+TEST_F(EngineTest, ARoutineOnAnInactiveObjectDoesNotStartAndSaysSo) {
+  Object& o = world.createObject("r");
+  auto& r = o.addComponent<Runner>();
+  o.setActive(false);
+  RoutineRef ref = r.startRoutine("Blink");
+  EXPECT_FALSE(ref.running());
+  EXPECT_EQ(countOf("blink"), 0);
+  EXPECT_TRUE(log.contains("inactive"));
+}
+
+TEST_F(EngineTest, ARoutineThatStopsItselfOrDestroysItsObjectIsSafe) {
+  for (bool destroy : {false, true}) {
+    World w;
+    events().clear();
+    auto& s = w.createObject("s").addComponent<SelfStopper>();
+    s.destroyInstead = destroy;
+    w.run(5);
+    EXPECT_EQ(countOf("loop.a"), 1) << destroy;
+    EXPECT_EQ(countOf("loop.after-stop"), 1) << destroy;
+    EXPECT_EQ(countOf("loop.never"), 0) << destroy;
+  }
+}
+
+TEST_F(EngineTest, AThrowingRoutineIsLoggedAndEnds) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  auto bad = []() -> Routine {
+    co_await nextFrame();
+    throw std::runtime_error("boom");
+  };
+  RoutineRef ref = r.startRoutine(bad());
+  frames(2);
+  EXPECT_FALSE(ref.running());
+  EXPECT_TRUE(log.contains("boom"));
+  EXPECT_EQ(countOf("update"), 2);
+}

@@ -1,0 +1,253 @@
+// Widgets: slider limits, button clicks and bindings, rectangles, the hit test.
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiDraw.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+struct Menu : Behaviour {
+  ZV_METHODS(Menu, OpenShop, CloseShop)
+  void OpenShop() { record("OpenShop"); }
+  void CloseShop() { record("CloseShop"); }
+};
+
+struct Counter : Behaviour {
+  ZV_METHODS(Counter, Add)
+  int n = 0;
+  void Add() { ++n; }
+};
+
+struct SliderCase {
+  const char* what;
+  float min, max;
+  bool whole;
+  float set, expect;
+};
+
+constexpr SliderCase kSliderCases[] = {
+    {"above the max clamps to it", 1, 2, false, 7.5f, 2},
+    {"below the min clamps to it", 1, 2, false, -3, 1},
+    {"inside stays", 1, 2, false, 1.25f, 1.25f},
+    {"whole numbers round", 0, 100, true, 41.6f, 42},
+    {"whole numbers round a half to even", 0, 100, true, 42.5f, 42},
+    {"whole numbers clamp then round", 0, 55.4f, true, 99, 55},
+    {"not a number reads as the min", 3, 9, false, NAN, 3},
+    {"a range upside down gives the min below it", 5, 2, false, 3, 5},
+    {"a range upside down gives the max above the min", 5, 2, false, 6, 2},
+};
+
+}  // namespace
+
+TEST_F(EngineTest, SliderKeepsItsValueInsideItsRange) {
+  for (const SliderCase& c : kSliderCases) {
+    auto& s = world.createObject("s").addComponent<Slider>(
+        Slider::Def{.minValue = c.min, .maxValue = c.max, .wholeNumbers = c.whole});
+    s.setValue(c.set);
+    EXPECT_FLOAT_EQ(s.value(), c.expect) << c.what;
+  }
+}
+
+TEST_F(EngineTest, SliderLimitsFollowARangeChangeAndListenersHearOnlyRealChanges) {
+  auto& s = world.createObject("s").addComponent<Slider>(Slider::Def{.minValue = 0, .maxValue = 55, .value = 50});
+  std::vector<float> heard;
+  s.onValueChanged().addListener([&](float v) { heard.push_back(v); });
+  s.setMaxValue(40);  // the value comes down with the max
+  EXPECT_FLOAT_EQ(s.value(), 40);
+  s.setValue(40);     // no change, no call
+  s.setValue(99);     // clamps to the same value: still no change
+  s.setValueWithoutNotify(10);
+  EXPECT_FLOAT_EQ(s.value(), 10);
+  s.setMinValue(20);
+  EXPECT_EQ(heard, (std::vector<float>{40, 20}));
+  EXPECT_FLOAT_EQ(s.normalizedValue(), 0);
+}
+
+TEST_F(EngineTest, SliderDefValueIsClampedAndTheFillBarFollows) {
+  auto& root = world.createObject("Canvas");
+  root.addComponent<Canvas>();
+  auto& bar = world.createObject("Fill", &root.transform());
+  auto& fill = bar.addComponent<RectTransform>();
+  auto& s = world.createObject("s").addComponent<Slider>(Slider::Def{.minValue = 0, .maxValue = 100, .value = 250});
+  EXPECT_FLOAT_EQ(s.value(), 100);
+  s.setFillRect(fill);
+  s.setValue(25);
+  EXPECT_FLOAT_EQ(fill.anchorMax().x, 0.25f);
+  EXPECT_FLOAT_EQ(fill.anchorMin().x, 0);
+}
+
+TEST_F(EngineTest, ButtonCallsItsBindingsByNameAndItsFunctionsInOrder) {
+  auto& panel = world.createObject("Panel");
+  panel.addComponent<Menu>();
+  auto& b = world.createObject("ShopBtn").addComponent<Button>();
+  b.addBinding(Ref<Object>(panel), "OpenShop");
+  b.addListener([] { record("fn"); });
+  b.addBinding(Ref<Component>(panel.getComponent<Menu>()), "CloseShop");
+  EXPECT_TRUE(b.click());
+  EXPECT_EQ(events(), (std::vector<std::string>{"OpenShop", "fn", "CloseShop"}));
+  EXPECT_EQ(log.errors(), 0);
+}
+
+TEST_F(EngineTest, ButtonThatCannotBeWorkedIgnoresClick) {
+  auto& target = world.createObject("t");
+  auto& counter = target.addComponent<Counter>();
+  auto& b = world.createObject("b").addComponent<Button>(Button::Def{.interactable = false});
+  b.addBinding(Ref<Object>(target), "Add");
+  EXPECT_FALSE(b.click());
+  b.setInteractable(true);
+  b.setEnabled(false);
+  EXPECT_FALSE(b.click());
+  b.setEnabled(true);
+  b.gameObject().setActive(false);
+  EXPECT_FALSE(b.click());
+  EXPECT_EQ(counter.n, 0);
+  b.gameObject().setActive(true);
+  EXPECT_TRUE(b.click());
+  EXPECT_EQ(counter.n, 1);
+}
+
+TEST_F(EngineTest, BindingToAnUnknownMethodLogsAnErrorAndTheOthersStillRun) {
+  auto& target = world.createObject("Title");
+  auto& counter = target.addComponent<Counter>();
+  auto& b = world.createObject("StartBtn").addComponent<Button>();
+  b.addBinding(Ref<Object>(target), "GoPlay");
+  b.addBinding(Ref<Component>(counter), "Missing");
+  b.addBinding(Ref<Object>(target), "Add");
+  EXPECT_EQ(b.onClick().missingMethods(), (std::vector<std::string>{"Title.GoPlay", "Counter.Missing"}));
+  b.click();
+  EXPECT_EQ(log.errors(), 2);
+  EXPECT_TRUE(log.contains("Button \"StartBtn\": \"Title\" has no method named \"GoPlay\""));
+  EXPECT_TRUE(log.contains("Counter has no method named \"Missing\""));
+  EXPECT_EQ(counter.n, 1);
+}
+
+TEST_F(EngineTest, BindingToADestroyedTargetIsSkipped) {
+  auto& target = world.createObject("gone");
+  target.addComponent<Counter>();
+  auto& b = world.createObject("b").addComponent<Button>();
+  b.addBinding(Ref<Object>(target), "Add");
+  world.destroy(target);
+  frame();
+  EXPECT_TRUE(b.click());
+  EXPECT_EQ(log.errors(), 0);
+}
+
+TEST_F(EngineTest, CopiedButtonBindsToTheCopysOwnObjects) {
+  auto& tmpl = world.createAsset("Popup");
+  tmpl.addComponent<Counter>();
+  auto& btn = world.createObject("Ok", &tmpl.transform());
+  btn.addComponent<Button>().addBinding(Ref<Object>(tmpl), "Add");
+  Object& copy = instantiate(tmpl);
+  copy.getComponentInChildren<Button>()->click();
+  EXPECT_EQ(copy.getComponent<Counter>()->n, 1);
+  EXPECT_EQ(tmpl.getComponent<Counter>()->n, 0);
+}
+
+TEST_F(EngineTest, ListenerThatThrowsIsLoggedAndTheRestRun) {
+  auto& b = world.createObject("b").addComponent<Button>();
+  b.addListener([] { throw std::runtime_error("boom"); });
+  b.addListener([] { record("after"); });
+  b.click();
+  EXPECT_TRUE(log.contains("boom"));
+  EXPECT_EQ(countOf("after"), 1);
+}
+
+// A canvas on the default 1080 x 1920 screen and a widget inside it.
+class UiTest : public EngineTest {
+ protected:
+  UiTest() {
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>();
+  }
+  Object& widget(const char* name, RectTransform::Def def, Transform* parent = nullptr) {
+    auto& o = world.createObject(name, parent ? parent : &canvas.transform());
+    o.addComponent<RectTransform>(def);
+    return o;
+  }
+  Object& canvas = world.createObject("Canvas");
+};
+
+TEST_F(UiTest, CanvasCoversTheScreenAndWidgetsSitInScreenPixels) {
+  EXPECT_FLOAT_EQ(canvas.getComponent<Canvas>()->scaleFactor(), 1);
+  auto& w = widget("BottomLeft", {.anchoredPosition = glm::vec2(50, 100), .sizeDelta = {100, 200},
+                                  .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.5f}});
+  EXPECT_EQ(glm::vec2(w.transform().position()), glm::vec2(50, 100));
+  auto& rt = *w.getComponent<RectTransform>();
+  EXPECT_EQ(rt.anchoredPosition(), glm::vec2(50, 100));
+  rt.setAnchoredPosition({0, 0});
+  EXPECT_EQ(glm::vec2(w.transform().position()), glm::vec2(0, 0));
+}
+
+TEST_F(UiTest, StretchedWidgetTakesItsParentsSizeAndFollowsTheScreen) {
+  auto& w = widget("Full", {.sizeDelta = {-40, 0}, .anchorMin = {0, 0}, .anchorMax = {1, 1}});
+  auto& rt = *w.getComponent<RectTransform>();
+  EXPECT_EQ(rt.size(), glm::vec2(1040, 1920));
+  Screen::setSize(540, 960);  // half the reference: the canvas keeps its units, scaled down
+  frame();
+  EXPECT_FLOAT_EQ(canvas.getComponent<Canvas>()->scaleFactor(), 0.5f);
+  EXPECT_EQ(rt.size(), glm::vec2(1040, 1920));
+  glm::vec3 corners[4];
+  rt.getWorldCorners(corners);
+  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(10, 0));
+  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(530, 960));
+}
+
+TEST_F(UiTest, ChangingAnchorsKeepsTheAnchoredPosition) {
+  auto& w = widget("W", {.anchoredPosition = glm::vec2(10, -20)});
+  auto& rt = *w.getComponent<RectTransform>();
+  rt.setAnchorMin({1, 1});
+  rt.setAnchorMax({1, 1});
+  EXPECT_EQ(rt.anchoredPosition(), glm::vec2(10, -20));
+  EXPECT_EQ(glm::vec2(w.transform().position()), glm::vec2(1090, 1900));
+}
+
+TEST_F(UiTest, PressLandsOnTheTopmostGraphicAndFindsItsButton) {
+  auto& back = widget("Back", {.sizeDelta = {400, 400}});
+  back.addComponent<Image>();
+  auto& under = back.addComponent<Button>();
+  auto& front = widget("Front", {.sizeDelta = {100, 100}}, &back.transform());
+  front.addComponent<Image>();
+  auto& label = widget("Label", {.sizeDelta = {80, 40}}, &front.transform());
+  label.addComponent<Text>(Text::Def{.text = "GO"});
+  auto& over = front.addComponent<Button>();
+
+  glm::vec2 centre(540, 960);
+  EXPECT_EQ(buttonAt(centre), &over);  // the label is on top and belongs to the front button
+  EXPECT_EQ(buttonAt(centre + glm::vec2(150, 0)), &under);
+  EXPECT_EQ(buttonAt({5, 5}), nullptr);
+  front.getComponent<Image>()->setRaycastTarget(false);
+  label.getComponent<Text>()->setRaycastTarget(false);
+  EXPECT_EQ(buttonAt(centre), &under);
+}
+
+TEST_F(UiTest, ScrollPositionStaysInsideZeroToOneAndMovesTheContent) {
+  auto& view = widget("View", {.sizeDelta = {400, 300}});
+  auto& scroll = view.addComponent<ScrollRect>();
+  auto& content = widget("Content", {.anchoredPosition = glm::vec2(0, 0), .sizeDelta = {400, 1300},
+                                     .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}},
+                         &view.transform());
+  scroll.setContent(*content.getComponent<RectTransform>());
+  scroll.setVerticalNormalizedPosition(0.25f);
+  EXPECT_FLOAT_EQ(content.getComponent<RectTransform>()->anchoredPosition().y, 750);
+  scroll.setVerticalNormalizedPosition(4);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);
+  scroll.setVerticalNormalizedPosition(NAN);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0);
+  EXPECT_FLOAT_EQ(content.getComponent<RectTransform>()->anchoredPosition().y, 1000);
+}
+
+TEST_F(UiTest, ImageFillIsKeptInsideZeroToOne) {
+  auto& img = widget("I", {}).addComponent<Image>(Image::Def{.type = ImageType::Filled, .fillAmount = 3});
+  EXPECT_FLOAT_EQ(img.fillAmount(), 1);
+  img.setFillAmount(-0.5f);
+  EXPECT_FLOAT_EQ(img.fillAmount(), 0);
+  img.setFillAmount(NAN);
+  EXPECT_FLOAT_EQ(img.fillAmount(), 0);
+}
