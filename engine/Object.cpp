@@ -151,7 +151,15 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Built from the parts rather than by inverting the product: a scale of 0 on an axis (a
+// flattened parent, which the game uses) has no inverse, and its axis maps to 0 instead.
+glm::mat4 Transform::worldToLocalMatrix() const {
+  auto inv = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+  glm::mat4 m = glm::scale(glm::mat4(1.0f), glm::vec3(inv(lscale_.x), inv(lscale_.y), inv(lscale_.z)));
+  m *= glm::mat4_cast(glm::conjugate(lrot_));
+  m = glm::translate(m, -lpos_);
+  return parent_ ? m * parent_->worldToLocalMatrix() : m;
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(lpos_, 1.0f)) : lpos_;
