@@ -10,6 +10,7 @@ void registerContent() {
   registerPlaneTemplates();
   registerWaveTemplates();
   registerEffectTemplates();
+  registerShotTemplates();
   registerLogoScene();
   registerStartScene();
   registerTitleScene();
