@@ -99,6 +99,7 @@ class GameMnger : public Behaviour {
   std::vector<AudioClip> Sound;
   Ref<Object> Score_Canvas;
   Ref<Text> ScoreText;
+  Ref<Object> Boss_explosion;  // the boss's last blast
 
   float SFXVol = 1;
 

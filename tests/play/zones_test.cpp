@@ -9,6 +9,7 @@
 #include "engine/ui/Graphics.h"
 #include "play/Zones.h"
 #include "player/PlayerMove.h"
+#include "weapons/Spaceship.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -143,14 +144,18 @@ TEST_F(ZonesTest, LeavingTheShootingZoneSilencesAnEnemysTurretsButNotABosss) {
   openPlay();
   untilPlay();
   for (bool boss : {false, true}) {
-    Object& o = flier("Shooter", "Enemy", {0, -3.6f}, {0, -10});
+    Object& o = flier("Shooter", "Enemy", {0, -3.6f}, {0, 0});
+    auto& ship = o.addComponent<Spaceship>();
+    ship.canShot = true;
+    ship.speed = 10;  // straight down the field, the shot component's move
     auto& e = o.addComponent<Enemy>();
     e.Boss = boss;
     Object& gun = world.createObject("Turret", &o.transform());
     auto& t = gun.addComponent<EnemyTurret>();
     t.canShot = t.Shot360 = t.SemiAuto = true;
     frames(6);
-    EXPECT_EQ(t.canShot, boss) << (boss ? "a boss shoots on" : "an enemy behind the plane stops");
+    EXPECT_EQ(ship.canShot, boss) << (boss ? "a boss shoots on" : "an enemy behind the plane stops");
+    EXPECT_EQ(t.canShot, boss);
     EXPECT_EQ(t.Shot360, boss);
     EXPECT_EQ(t.SemiAuto, boss);
   }
