@@ -239,6 +239,8 @@ class GameMnger : public Behaviour {
   static int InfiStartScore(int wave);
   // The stage template, or the fallback when it is missing.
   Ref<Object> LoadWaveTemplate();
+  // Back in the play after the continue offer, for coins or after a video.
+  void Revive(bool paid);
   // A replay needs the plane owned or a test flight left.
   bool ReplayAllowed() const;
   // The stored sensitivity, kept in 1 to 2, into the field and the slider.
