@@ -1,11 +1,20 @@
 #include "content/Content.h"
 
+#include "engine/physics2d/GameLayers.h"
+
 namespace zv::content {
 
 void registerContent() {
+  installGameCollisionMatrix();
+  registerSprites();
+  registerPlaneTemplates();
+  registerWaveTemplates();
+  registerEffectTemplates();
   registerLogoScene();
   registerStartScene();
   registerTitleScene();
+  registerPlayScene();
+  registerCreditsScene();
 }
 
 }  // namespace zv::content
