@@ -7,6 +7,7 @@ namespace zv::content {
 void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
+  registerShotTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerEffectTemplates();

@@ -31,4 +31,7 @@ inline constexpr float kWaveStartTime = 4.5f;
 inline constexpr int kWaveEnemies = 5;
 inline constexpr float kWaveEnemySpeed = 1.5f;
 
+// One per template file under content/templates/.
+void registerShotTemplates();
+
 }  // namespace zv::content
