@@ -156,6 +156,8 @@ class PlayerTest : public EngineTest {
     gm->HeartSlider = slider("HeartSlider", 3, 0);
     gm->ShieldOnSlider = slider("ShieldOnSlider", 55, 0);
     gm->BombOnSlider = slider("BombOnSlider", 55, 0);
+    gm->PowUpSlider = slider("PowUpSlider", 100, 0);
+    gm->PowUpSlider1 = slider("PowUpSlider1", 100, 40);
     auto obj = [&](const char* name, bool active = true) {
       auto& o = world.createObject(name, &hubObj.transform());
       o.setActive(active);
@@ -188,6 +190,7 @@ class PlayerTest : public EngineTest {
     gm->Text_Combo = &obj("Text_Combo")->addComponent<Text>();
     gm->Text_GameScore = &obj("Text_GameScore")->addComponent<Text>();
     gm->BuffText = &obj("BuffText")->addComponent<Text>();
+    gm->SpText = &obj("SpText")->addComponent<Text>();
     // Items: entry 1 the medal, 8 what the plane leaves when it is lost.
     for (int i = 0; i < 9; ++i) {
       Object& item = world.createAsset("Item" + std::to_string(i));
