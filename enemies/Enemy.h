@@ -4,10 +4,10 @@
 // sits on the layer "Enemy".
 //
 // What stands here is what the play scene's manager, its zones and the player's weapons
-// lean on: the fields they read and write, the life and score value taken at start,
-// continuous damage, the bomb hit and the death bookkeeping. Fire scaling and firing
-// routines, movement tweens, contact damage, explosions and drops come with the enemy's
-// own work.
+// lean on: the fields they read and write, what the enemy takes from the manager when it
+// starts (life, score value, the fire and shot-speed scaling, the straight move),
+// continuous damage, the bomb hit and the death bookkeeping. Firing routines, movement
+// tweens, contact damage, explosions and drops come with the enemy's own work.
 #include <glm/glm.hpp>
 
 #include "engine/Object.h"
@@ -41,6 +41,9 @@ class Enemy : public Behaviour {
   int ScoreNember = 50;
   int ComboScor = 0;         // what it pays when it dies
   bool Edestroyed = false;   // its death has been handled
+  Ref<Object> hiteffect;     // the shot component's hit spark
+  Ref<Object> bullet;        // the shot component's shot template
+  float EBulletSpeed = 0, EMissileSpeed = 0;  // the shot template's base speed
 
   // Continuous damage (a rate per second), once per damaging tick of a beam.
   void OnDamage(glm::vec3 hitPoint, float damage);

@@ -10,16 +10,21 @@
 #include "engine/render/Renderers.h"
 #include "play/BlockLoop.h"
 #include "play/Difficulty.h"
+#include "weapons/Spaceship.h"
 
 namespace zv::content {
 
 namespace {
-// One enemy flying straight down the field.
+// One enemy flying straight down the field on its shot component's move; it holds its
+// fire until the enemies' own guns are in the templates.
 void enemy(ObjectBuilder group, int i, float x, float y) {
   auto e = group.child("Enemy_A" + std::to_string(i)).tag("Enemy").layer("Enemy").at(x, y);
   e.add<SpriteRenderer>({.sprite = "enemy_a", .sortingOrder = 5});
   e.add<CircleCollider2D>({.radius = 0.45f, .isTrigger = true});
-  e.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic, .velocity = {0, -kWaveEnemySpeed}});
+  e.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
+  auto& ship = e.add<Spaceship>();
+  ship.speed = kWaveEnemySpeed;
+  ship.shotDelay = 1;
   auto& en = e.add<Enemy>();
   en.AddHp = 1;
   en.ScoreNember = 50;
