@@ -25,11 +25,9 @@ bool callByName(Component& c, std::string_view method) {
   return c.callMethod(method);
 }
 
-bool sendToObject(Object& o, std::string_view method) {
-  for (const auto& c : o.components())
-    if (!c->isDestroyed() && c->methods().find(method)) return c->callMethod(method);
-  sayMissing("\"" + o.name() + "\"", method);
-  return false;
+bool callOn(Object& o, std::string_view typeName, std::string_view method) {
+  Behaviour* b = behaviourNamed(o, typeName);
+  return b && callByName(*b, method);
 }
 
 Behaviour* behaviourNamed(const Object& o, std::string_view typeName) {

@@ -10,8 +10,9 @@ namespace zv {
 
 // Calls the method on the component; false when its class has no such method.
 bool callByName(Component& c, std::string_view method);
-// The first component of the object whose class has the method.
-bool sendToObject(Object& o, std::string_view method);
+// The method of the object's component of that class. An object without such a component
+// is skipped quietly, as a missing reference is; one whose class lacks the method is said.
+bool callOn(Object& o, std::string_view typeName, std::string_view method);
 // The component of the object whose class is named so; null when none.
 Behaviour* behaviourNamed(const Object& o, std::string_view typeName);
 

@@ -364,7 +364,7 @@ void PlayerMove::PlayerON() {
   if ((GM && GM->BossKilled) || m_bClearPending) StageClear();
 
   if (GM) {
-    if (GM->ControlBoxCol) sendToObject(*GM->ControlBoxCol, "IconAlphaCtrl");
+    if (GM->ControlBoxCol) callOn(*GM->ControlBoxCol, "ControlBoxArea", "IconAlphaCtrl");
     setShown(GM->ControlBoxOBJ, true);
     if (StarSlider && StarSlider->value() == 0) {
       setShown(GM->BombBTN_OBJ, false);

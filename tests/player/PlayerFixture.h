@@ -71,8 +71,8 @@ class TestHub : public GameMnger {
 };
 
 // Stands for the control box's icon fader.
-class TestControlBox : public Behaviour {
-  ZV_METHODS(TestControlBox, IconAlphaCtrl)
+class ControlBoxArea : public Behaviour {
+  ZV_METHODS(ControlBoxArea, IconAlphaCtrl)
   void IconAlphaCtrl() { record("IconAlphaCtrl"); }
 };
 
@@ -172,7 +172,7 @@ class PlayerTest : public EngineTest {
     gm->UIBossHP = obj("UIBossHP");
     gm->ControlBoxOBJ = obj("ControlBox");
     gm->ControlBoxCol = gm->ControlBoxOBJ;
-    gm->ControlBoxCol->addComponent<TestControlBox>();
+    gm->ControlBoxCol->addComponent<ControlBoxArea>();
     gm->ChargeButton = obj("ChargeButton");
     gm->ItemOnBtn = obj("ItemOnBtn");
     gm->ShieldBTN_OBJ = obj("ShieldBTN", false);
