@@ -70,17 +70,22 @@ constexpr DronPerk dronPerk(int index) {
   return r ? r->perk : DronPerk::None;
 }
 
-constexpr float dronPerkValue(DronPerk perk) {
+// The row of the drone that brings a perk; nothing for a perk no drone brings.
+constexpr std::optional<DronPerkRow> rowOfPerk(DronPerk perk) {
   for (const DronPerkRow& r : kDronPerks)
-    if (r.perk == perk) return r.value;
-  return 0.0f;
+    if (r.perk == perk) return r;
+  return std::nullopt;
+}
+
+constexpr float dronPerkValue(DronPerk perk) {
+  auto r = rowOfPerk(perk);
+  return r ? r->value : 0.0f;
 }
 
 // The index of the drone that brings a perk (-1 for none).
 constexpr int dronIndexOf(DronPerk perk) {
-  for (const DronPerkRow& r : kDronPerks)
-    if (r.perk == perk) return r.index;
-  return -1;
+  auto r = rowOfPerk(perk);
+  return r ? r->index : -1;
 }
 
 }  // namespace zv

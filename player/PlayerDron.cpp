@@ -27,6 +27,25 @@ void setShown(const Ref<Object>& o, bool on) {
   if (o) o->setActive(on);
 }
 
+// The objects tagged "Bullet" at this moment; the walk over them outlives some of them.
+std::vector<Ref<Object>> taggedBullets() {
+  std::vector<Ref<Object>> shots;
+  for (Object* o : world().findAllWithTag("Bullet")) shots.emplace_back(o);
+  return shots;
+}
+
+// An entry of such a list that is still there and is an enemy's shot.
+Object* enemyShot(const Ref<Object>& r) {
+  Object* shot = r.get();
+  return shot && !shot->isBeingDestroyed() && isEnemyShotLayer(shot->layer()) ? shot : nullptr;
+}
+
+void restart(const Ref<Object>& effect) {
+  if (!effect) return;
+  effect->setActive(false);
+  effect->setActive(true);
+}
+
 }  // namespace
 
 bool isEnemyShotLayer(int layer) { return layer == kLayerBulletEnemy || layer == kLayerMissileEnemy; }
@@ -88,15 +107,16 @@ void PlayerPet_11::beam(glm::vec3 to) {
   if (!line) return;
   line->setEnabled(true);
   line->setPositionCount(2);
-  line->setPosition(0, PetOBJ ? PetOBJ->transform().position() : transform().position());
+  line->setPosition(0, petPosition());
   line->setPosition(1, to);
 }
 
+glm::vec3 PlayerPet_11::petPosition() const {
+  return PetOBJ ? PetOBJ->transform().position() : transform().position();
+}
+
 void PlayerPet_11::zap(Object& shot, bool muzzle) {
-  if (muzzle && FireEff) {
-    FireEff->setActive(false);
-    FireEff->setActive(true);
-  }
+  if (muzzle) restart(FireEff);
   const glm::vec3 at = shot.transform().position();
   beam(at);
   if (LaserHit) instantiate(*LaserHit, at, transform().rotation());
@@ -105,13 +125,9 @@ void PlayerPet_11::zap(Object& shot, bool muzzle) {
 
 Routine PlayerPet_11::zapAhead() {
   for (;;) {
-    std::vector<Ref<Object>> shots;
-    for (Object* o : world().findAllWithTag("Bullet")) shots.emplace_back(o);
-    for (const Ref<Object>& r : shots) {
-      Object* shot = r.get();
-      if (!shot || shot->isBeingDestroyed() || !isEnemyShotLayer(shot->layer())) continue;
-      const float petY = PetOBJ ? PetOBJ->transform().position().y : transform().position().y;
-      if (shot->transform().position().y <= petY) continue;
+    for (const Ref<Object>& r : taggedBullets()) {
+      Object* shot = enemyShot(r);
+      if (!shot || shot->transform().position().y <= petPosition().y) continue;
       zap(*shot, true);
       co_await seconds(0.2f);
       if (line) line->setEnabled(false);
@@ -126,10 +142,7 @@ Routine PlayerPet_11::zapAhead() {
 void PlayerPet_11::LaserOn() { startRoutine(LaserFire1()); }
 
 Routine PlayerPet_11::LaserFire1() {
-  if (FireEff) {
-    FireEff->setActive(false);
-    FireEff->setActive(true);
-  }
+  restart(FireEff);
   beam(PB ? PB->BulletPos : transform().position());
   co_await seconds(0.1f);
   if (line) line->setEnabled(false);
@@ -137,13 +150,9 @@ Routine PlayerPet_11::LaserFire1() {
 
 Routine PlayerPet_11::LaserFire22() {
   for (;;) {
-    std::vector<Ref<Object>> shots;
-    for (Object* o : world().findAllWithTag("Bullet")) shots.emplace_back(o);
-    for (const Ref<Object>& r : shots) {
-      Object* shot = r.get();
-      if (!shot || shot->isBeingDestroyed() || !isEnemyShotLayer(shot->layer())) continue;
-      const glm::vec3 pet = PetOBJ ? PetOBJ->transform().position() : transform().position();
-      if (glm::distance(shot->transform().position(), pet) > 2.5f) continue;
+    for (const Ref<Object>& r : taggedBullets()) {
+      Object* shot = enemyShot(r);
+      if (!shot || glm::distance(shot->transform().position(), petPosition()) > 2.5f) continue;
       zap(*shot, false);
       co_await seconds(0.1f);
       if (line) line->setEnabled(false);

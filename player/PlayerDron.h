@@ -74,6 +74,7 @@ class PlayerPet_11 : public Behaviour {
 
  private:
   Routine zapAhead();
+  glm::vec3 petPosition() const;
   void zap(Object& shot, bool muzzle);
   void beam(glm::vec3 to);
 };

@@ -179,6 +179,8 @@ class PlayerMove : public Behaviour {
   void showSkillButtons();
   // Clears the material's texture (the plane shows white) or puts the plane's own back.
   void setFlash(bool white);
+  // White for a while, then the plane's own look for a while, so many times.
+  Routine flashes(int times, float white, float own);
   float moveFactor() const;
 
   bool m_bClearStarted = false;

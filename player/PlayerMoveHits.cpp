@@ -378,13 +378,17 @@ void PlayerMove::PlayerON() {
   WeaponPower();
 }
 
-Routine PlayerMove::RestartShieldEff() {
-  for (int i = 0; i < 15; ++i) {
+Routine PlayerMove::flashes(int times, float white, float own) {
+  for (int i = 0; i < times; ++i) {
     setFlash(true);
-    co_await seconds(0.07f);
+    co_await seconds(white);
     setFlash(false);
-    co_await seconds(0.1f);
+    co_await seconds(own);
   }
+}
+
+Routine PlayerMove::RestartShieldEff() {
+  co_await flashes(15, 0.07f, 0.1f);
   if (GM && GM->BossKilled)
     Shield = true;
   else if (!GM || !GM->ShieldState)
@@ -393,12 +397,7 @@ Routine PlayerMove::RestartShieldEff() {
 }
 
 Routine PlayerMove::ItemGetColor() {
-  for (int i = 0; i < 4; ++i) {
-    setFlash(true);
-    co_await seconds(0.05f);
-    setFlash(false);
-    co_await seconds(0.07f);
-  }
+  co_await flashes(4, 0.05f, 0.07f);
   setFlash(true);
   co_await seconds(0.05f);
   setFlash(false);

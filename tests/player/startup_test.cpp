@@ -245,3 +245,32 @@ TEST_F(PlayerTest, TheDailyLifeIsUsedUpByOnePlay) {
     EXPECT_EQ(spare(), play == 0 ? 2 : 1) << "play " << play;
   }
 }
+
+// ---------------------------------------------------------------------------- side weapon
+
+TEST_F(PlayerTest, ASideWeaponPodTakesNoMissileStatsButItsDelay) {
+  buildHub();
+  gm->playerNum = 2;
+  Ref<Object> tmpl = Resources::load(planeTemplatePath(2));
+  Object& pod = world.createAsset("SidePod");  // a pod: no missile component
+  tmpl->getComponent<Spaceship>()->SideWeapons = &pod;
+  PlayerMove& p = spawnPlane(2);
+  EXPECT_FALSE(p.Missile);
+  EXPECT_FLOAT_EQ(p.spaceship->SideshotDelay, 3.5f * 0.15f);
+  gm->HeartSlider->setValue(1);
+  p.OnDamage({0, 0, 0}, 1);
+  p.PlayerON();  // the revive sets the stats again
+  EXPECT_FLOAT_EQ(p.spaceship->SideshotDelay, 3.5f * 0.15f);
+  EXPECT_EQ(log.errors(), 0);
+}
+
+TEST_F(PlayerTest, TheSideWeaponDroneShortensTheDelayOncePerRevive) {
+  buildHub();
+  gm->DronON = true;
+  gm->DronIndex = 1;
+  PlayerMove& p = spawnPlane(2);
+  EXPECT_FLOAT_EQ(p.spaceship->SideshotDelay, 3.5f * 0.15f * 0.9f);
+  p.PlayerON();
+  p.PlayerON();
+  EXPECT_FLOAT_EQ(p.spaceship->SideshotDelay, 3.5f * 0.15f * 0.9f) << "worked out afresh, not piled up";
+}
