@@ -90,7 +90,8 @@ void Autoplay::inPlay() {
   if (gaveUp_) return;
   if (gm->GS == GameState::Play) ++playFrames_;
   const double now = static_cast<double>(frame_) * kFrame;
-  const bool timeUp = seconds_ ? now >= *seconds_ - kGiveUpMargin : playFrames_ * kFrame >= kPlaySeconds;
+  const bool timeUp =
+      seconds_ ? now >= *seconds_ - kGiveUpMargin : static_cast<double>(sceneFrame_) * kFrame >= kPlaySeconds;
   if (timeUp && gm->GS != GameState::Starting) return giveUp();
   if (gm->GS == GameState::Play) steer();
 }

@@ -13,7 +13,8 @@ namespace zv::app {
 class Autoplay {
  public:
   // `seconds`: the run's length, so the pilot can be back on the title before it ends;
-  // without one it plays for kPlaySeconds and then asks the game to quit on the title.
+  // without one it stays kPlaySeconds in the play scene, whatever happens there, and then
+  // asks the game to quit on the title.
   explicit Autoplay(std::optional<double> seconds);
 
   // Looks at the frame just stepped and queues what the pilot does next.

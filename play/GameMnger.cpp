@@ -70,7 +70,7 @@ float GameMnger::UiUnits(float worldUnits) {
 // ---------------------------------------------------------------- creation
 
 void GameMnger::onCreate() {
-  EncryptedPlayerPrefs::configure();
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
   if (Camera* cam = Camera::main()) LLangP = cam->getComponent<Localizing_Language_Play>();
 
   DifficultNum = EncryptedPlayerPrefs::GetInt("Difficult");

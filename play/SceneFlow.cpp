@@ -111,7 +111,7 @@ std::string_view SceneMoveTitle::AirplaneName(int playerIndex) {
 }
 
 void SceneMoveTitle::onStart() {
-  EncryptedPlayerPrefs::configure();
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
   PS = onMainCamera<PlayerSelect>();
   PDS = onMainCamera<PlayerDronSelect>();
   TL = onMainCamera<Title_LevelSelect>();

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Graphics.h"
@@ -99,4 +100,27 @@ TEST(Autoplay, TheRunnerRunsThePilotAndTheChoiceIsSavedToTheStore) {
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageGameCount"), 1);
   PlayerPrefs::close();
   std::filesystem::remove_all(dir);
+}
+
+TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
+  Log::setQuiet(true);
+  PlayerPrefs::deleteAll();
+  EncryptedPlayerPrefs::configure();
+  World w;
+  content::registerContent();
+  SceneManager::clearListeners();
+  ASSERT_TRUE(SceneManager::loadNow("Logo"));
+  app::Autoplay pilot(std::nullopt);
+  int frames = 0;
+  while (!platform().quitRequested() && frames < 60 * 60) {
+    w.step(1.0f / 60.0f);
+    pilot.afterFrame();
+    ++frames;
+  }
+  EXPECT_TRUE(platform().quitRequested());
+  EXPECT_TRUE(pilot.backOnTitle());
+  // The fallback stage clears itself within the pilot's 30 s; it goes back all the same.
+  EXPECT_EQ(pilot.states().back(), "Gameover");
+  EXPECT_EQ(SceneManager::activeScene(), "Title");
+  PlayerPrefs::deleteAll();
 }
