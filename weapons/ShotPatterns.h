@@ -176,12 +176,10 @@ constexpr ShotCopy O(ShotSource s, float x, float y) { return {s, x, y, ShotTurn
 constexpr ShotCopy T(ShotSource s, float x, float y) { return {s, x, y, ShotTurn::Template}; }
 constexpr ShotCopy S(ShotSource s, float x, float y) { return {s, x, y, ShotTurn::Self}; }
 constexpr ShotCopy A(ShotSource s, float x, float y, float deg) { return {s, x, y, ShotTurn::Fixed, deg}; }
-}  // namespace shot_rows
 
 // One row per pattern, in the order of ShotPattern. A mirrored pair is written left first
 // (+a on the left, -a on the right) unless the row says otherwise: P6PowerShot5's outer
 // pair goes right first, and P12Shot1_1 turns +0.5 like P12Shot1.
-namespace shot_rows {
 inline constexpr ShotPatternDef kRows[] = {
     {"SemiAutoShot", {O(B1, 0, 0)}},
     {"Shot", {O(B1, 0, 0)}},

@@ -84,21 +84,21 @@ TEST_F(BombTest, ShooterAnchoredBlastsStayWhereThePlaneWasWhenTheBombWasUsed) {
 TEST_F(BombTest, EachSequencePlacesItsBlastsInItsOrder) {
   struct Case {
     const char* name;
-    Routine (Spaceship::*starter)();
+    Routine (*starter)(Spaceship&);
     std::string kinds;  // one letter a copy, in order
   };
   const Case cases[] = {
-      {"P4", &Spaceship::P4BombExplosion, "LSSS"},
-      {"P5", &Spaceship::P5BombExplosion, "SSSSSSLLLLL"},
-      {"P6", &Spaceship::P6BombExplosion, "SSSLSLSSSLSL"},
-      {"P11", &Spaceship::P11BombExplosion, "SSSSLLLLLLLLLLLLL"},
-      {"P26", &Spaceship::P26BombExplosion, "SSSSSSLLLLLL"},
-      {"P25", &Spaceship::P25BombExplosion, "PLLLLLL"},
+      {"P4", [](Spaceship& s) { return s.P4BombExplosion(); }, "LSSS"},
+      {"P5", [](Spaceship& s) { return s.P5BombExplosion(); }, "SSSSSSLLLLL"},
+      {"P6", [](Spaceship& s) { return s.P6BombExplosion(); }, "SSSLSLSSSLSL"},
+      {"P11", [](Spaceship& s) { return s.P11BombExplosion(); }, "SSSSLLLLLLLLLLLLL"},
+      {"P26", [](Spaceship& s) { return s.P26BombExplosion(); }, "SSSSSSLLLLLL"},
+      {"P25", [](Spaceship& s) { return s.P25BombExplosion(); }, "PLLLLLL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     placed().clear();
-    start((ship->*c.starter)());
+    start(c.starter(*ship));
     frames(120);
     std::string kinds;
     for (const Placed& p : placed()) kinds += p.name[0];
