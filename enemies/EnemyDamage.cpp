@@ -4,6 +4,7 @@
 
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
+#include "enemies/ManagerCalls.h"
 #include "engine/Format.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -72,7 +73,7 @@ void Enemy::onTriggerEnter(Collider2D& other) {
   if (EnemyHPSlider && EnemyHP) EnemyHP->setActive(true);
   hp -= power;
   lower(EnemyHPSlider, power);
-  if (rule->gauge && GM) GM->EnemyHitSlider();
+  if (rule->gauge && GM) managerCall::EnemyHitSlider(*GM);
   if (Boss && GM) lower(GM->UIBossSlider, power);
   if (rule->destroysShot) destroy(shot);
 
@@ -212,13 +213,13 @@ void Enemy::ClearEnemyDestroy() {
 void Enemy::ClearEnemiesDEL() {
   for (Object* o : world().findAllWithTag("Enemy"))
     if (auto* e = o->getComponent<Enemy>()) e->ClearEnemyDestroy();
-  if (GM) GM->BulletDEL();
+  if (GM) managerCall::BulletDEL(*GM);
 }
 
 void Enemy::Score() {
   if (!GM) return;
   GM->gamescore += ComboScor;
-  GM->Score();
+  managerCall::Score(*GM);
   ScoreTextDrop();
 }
 
