@@ -141,10 +141,12 @@ class EnemiesTest : public EngineTest {
     return e;
   }
 
-  // A player shot on a layer, with the power its component carries.
-  Object& shot(int layer, float power) {
+  // A player shot on a layer, with the power its component carries; it starts far from
+  // everything, so only the contacts a test makes reach the enemies.
+  Object& shot(int layer, float power, glm::vec2 at = {100, 100}) {
     Object& o = world.createObject("Shot_" + std::to_string(made_++));
     o.setLayer(layer);
+    o.transform().setPosition({at.x, at.y, 0});
     o.addComponent<CircleCollider2D>(CircleCollider2D::Def{.radius = 0.1f, .isTrigger = true});
     if (layer == kLayerMissilePlayer)
       o.addComponent<MissilePlayer>().MissilePower = power;
