@@ -216,8 +216,8 @@ class Enemy : public Behaviour {
   void OrdinaryDeath(bool dropItem, bool requestBoss);
   // The boss's finale, once.
   void BossDeath(DeathPath path);
-  // After any damage: the flash, or the death that suits the path.
-  void AfterDamage(DeathPath path);
+  // Life at 0 by a shot, a beam or the bomb: the death that suits the enemy, once.
+  void Die(DeathPath path);
   // Life bars follow a loss of life.
   void LoseLife(float amount);
   // The firing loop behind the eight routines: single volleys or bursts from the first

@@ -92,11 +92,7 @@ void Enemy::onTriggerEnter(Collider2D& other) {
     }
     return;
   }
-  if (Boss) {
-    if (!GM || !GM->BossKilled) BossDeath(DeathPath::Trigger);
-  } else if (!Edestroyed) {
-    OrdinaryDeath(true, true);
-  }
+  Die(DeathPath::Trigger);
 }
 
 void Enemy::OnDamage(glm::vec3, float damage) {
@@ -107,11 +103,7 @@ void Enemy::OnDamage(glm::vec3, float damage) {
   lower(EnemyHPSlider, loss);
   if (Boss && GM) lower(GM->UIBossSlider, loss);
   if (hp <= 0) {
-    if (Boss) {
-      if (!GM || !GM->BossKilled) BossDeath(DeathPath::Laser);
-    } else if (!Edestroyed) {
-      OrdinaryDeath(true, true);
-    }
+    Die(DeathPath::Laser);
     return;
   }
   if (HitColorOn) HitColorChange();
@@ -127,15 +119,17 @@ void Enemy::BombCtrl() {
     if (Boss && GM) lower(GM->UIBossSlider, BombPower);
     return;
   }
+  Die(DeathPath::Bomb);
+}
+
+void Enemy::Die(DeathPath path) {
+  // Each death runs once; and the finale once per stage (or endless wave): a boss that
+  // falls after the first one, to a shot, a beam or the bomb alike, runs none.
   if (Edestroyed) return;
-  if (!Boss) {
+  if (!Boss)
     OrdinaryDeath(true, true);
-    return;
-  }
-  // A bomb that lands after the stage's boss has already fallen must not run the
-  // finale a second time (the shots and the beams ask the same).
-  if (GM && GM->BossKilled) return;
-  BossDeath(DeathPath::Bomb);
+  else if (!GM || !GM->BossKilled)
+    BossDeath(path);
 }
 
 // ---------------------------------------------------------------- hit reactions

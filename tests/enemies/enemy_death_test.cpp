@@ -436,3 +436,20 @@ TEST_F(BossDeathTest, ADecoyTargetStillShieldsTheRealPlane) {
   b.OnDamage({0, 0, 0}, 1e7f);
   EXPECT_TRUE(pm->Shield);
 }
+
+TEST_F(BossDeathTest, ADyingBossDiesOnceEvenWhenTheNextWaveHasClearedTheFlag) {
+  gm->InfinityMode = true;
+  Enemy& b = aBoss();
+  frames(2);
+  b.OnDamage({0, 0, 0}, 1e7f);
+  const int score = gm->gamescore;
+  gm->BossKilled = false;  // the endless runner readies the next wave while the wreck still burns
+  Time::setTimeScale(1);
+  hit(b, shot(kLayerBulletPlayer, 1e6f));
+  b.OnDamage({0, 0, 0}, 1e7f);
+  b.BombPower = 1e7f;
+  b.BombCtrl();
+  EXPECT_EQ(gm->gamescore, score);
+  EXPECT_FALSE(gm->BossKilled);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
