@@ -5,6 +5,7 @@
 #include <csignal>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -75,6 +76,8 @@ int runHeadless(const RunOptions& options) {
   std::signal(SIGTERM, onInterrupt);
 
   if (!SceneManager::loadNow(options.firstScene)) return 1;
+  std::optional<Autoplay> pilot;
+  if (options.autoplay) pilot.emplace(options.seconds);
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
   while (!g_interrupted && !platform().quitRequested()) {
@@ -82,7 +85,9 @@ int runHeadless(const RunOptions& options) {
     if (options.seconds && frame * static_cast<double>(kFrame) >= *options.seconds - 1e-9) break;
     world.step(kFrame);
     ++frame;
+    if (pilot) pilot->afterFrame();
   }
+  if (pilot) Log::info(pilot->report());
   std::signal(SIGINT, previous);
   std::signal(SIGTERM, SIG_DFL);
 

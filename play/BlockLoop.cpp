@@ -98,6 +98,19 @@ void moveDown(Ref<Object>& block, float distance) {
   Transform& t = block->transform();
   t.setPosition(t.position() - t.up() * distance);
 }
+
+// Both blocks move down their own axis; once the upper one reaches the middle, the lower
+// one goes, the upper one takes its place and a new upper one is made.
+template <class Make>
+void leapfrog(Ref<Object>& lower, Ref<Object>& upper, float distance, Make make) {
+  moveDown(lower, distance);
+  moveDown(upper, distance);
+  if (upper && upper->transform().position().y <= 0) {
+    if (lower) destroy(*lower);
+    lower = upper;
+    make();
+  }
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Block_Loop
@@ -118,13 +131,7 @@ void Block_Loop::Move() {
 void Block_Loop::StartMove() { Shift(0); }
 
 void Block_Loop::Shift(float distance) {
-  moveDown(A_Zone, distance);
-  moveDown(B_Zone, distance);
-  if (B_Zone && B_Zone->transform().position().y <= 0) {
-    if (A_Zone) destroy(*A_Zone);
-    A_Zone = B_Zone;
-    Make();
-  }
+  leapfrog(A_Zone, B_Zone, distance, [this] { Make(); });
 }
 
 void Block_Loop::Make() {
@@ -162,13 +169,7 @@ void Block_Loop_Credit::onUpdate() {
 void Block_Loop_Credit::Move() {
   const float dt = Time::deltaTime();
   speed_ = tick(time, dt, {{checkTime1, 7}, {checkTime2, 3}, {checkTime, 1}});
-  moveDown(A_Zone, speed_ * dt);
-  moveDown(B_Zone, speed_ * dt);
-  if (B_Zone && B_Zone->transform().position().y <= 0) {
-    if (A_Zone) destroy(*A_Zone);
-    A_Zone = B_Zone;
-    Make();
-  }
+  leapfrog(A_Zone, B_Zone, speed_ * dt, [this] { Make(); });
 }
 
 void Block_Loop_Credit::Make() {

@@ -1,6 +1,7 @@
 // The manager's set-up when "Play_01" starts, its music and sound, the lightning and the
 // small HUD helpers.
 #include "play/GameMnger.h"
+#include "play/Hud.h"
 
 #include <algorithm>
 
@@ -26,6 +27,10 @@
 
 namespace zv {
 
+using hud::enable;
+using hud::setText;
+using hud::show;
+
 namespace {
 // Endless start scores by start wave 1 to 16 (normal variant; the hard one doubles them).
 constexpr int kInfiStartScore[16] = {30000,  75000,  140000, 200000, 270000, 350000, 400000, 450000,
@@ -47,9 +52,6 @@ constexpr BgmStep kBgmRotation[4] = {{6, 1}, {3, 2}, {4, 3}, {5, 0}};
 // The drones with a limited number of uses.
 constexpr bool isLimitedDron(int index) { return index >= 9 && index <= 11; }
 
-void show(const Ref<Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 
 glm::quat rotationOf(const Component& c) { return c.transform().rotation(); }
 }  // namespace
@@ -68,7 +70,7 @@ float GameMnger::UiUnits(float worldUnits) {
 // ---------------------------------------------------------------- creation
 
 void GameMnger::onCreate() {
-  EncryptedPlayerPrefs::configure();
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
   if (Camera* cam = Camera::main()) LLangP = cam->getComponent<Localizing_Language_Play>();
 
   DifficultNum = EncryptedPlayerPrefs::GetInt("Difficult");

@@ -99,6 +99,7 @@ class GameMnger : public Behaviour {
   std::vector<AudioClip> Sound;
   Ref<Object> Score_Canvas;
   Ref<Text> ScoreText;
+  Ref<Object> Boss_explosion;  // the boss's last blast
 
   float SFXVol = 1;
 
@@ -239,6 +240,8 @@ class GameMnger : public Behaviour {
   static int InfiStartScore(int wave);
   // The stage template, or the fallback when it is missing.
   Ref<Object> LoadWaveTemplate();
+  // Back in the play after the continue offer, for coins or after a video.
+  void Revive(bool paid);
   // A replay needs the plane owned or a test flight left.
   bool ReplayAllowed() const;
   // The stored sensitivity, kept in 1 to 2, into the field and the slider.

@@ -15,6 +15,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
+#include "play/Hud.h"
 #include "play/SceneFlow.h"
 #include "player/PlayerMove.h"
 #include "services/AdManager.h"
@@ -23,13 +24,11 @@
 
 namespace zv {
 
+using hud::enable;
+using hud::setText;
+using hud::show;
+
 namespace {
-void show(const Ref<Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void setText(const Ref<Text>& t, std::string s) {
-  if (t) t->setText(std::move(s));
-}
 constexpr int kContinuePrice[3] = {1000, 2000, 4000};
 constexpr float kContinueSeconds = 5;
 // The ads that stand in for an interstitial: the result comes at once, without a video.
@@ -114,7 +113,7 @@ void GameMnger::ContinueTimerRestart() {
   startRoutine("ContinueTimer");
 }
 
-void GameMnger::Continue() {
+void GameMnger::Revive(bool paid) {
   stopRoutine("ContinueTimer");
   ItemMove = true;
   show(UIContinue, false);
@@ -122,27 +121,22 @@ void GameMnger::Continue() {
   show(UIInGame, true);
   if (PM) PM->PlayerON();
   show(ItemOnBtn, true);
-  Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins) - ContinuePrice(ContinueCheck);
-  EncryptedPlayerPrefs::SetInt("Coin", Coins);
+  if (paid) {
+    Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins) - ContinuePrice(ContinueCheck);
+    EncryptedPlayerPrefs::SetInt("Coin", Coins);
+  }
   ContinueCheck += 1;
   PlayerDestroyed = false;
   if (!InfinityMode && EnemiesCount <= 0 && BossCtrl) BossCtrl->EnemyAllDestroyBossOn();
 }
 
+void GameMnger::Continue() { Revive(true); }
+
 void GameMnger::ContinueAds() {
   // The video's result is in: the continue ad no longer runs, so a later return from the
   // background shows the pause screen again.
   ADSContinueCheck = false;
-  stopRoutine("ContinueTimer");
-  ItemMove = true;
-  show(UIContinue, false);
-  show(GameOverImg, false);
-  show(UIInGame, true);
-  if (PM) PM->PlayerON();
-  show(ItemOnBtn, true);
-  ContinueCheck += 1;
-  PlayerDestroyed = false;
-  if (!InfinityMode && EnemiesCount <= 0 && BossCtrl) BossCtrl->EnemyAllDestroyBossOn();
+  Revive(false);
   Time::setTimeScale(0.3f);
   ItemMove = false;
   callLater("AdsRestart", 0.6f);

@@ -7,17 +7,16 @@
 #include "engine/ui/Graphics.h"
 #include "play/Difficulty.h"
 #include "play/GameMnger.h"
+#include "play/Hud.h"
 #include "player/PlayerMove.h"
 
 namespace zv {
 
+using hud::enable;
+using hud::setText;
+using hud::show;
+
 namespace {
-void show(const Ref<Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void enable(const Ref<Text>& t, bool on) {
-  if (t) t->setEnabled(on);
-}
 // The sub-mission menu is drawn by its own canvas, switched apart from the object.
 void missionCanvas(const Ref<Object>& menu, bool on) {
   if (!menu) return;

@@ -11,18 +11,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
+#include "play/Hud.h"
 #include "text/play/Localizing_Language_Play.h"
 
 namespace zv {
 
-namespace {
-void show(const Ref<Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-void enable(const Ref<Text>& t, bool on) {
-  if (t) t->setEnabled(on);
-}
-}  // namespace
+using hud::enable;
+using hud::setText;
+using hud::show;
 
 void GameMnger::onUpdate() {
   if (!Input::getKeyDown(Key::Escape)) return;

@@ -12,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "hangar/PlayerSelect.h"
+#include "play/Hud.h"
 #include "services/AdManager.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
@@ -94,9 +95,7 @@ Ref<T> onMainCamera() {
   return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
 }
 
-void show(const Ref<Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
+using hud::show;
 }  // namespace
 
 int CountPlay(std::string_view key) {
@@ -112,7 +111,7 @@ std::string_view SceneMoveTitle::AirplaneName(int playerIndex) {
 }
 
 void SceneMoveTitle::onStart() {
-  EncryptedPlayerPrefs::configure();
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
   PS = onMainCamera<PlayerSelect>();
   PDS = onMainCamera<PlayerDronSelect>();
   TL = onMainCamera<Title_LevelSelect>();

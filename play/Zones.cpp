@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
+#include "weapons/Spaceship.h"
 
 namespace zv {
 
@@ -32,7 +33,10 @@ void NoshotArea::onTriggerExit(Collider2D& other) {
   Object& o = other.gameObject();
   auto* enemy = o.getComponent<Enemy>();
   const bool boss = enemy && enemy->Boss;
-  // SPACESHIP-PENDING: the shot component's canShot is cleared here once it exists.
+  if (auto* ship = o.getComponent<Spaceship>()) {
+    if (ship->canShot && !boss) ship->canShot = false;
+    if (auto* own = getComponent<EnemyTurret>()) silence(*own);
+  }
   if (!boss)
     for (EnemyTurret* t : o.getComponentsInChildren<EnemyTurret>(true)) silence(*t);
 }

@@ -12,23 +12,19 @@ void VideoAdsManager::onStart() {
   if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
 }
 
-void VideoAdsManager::VideoColorStart() {
-  if (!VideoBtn) return;
-  VideoBtn->setInteractable(true);
-  if (auto* img = VideoBtn->getComponent<Image>()) {
-    tw::kill(*img);
-    img->setColor(img->color().withAlpha(1));
-    tw::fade(*img, 0.4f, 0.4f).loops(-1, Loop::Yoyo).unscaled();
-  }
-}
+void VideoAdsManager::VideoColorStart() { SetReady(true); }
+void VideoAdsManager::VideoColorDisable() { SetReady(false); }
 
-void VideoAdsManager::VideoColorDisable() {
+// A ready button blinks on real time, as the play crawls while the offer runs; a greyed
+// one stands still.
+void VideoAdsManager::SetReady(bool ready) {
   if (!VideoBtn) return;
-  VideoBtn->setInteractable(false);
-  if (auto* img = VideoBtn->getComponent<Image>()) {
-    tw::kill(*img);
-    img->setColor(img->color().withAlpha(0.4f));
-  }
+  VideoBtn->setInteractable(ready);
+  auto* img = VideoBtn->getComponent<Image>();
+  if (!img) return;
+  tw::kill(*img);
+  img->setColor(img->color().withAlpha(ready ? 1 : 0.4f));
+  if (ready) tw::fade(*img, 0.4f, 0.4f).loops(-1, Loop::Yoyo).unscaled();
 }
 
 }  // namespace zv

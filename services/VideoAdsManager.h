@@ -16,6 +16,9 @@ class VideoAdsManager : public Behaviour {
   // The button may be pressed, and blinks to say so.
   void VideoColorStart();
   void VideoColorDisable();
+
+ private:
+  void SetReady(bool ready);
 };
 
 }  // namespace zv
