@@ -25,6 +25,9 @@ void registerSprites();
 inline constexpr int kDronCount = 12;
 std::string dronTemplatePath(int index);
 
+// The counted enemies of the fallback stage "Prefab/WaveStage1000" (its boss not counted).
+inline constexpr int kWaveEnemies = 20;
+
 // One per template file under content/templates/.
 void registerShotTemplates();
 // Stage 1's wave templates, the fallback stage, and the enemies, coins and items in them.

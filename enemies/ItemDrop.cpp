@@ -1,6 +1,7 @@
 #include "enemies/ItemDrop.h"
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -9,13 +10,6 @@
 #include "player/PlayerMove.h"
 
 namespace zv {
-
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float step) {
-  const glm::vec3 d = to - from;
-  const float len = glm::length(d);
-  if (len <= step || len == 0) return to;
-  return from + d / len * step;
-}
 
 // ---------------------------------------------------------------- ItemDrop
 

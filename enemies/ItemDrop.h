@@ -61,7 +61,4 @@ class ItemCoinBuff : public Behaviour {
   void onStart() override;
 };
 
-// One frame of the pull: `from` moves toward `to` by `step`, never past it.
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float step);
-
 }  // namespace zv

@@ -69,7 +69,8 @@ constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage013", "Prefab/Level/Stage13", k013, "Prefab/Enemy/Boss13", 80, 55},
     {"Prefab/WaveStage014", "Prefab/Level/Stage14", k014, nullptr, 0, 0},
     {"Prefab/WaveStage015", "Prefab/Level/Stage15", k015, "Prefab/Enemy/Boss15", 95, 80},
-    {kFallbackWaveTemplate, "Prefab/Level/Stage11", k1000, "Prefab/Enemy/Boss11", 60, 30},
+    // The fallback has no boss: any stage without its own template clears after its groups.
+    {kFallbackWaveTemplate, "Prefab/Level/Stage11", k1000, nullptr, 0, 0},
 };
 
 // The grounds by sub-stage, with the lighting preset each one has (none for 1-3 and 1-5).

@@ -132,9 +132,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
   }
 }
 
-TEST_F(StageTemplatesTest, StageOneHasItsBossesOnTheFirstThirdAndFifthSubStage) {
-  const char* withBoss[] = {"Prefab/WaveStage011", "Prefab/WaveStage013", "Prefab/WaveStage015",
-                            kFallbackWaveTemplate};
+TEST_F(StageTemplatesTest, StageOneHasItsBossesOnTheFirstThirdAndFifthSubStageAndTheFallbackNone) {
+  const char* withBoss[] = {"Prefab/WaveStage011", "Prefab/WaveStage013", "Prefab/WaveStage015"};
   for (const std::string& path : stagePaths()) {
     SCOPED_TRACE(path);
     const BossControl* bc = Resources::load(path)->getComponent<BossControl>();
@@ -162,6 +161,9 @@ TEST_F(StageTemplatesTest, EverySubStageLastsOneToTwoMinutes) {
     EXPECT_GE(lastGone, s.path == std::string(kFallbackWaveTemplate) ? 50.f : 60.f);
     EXPECT_LE(lastGone, 120.f);
     EXPECT_GE(counted, 20);
+    if (s.path == std::string(kFallbackWaveTemplate)) {
+      EXPECT_EQ(counted, content::kWaveEnemies);
+    }
   }
 }
 
