@@ -117,8 +117,8 @@ TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
   }
   EXPECT_TRUE(platform().quitRequested());
   EXPECT_TRUE(pilot.backOnTitle());
-  // The fallback stage clears itself within the pilot's 30 s; it goes back all the same.
-  EXPECT_EQ(pilot.states().back(), "Gameover");
+  // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen.
+  EXPECT_EQ(pilot.states().back(), "Pause");
   EXPECT_EQ(SceneManager::activeScene(), "Title");
   PlayerPrefs::deleteAll();
 }
