@@ -226,6 +226,8 @@ class Enemy : public Behaviour {
   void FireVolley(int muzzles);
   void Drop(const Ref<Object>& tmpl, glm::vec3 at, glm::quat rotation);
   void DropItem(int index);
+  // `count` copies of coin template `index`, `gap` seconds apart, scattered or not.
+  Routine CoinShower(int index, int count, float gap, bool scatter);
   // The pick of one random item; its index.
   int NormalPick();
   void DronePerkDrop(bool endless);

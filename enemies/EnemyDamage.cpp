@@ -249,36 +249,33 @@ void Enemy::CoinDrop2() {
   for (int i = 0; i < CoinNumber2; ++i) Drop(*t, transform().position(), (*t)->transform().rotation());
 }
 
+Routine Enemy::CoinShower(int index, int count, float gap, bool scatter) {
+  const Ref<Object>* t = coinTemplate(index, "the boss's coin shower");
+  if (!t) co_return;
+  for (int i = 0; i < count && *t; ++i) {
+    glm::vec3 at = transform().position();
+    if (scatter) {
+      // One draw for both axes: the coins spread along a diagonal.
+      const float r = Random::range(-1.0f, 1.0f);
+      at += glm::vec3(r, r, 0.5f);
+    }
+    Drop(*t, at, (*t)->transform().rotation());
+    co_await seconds(gap);
+  }
+}
+
 Routine Enemy::BossCoinDrop() {
   if (PM) PM->MagnetMeter += 10;
-  if (const Ref<Object>* t = coinTemplate(0, "BossCoinDrop")) {
-    for (int i = 0; i < CoinNumber; ++i) {
-      const float r = Random::range(-1.0f, 1.0f);
-      if (*t) Drop(*t, transform().position() + glm::vec3(r, r, 0.5f), (*t)->transform().rotation());
-      co_await seconds(0.05f);
-    }
-  }
+  co_await CoinShower(0, CoinNumber, 0.05f, true);
   if (CoinNumber2 > 0) co_await BossCoinDrop2();
 }
 
 Routine Enemy::BossCoinDrop2() {
-  if (const Ref<Object>* t = coinTemplate(1, "BossCoinDrop2")) {
-    for (int i = 0; i < CoinNumber2; ++i) {
-      if (*t) Drop(*t, transform().position(), (*t)->transform().rotation());
-      co_await seconds(0.03f);
-    }
-  }
+  co_await CoinShower(1, CoinNumber2, 0.03f, false);
   if (CoinNumber3 > 0) co_await BossCoinDrop3();
 }
 
-Routine Enemy::BossCoinDrop3() {
-  if (const Ref<Object>* t = coinTemplate(2, "BossCoinDrop3")) {
-    for (int i = 0; i < CoinNumber3; ++i) {
-      if (*t) Drop(*t, transform().position(), (*t)->transform().rotation());
-      co_await seconds(0.03f);
-    }
-  }
-}
+Routine Enemy::BossCoinDrop3() { co_await CoinShower(2, CoinNumber3, 0.03f, false); }
 
 void Enemy::DropItem(int index) {
   if (!GM) return;

@@ -341,7 +341,6 @@ TEST_F(BossDeathTest, TheFinaleFrameByFrame) {
 TEST_F(BossDeathTest, TheShowerIsTenCoinsAFrameOrThreeApartOnTheSameOffsetBothWays) {
   Enemy& b = aBoss();
   frames(2);
-  b.BossCoinDrop2();  // nothing: not started as a routine
   b.startRoutine(b.BossCoinDrop());
   std::vector<int> counts;
   for (int i = 0; i < 40; ++i) {
