@@ -278,7 +278,7 @@ class BossDeathTest : public EnemyDeathTest {
 TEST_F(BossDeathTest, TheFinaleFrameByFrame) {
   pm->MagnetMeter = 3.5f;
   gm->EnemiesCount = 2;
-  Enemy& straggler = enemy();
+  Ref<Enemy> straggler = &enemy();
   Enemy& b = aBoss();
   frames(2);
   Object& bullet = world.createObject("StrayShot");
@@ -314,7 +314,7 @@ TEST_F(BossDeathTest, TheFinaleFrameByFrame) {
     ++frame60;
     const double t = Time::unscaledTime() - realStart;
     if (camera->transform().position() != cameraAt) shook = true;
-    if (!cleared && straggler.Edestroyed) {
+    if (!cleared && (!straggler || straggler->Edestroyed)) {
       cleared = true;
       clearedAt = t;
     }
