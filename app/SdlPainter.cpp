@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "app/SdlText.h"
 
 namespace zv::app {
@@ -18,6 +20,80 @@ int ellipseSides(float radiusPixels) { return std::clamp(static_cast<int>(radius
 
 }  // namespace
 
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText* text, std::optional<bool> rasterWorld)
+    : renderer_(renderer), text_(text) {
+  SDL_RendererInfo info{};
+  software_ = rasterWorld.value_or(SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                                   (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
+
+SdlPainter::~SdlPainter() {
+  if (picture_) SDL_DestroyTexture(picture_);
+}
+
+size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mapping) {
+  const auto& items = list.items();
+  size_t end = 0;
+  while (end < items.size() && items[end].pass == DrawPass::World) ++end;
+  // The game's screen scaled to the picture's pixels; the rasteriser puts y up itself.
+  float k = mapping.view.scale;
+  world_.clear();
+  world_.background = list.background;
+  std::vector<glm::vec2> pts;
+  for (size_t i = 0; i < end; ++i) {
+    const DrawItem& it = items[i];
+    auto src = list.points(it);
+    pts.assign(src.begin(), src.end());
+    for (glm::vec2& p : pts) p *= k;
+    if (it.kind == DrawItem::Kind::Polygon)
+      world_.addPolygon(pts, it.color, it.pass, it.order, it.depth);
+    else
+      world_.addEllipse(pts[0], pts[1], pts[2], it.color, it.pass, it.order, it.depth);
+  }
+  int w = mapping.view.width, h = mapping.view.height;
+  Bitmap picture = rasterize(world_, w, h);
+  if (!picture_ || w != pictureW_ || h != pictureH_) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    pictureW_ = w;
+    pictureH_ = h;
+    if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  if (picture_) {
+    SDL_UpdateTexture(picture_, nullptr, picture.rgba.data(), w * 4);
+    SDL_Rect dst = sdlRect(mapping.view);
+    SDL_RenderCopy(renderer_, picture_, nullptr, &dst);
+  }
+  return end;
+}
+
+void SdlPainter::setOpaque(bool opaque) {
+  if (opaque == opaque_) return;
+  flush();
+  opaque_ = opaque;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool SdlPainter::uprightRect(std::span<const glm::vec2> pts, const Color& color, const ScreenMapping& mapping) {
+  if (pts.size() != 4) return false;
+  glm::vec2 lo = glm::min(glm::min(pts[0], pts[1]), glm::min(pts[2], pts[3]));
+  glm::vec2 hi = glm::max(glm::max(pts[0], pts[1]), glm::max(pts[2], pts[3]));
+  for (glm::vec2 p : pts)
+    if ((p.x != lo.x && p.x != hi.x) || (p.y != lo.y && p.y != hi.y)) return false;
+  // Each corner on the box's edges is not yet a box: a diamond's corners are too.
+  for (size_t i = 0; i < 4; ++i) {
+    glm::vec2 a = pts[i], b = pts[(i + 1) % 4];
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  flush();
+  glm::vec2 tl = mapping.toWindow({lo.x, hi.y}), br = mapping.toWindow({hi.x, lo.y});
+  SDL_FRect r{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  SDL_Color c = sdlColor(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &r);
+  return true;
+}
+
 void SdlPainter::flush() {
   if (indices_.empty()) return;
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -30,7 +106,9 @@ void SdlPainter::flush() {
 void SdlPainter::shape(const DrawList& list, const DrawItem& it, const ScreenMapping& mapping) {
   if (it.color.a <= 0) return;
   SDL_Color c = sdlColor(it.color);
+  setOpaque(c.a == 255);
   auto pts = list.points(it);
+  if (it.kind == DrawItem::Kind::Polygon && uprightRect(pts, it.color, mapping)) return;
   int base = static_cast<int>(vertices_.size());
   auto vertex = [&](glm::vec2 screen) {
     glm::vec2 w = mapping.toWindow(screen);
@@ -54,7 +132,9 @@ void SdlPainter::shape(const DrawList& list, const DrawItem& it, const ScreenMap
 }
 
 void SdlPainter::tintWorld(const WorldTint& tint, const Viewport& view) {
+  flush();
   if (!tint.any()) return;
+  opaque_ = false;
   SDL_Rect r = sdlRect(view);
   if (tint.multiply != Color::white()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
@@ -83,20 +163,29 @@ void SdlPainter::paint(const DrawList& list, const ScreenMapping& mapping, const
   if (mapping.view.empty()) return;
   SDL_Rect view = sdlRect(mapping.view);
   SDL_RenderSetClipRect(renderer_, &view);
-  SDL_Color bg = sdlColor(list.background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(renderer_, &view);
+
+  const auto& items = list.items();
+  size_t i = 0;
+  if (software_) {
+    i = rasterWorld(list, mapping);
+  } else {
+    SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &view);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  opaque_ = false;
 
   bool tinted = false;
-  for (const DrawItem& it : list.items()) {
+  for (; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
     if (!tinted && it.pass != DrawPass::World) {
-      flush();
       tintWorld(tint, mapping.view);
       tinted = true;
     }
     if (const DrawText* t = list.text(it)) {
       if (text_ && text_->ready()) {
+        setOpaque(false);
         flush();
         text_->draw(*t, it.color, mapping);
         continue;
@@ -106,6 +195,7 @@ void SdlPainter::paint(const DrawList& list, const ScreenMapping& mapping, const
   }
   flush();
   if (!tinted) tintWorld(tint, mapping.view);
+  setOpaque(false);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

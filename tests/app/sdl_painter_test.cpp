@@ -11,7 +11,9 @@ using namespace zv::app;
 
 namespace {
 
-class PainterTest : public ::testing::Test {
+// Each case runs on both of the world's paths: triangles (a graphics card) and the
+// engine's rasteriser (a software renderer).
+class PainterTest : public ::testing::TestWithParam<bool> {
  protected:
   void open(int w, int h) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -39,6 +41,8 @@ class PainterTest : public ::testing::Test {
     l.addPolygon(pts, c, pass, order);
   }
 
+  SdlPainter painter() { return SdlPainter(renderer, text.get(), GetParam()); }
+
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlText> text;
@@ -53,7 +57,7 @@ void expectRgb(SDL_Color c, int r, int g, int b, int tolerance = 2) {
 
 }  // namespace
 
-TEST_F(PainterTest, ShapesPaintInOrderInsideThePictureWithBlackBars) {
+TEST_P(PainterTest, ShapesPaintInOrderInsideThePictureWithBlackBars) {
   open(1000, 960);
   DrawList list;
   list.background = rgb(0, 0, 200);
@@ -62,8 +66,8 @@ TEST_F(PainterTest, ShapesPaintInOrderInsideThePictureWithBlackBars) {
   list.addEllipse({540, 1500}, {100, 0}, {0, 50}, rgb(255, 255, 0), DrawPass::World, 0);
   rect(list, {0, 1800}, {1080, 1920}, rgb(255, 255, 255, 128), DrawPass::Overlay, 0);
   list.sort();
-  SdlPainter painter(renderer, nullptr);
-  painter.paint(list, mapping, {});
+  SdlPainter p = painter();
+  p.paint(list, mapping, {});
 
   expectRgb(at(100, 480), 0, 0, 0);         // the left bar
   expectRgb(at(900, 480), 0, 0, 0);         // the right bar
@@ -78,10 +82,13 @@ TEST_F(PainterTest, ShapesPaintInOrderInsideThePictureWithBlackBars) {
   expectRgb(atScreen({540, 1570}), 0, 0, 200);
   // blended over the background
   expectRgb(atScreen({540, 1850}), 128, 128, 227, 3);
-  EXPECT_GT(painter.lastTriangles(), 4u);
+  EXPECT_EQ(p.rastersWorld(), GetParam());
+  if (!GetParam()) {
+    EXPECT_GT(p.lastTriangles(), 4u);
+  }
 }
 
-TEST_F(PainterTest, TheTintDimsTheWorldButNotTheUi) {
+TEST_P(PainterTest, TheTintDimsTheWorldButNotTheUi) {
   open(540, 960);
   DrawList list;
   list.background = rgb(0, 0, 0);
@@ -91,12 +98,12 @@ TEST_F(PainterTest, TheTintDimsTheWorldButNotTheUi) {
   WorldTint tint;
   tint.multiply = {0.5f, 0.5f, 0.5f, 1};
   tint.fog = rgb(255, 0, 0).withAlpha(0.5f);
-  SdlPainter(renderer, nullptr).paint(list, mapping, tint);
+  painter().paint(list, mapping, tint);
   expectRgb(atScreen({540, 400}), 178, 50, 50, 3);  // halved, then half fog
   expectRgb(atScreen({540, 1600}), 200, 200, 200);
 }
 
-TEST_F(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
+TEST_P(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
   open(540, 960);
   text = std::make_unique<SdlText>(renderer);
   std::string why;
@@ -112,7 +119,7 @@ TEST_F(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
   const glm::vec2 box[4] = {{300, 950}, {780, 950}, {780, 1050}, {300, 1050}};
   list.addText(box, t, rgb(255, 255, 0), DrawPass::Overlay, 0);
   list.sort();
-  SdlPainter(renderer, text.get()).paint(list, mapping, {});
+  painter().paint(list, mapping, {});
   int lit = 0, outside = 0;
   for (int y = 0; y < 960; ++y)
     for (int x = 0; x < 540; ++x) {
@@ -131,12 +138,12 @@ TEST_F(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
   EXPECT_EQ(text->cachedLines(), 0u) << "lines not drawn for a while are let go";
 }
 
-TEST_F(PainterTest, ReadingThePictureBackGivesItsRowsTopFirst) {
+TEST_P(PainterTest, ReadingThePictureBackGivesItsRowsTopFirst) {
   open(540, 960);
   DrawList list;
   list.background = rgb(0, 0, 0);
   rect(list, {0, 1820}, {1080, 1920}, rgb(255, 0, 0), DrawPass::World, 0);  // a red strip at the top
-  SdlPainter(renderer, nullptr).paint(list, mapping, {});
+  painter().paint(list, mapping, {});
   std::vector<uint8_t> rgba;
   ASSERT_TRUE(readPixels(renderer, mapping.view, rgba));
   ASSERT_EQ(rgba.size(), 540u * 960u * 4u);
@@ -144,4 +151,6 @@ TEST_F(PainterTest, ReadingThePictureBackGivesItsRowsTopFirst) {
   EXPECT_EQ(rgba[3], 255);
   EXPECT_EQ(rgba[(959u * 540u) * 4u], 0) << "the bottom row is not red";
 }
+INSTANTIATE_TEST_SUITE_P(BothWorldPaths, PainterTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
 #endif
