@@ -102,3 +102,23 @@ void BM_DestroyFiveComponentCopy(benchmark::State& state) {
 BENCHMARK(BM_DestroyFiveComponentCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+// The two halves of the frame's cost, apart.
+struct HookOnly : Behaviour {
+  int frames = 0;
+  void onUpdate() override { ++frames; }
+};
+struct RoutineOnly : Behaviour {
+  int ticks = 0;
+  void onStart() override { startRoutine(Pulse()); }
+  Routine Pulse() {
+    for (;;) {
+      ++ticks;
+      co_await nextFrame();
+    }
+  }
+};
+BENCHMARK(BM_FrameWith2000Behaviours<HookOnly>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith2000Behaviours<RoutineOnly>)->Unit(benchmark::kMicrosecond);
+}  // namespace

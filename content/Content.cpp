@@ -3,6 +3,7 @@
 namespace zv::content {
 
 void registerContent() {
+  registerShotTemplates();
   registerLogoScene();
   registerStartScene();
   registerTitleScene();

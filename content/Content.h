@@ -11,4 +11,7 @@ void registerLogoScene();
 void registerStartScene();
 void registerTitleScene();
 
+// One per template file under content/templates/.
+void registerShotTemplates();
+
 }  // namespace zv::content

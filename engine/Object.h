@@ -25,7 +25,7 @@ inline uint64_t g_poseWrites = 0;
 }  // namespace detail
 
 // Which per-frame hooks a class overrides; the world only lists those.
-enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4 };
+enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookTrigger = 8 };
 
 class Component : public Handled {
  public:
@@ -40,6 +40,8 @@ class Component : public Handled {
   virtual const MethodTable& methods() const;
   // The run order of this class's hooks: lower first (see the world's frame).
   int executionOrder() const { return order_; }
+  // Which of the hooks in HookBits this class overrides.
+  uint8_t hookBits() const { return hooks_; }
 
   Object& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -277,6 +279,9 @@ constexpr uint8_t hooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) h |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>) h |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), void (Component::*)()>) h |= kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider2D&)> ||
+                !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider2D&)>)
+    h |= kHookTrigger;
   return h;
 }
 template <class T>

@@ -6,19 +6,6 @@
 
 namespace zv {
 
-Affine2 worldAffine(const Transform& t) {
-  if (t.parent()) return Affine2::fromMatrix(t.localToWorldMatrix());
-  // A root object: the xy columns of rotation times scale, without building a matrix.
-  glm::quat q = t.localRotation();
-  glm::vec3 s = t.localScale();
-  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z, xy = q.x * q.y, wz = q.w * q.z;
-  Affine2 a;
-  a.m[0] = glm::vec2(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz)) * s.x;
-  a.m[1] = glm::vec2(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz)) * s.y;
-  a.t = glm::vec2(t.localPosition());
-  return a;
-}
-
 void Collider2D::setOffset(glm::vec2 offset) {
   offset_ = offset;
   shapeChanged();

@@ -53,6 +53,25 @@ float maxSeparation(const ConvexShape2D& a, const ConvexShape2D& b) {
   return best;
 }
 
+void vertexExtent(const ConvexShape2D& s, glm::vec2& lo, glm::vec2& hi) {
+  lo = hi = s.v[0];
+  for (int i = 1; i < s.count; ++i) {
+    lo = glm::min(lo, s.v[i]);
+    hi = glm::max(hi, s.v[i]);
+  }
+}
+
+// maxSeparation(box, other) <= slop for an axis-aligned box, exactly: each of its dot
+// products with an axis normal is one coordinate difference, so the least one over the
+// other's vertices is the gap between the two extents.
+bool alignedAxesOverlap(const ConvexShape2D& box, const ConvexShape2D& other) {
+  glm::vec2 blo, bhi, olo, ohi;
+  vertexExtent(box, blo, bhi);
+  vertexExtent(other, olo, ohi);
+  return olo.x - bhi.x <= kPhysicsSlop && blo.x - ohi.x <= kPhysicsSlop && olo.y - bhi.y <= kPhysicsSlop &&
+         blo.y - ohi.y <= kPhysicsSlop;
+}
+
 // Distance from p to a convex polygon, or the (non-positive) deepest edge distance inside it.
 float polygonPointDistance(const ConvexShape2D& poly, glm::vec2 p) {
   int edge = 0;
@@ -154,46 +173,109 @@ LocalShape2D LocalShape2D::prepare(const ShapeDef2D& def) {
   return s;
 }
 
-ConvexShape2D placeShape(const LocalShape2D& local, const Affine2& xf) {
-  ConvexShape2D w;
-  w.polygon = local.polygon;
-  if (!local.valid) return w;
-  if (!local.polygon) {
-    w.center = xf.apply(local.center);
-    // A circle stays round: a non-uniform scale takes its larger axis, as 2D engines do.
-    w.radius = local.radius * std::max(glm::length(xf.m[0]), glm::length(xf.m[1]));
-    w.bounds = {w.center - glm::vec2(w.radius + kPhysicsSlop), w.center + glm::vec2(w.radius + kPhysicsSlop)};
-    w.valid = finite(w.center) && std::isfinite(w.radius) && w.radius > 0.0f;
-    return w;
-  }
-  float det = xf.m[0].x * xf.m[1].y - xf.m[1].x * xf.m[0].y;
-  // A zero x or y scale leaves no area: such a collider touches nothing until it grows back.
-  if (!(std::fabs(det) > 1e-12f)) return w;
-  w.count = local.count;
-  bool flip = det < 0.0f;  // a mirrored transform turns the winding round
-  for (int i = 0; i < w.count; ++i) w.v[i] = xf.apply(local.v[flip ? w.count - 1 - i : i]);
+namespace {
+
+int vertexAt(const LocalShape2D& local, int i, bool flip) { return flip ? local.count - 1 - i : i; }
+
+// A mirrored transform turns the winding round; the vertices are then taken backwards.
+bool mirrored(const Affine2& xf) { return xf.m[0].x * xf.m[1].y - xf.m[1].x * xf.m[0].y < 0.0f; }
+
+// Vertices, centre and bounds at the transform; the normals are left as they are.
+bool placeVertices(ConvexShape2D& w, const LocalShape2D& local, const Affine2& xf) {
+  bool flip = mirrored(xf);
   glm::vec2 lo(kInf), hi(-kInf), sum(0.0f);
   for (int i = 0; i < w.count; ++i) {
-    glm::vec2 p = w.v[i];
-    if (!finite(p)) return w;
-    glm::vec2 e = w.v[(i + 1) % w.count] - p;
-    float len = glm::length(e);
-    if (!(len > 1e-10f)) return w;
-    w.n[i] = glm::vec2(e.y, -e.x) / len;
+    glm::vec2 p = xf.apply(local.v[vertexAt(local, i, flip)]);
+    if (!finite(p)) return false;
+    w.v[i] = p;
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
     sum += p;
   }
   w.center = sum / static_cast<float>(w.count);
   w.bounds = {lo - glm::vec2(kPhysicsSlop), hi + glm::vec2(kPhysicsSlop)};
-  w.valid = true;
+  return true;
+}
+
+void placeCircle(ConvexShape2D& w, const LocalShape2D& local, const Affine2& xf) {
+  w.center = xf.apply(local.center);
+  w.bounds = {w.center - glm::vec2(w.radius + kPhysicsSlop), w.center + glm::vec2(w.radius + kPhysicsSlop)};
+  w.valid = finite(w.center) && std::isfinite(w.radius) && w.radius > 0.0f;
+}
+
+}  // namespace
+
+ConvexShape2D placeShape(const LocalShape2D& local, const Affine2& xf) {
+  ConvexShape2D w;
+  w.polygon = local.polygon;
+  if (!local.valid) return w;
+  if (!local.polygon) {
+    // A circle stays round: a non-uniform scale takes its larger axis, as 2D engines do.
+    w.radius = local.radius * std::max(glm::length(xf.m[0]), glm::length(xf.m[1]));
+    placeCircle(w, local, xf);
+    return w;
+  }
+  float det = xf.m[0].x * xf.m[1].y - xf.m[1].x * xf.m[0].y;
+  // A zero x or y scale leaves no area: such a collider touches nothing until it grows back.
+  if (!(std::fabs(det) > 1e-12f)) return w;
+  w.count = local.count;
+  bool flip = det < 0.0f;
+  // Normals come from the turned and scaled shape before it is moved, so a shape that is
+  // only moved keeps them bit for bit (see moveShape).
+  for (int i = 0; i < w.count; ++i) {
+    glm::vec2 a = xf.m * local.v[vertexAt(local, i, flip)];
+    glm::vec2 b = xf.m * local.v[vertexAt(local, (i + 1) % w.count, flip)];
+    glm::vec2 e = b - a;
+    float len = glm::length(e);
+    if (!(len > 1e-10f) || !std::isfinite(len)) return w;
+    w.n[i] = glm::vec2(e.y, -e.x) / len;
+  }
+  w.aligned = w.count == 4;
+  for (int i = 0; i < w.count; ++i) w.aligned = w.aligned && (w.n[i].x == 0.0f || w.n[i].y == 0.0f);
+  w.valid = placeVertices(w, local, xf);
   return w;
+}
+
+void moveShape(ConvexShape2D& w, const LocalShape2D& local, const Affine2& xf) {
+  if (!w.valid) {
+    w = placeShape(local, xf);
+    return;
+  }
+  if (!w.polygon) {
+    placeCircle(w, local, xf);
+    return;
+  }
+  w.valid = placeVertices(w, local, xf);
+}
+
+TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m) {
+  TurnedBounds b;
+  // Placed at the origin, the vertices are exactly the turned and scaled ones.
+  ConvexShape2D at0 = placeShape(local, Affine2{m, glm::vec2(0.0f)});
+  b.valid = at0.valid;
+  if (!at0.valid) return b;
+  if (!at0.polygon) {
+    b.lo = b.hi = at0.center;
+    b.pad = at0.radius + kPhysicsSlop;
+    return b;
+  }
+  b.lo = b.hi = at0.v[0];
+  for (int i = 1; i < at0.count; ++i) {
+    b.lo = glm::min(b.lo, at0.v[i]);
+    b.hi = glm::max(b.hi, at0.v[i]);
+  }
+  b.pad = kPhysicsSlop;
+  return b;
 }
 
 bool shapesOverlap(const ConvexShape2D& a, const ConvexShape2D& b) {
   if (!a.valid || !b.valid) return false;
   if (!a.polygon) return shapeOverlapsCircle(b, a.center, a.radius);
   if (!b.polygon) return shapeOverlapsCircle(a, b.center, b.radius);
+  // An axis-aligned box's four axes need no dot products (see alignedAxesOverlap).
+  if (a.aligned && b.aligned) return alignedAxesOverlap(a, b);
+  if (a.aligned) return alignedAxesOverlap(a, b) && maxSeparation(b, a) <= kPhysicsSlop;
+  if (b.aligned) return alignedAxesOverlap(b, a) && maxSeparation(a, b) <= kPhysicsSlop;
   return maxSeparation(a, b) <= kPhysicsSlop && maxSeparation(b, a) <= kPhysicsSlop;
 }
 

@@ -75,6 +75,7 @@ struct LocalShape2D {
 struct ConvexShape2D {
   bool polygon = false;
   bool valid = false;                 // false: degenerate or non-finite placement, touches nothing
+  bool aligned = false;               // a box whose edges lie along the axes
   glm::vec2 center{0.0f};
   float radius = 0.0f;
   int count = 0;
@@ -84,6 +85,21 @@ struct ConvexShape2D {
 };
 
 ConvexShape2D placeShape(const LocalShape2D& local, const Affine2& xf);
+// The same shape placed again under a transform with the same turn and scale (xf.m) but a
+// new position: what placeShape would give, bit for bit, without the normals' cost.
+void moveShape(ConvexShape2D& shape, const LocalShape2D& local, const Affine2& xf);
+
+// How the bounds of a placed shape follow a change of its transform's position alone: the
+// extent of the turned and scaled shape and the margin around it. at(t) gives placeShape's
+// bounds bit for bit (rounding is monotonic, so the extremes stay the extremes).
+struct TurnedBounds {
+  glm::vec2 lo{0.0f}, hi{0.0f};
+  float pad = 0.0f;
+  bool valid = false;  // the turn and scale leave a shape with area
+
+  Aabb2 at(glm::vec2 t) const { return {(lo + t) - glm::vec2(pad), (hi + t) + glm::vec2(pad)}; }
+};
+TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m);
 
 // Closed shapes: a shared boundary point is an overlap.
 bool shapesOverlap(const ConvexShape2D& a, const ConvexShape2D& b);

@@ -31,10 +31,17 @@ void Physics2DSystem::addCollider(Collider2D& c) {
   def.userData = userDataOf(c);
   c.link_.proxy = world_.createProxy(def);
   c.link_.slot = static_cast<std::uint32_t>(colliders_.size());
-  colliders_.push_back({&c, c.link_.proxy});
-  if (const LocalShape2D* s = world_.localShape(c.link_.proxy); s && s->thinned)
-    Log::error(std::string(c.typeName()) + " on \"" + o.name() + "\": more than " +
-               std::to_string(kMaxPolygonVertices) + " hull points, thinned to that many");
+  colliders_.push_back({&c, &c, &o, &o.transform(), c.link_.proxy});
+  warnIfThinned(c);
+}
+
+void Physics2DSystem::warnIfThinned(const Collider2D& c) {
+  const LocalShape2D* s = world_.localShape(c.link_.proxy);
+  if (!s || !s->thinned) return;
+  // Once per object name: every copy of a template would say the same.
+  if (!thinnedWarned_.insert(c.name()).second) return;
+  Log::error(std::string(c.typeName()) + " on \"" + c.name() + "\": more than " +
+             std::to_string(kMaxPolygonVertices) + " hull points, thinned to that many");
 }
 
 void Physics2DSystem::untrack(std::size_t slot) {
@@ -53,37 +60,40 @@ void Physics2DSystem::removeCollider(Collider2D& c) {
   c.link_.reset();
 }
 
-void Physics2DSystem::shapeChanged(Collider2D& c) { world_.setShape(c.link_.proxy, c.shapeDef()); }
+void Physics2DSystem::shapeChanged(Collider2D& c) {
+  world_.setShape(c.link_.proxy, c.shapeDef());
+  warnIfThinned(c);
+}
 
 void Physics2DSystem::addBody(Rigidbody2D& b) {
+  std::uint32_t idx = b.gameObject().handleIndex();
   b.link_.slot = static_cast<std::uint32_t>(bodies_.size());
-  bodies_.push_back(&b);
-  Object& o = b.gameObject();
-  std::uint32_t idx = o.handleIndex();
-  if (idx >= bodyOf_.size()) bodyOf_.resize(idx + 1);
-  bodyOf_[idx] = {o.handleGen(), b.handleIndex()};
+  bodies_.push_back({&b, &b, &b.transform(), idx});
+  if (idx >= bodyOf_.size()) bodyOf_.resize(idx + 1, 0);
+  bodyOf_[idx] = b.handleIndex();
+}
+
+void Physics2DSystem::untrackBody(std::size_t slot) {
+  std::uint32_t idx = bodies_[slot].object;
+  Rigidbody2D* b = bodies_[slot].body.get();
+  if (idx < bodyOf_.size() && (!b || bodyOf_[idx] == b->handleIndex())) bodyOf_[idx] = 0;
+  if (slot + 1 != bodies_.size()) {
+    bodies_[slot] = bodies_.back();
+    if (Rigidbody2D* moved = bodies_[slot].body.get()) moved->link_.slot = static_cast<std::uint32_t>(slot);
+  }
+  bodies_.pop_back();
 }
 
 void Physics2DSystem::removeBody(Rigidbody2D& b) {
   std::uint32_t slot = b.link_.slot;
-  if (slot < bodies_.size() && bodies_[slot].get() == &b) {
-    if (slot + 1 != bodies_.size()) {
-      bodies_[slot] = bodies_.back();
-      if (Rigidbody2D* moved = bodies_[slot].get()) moved->link_.slot = slot;
-    }
-    bodies_.pop_back();
-  }
-  b.link_.slot = detail::PhysicsLink::kNone;
-  std::uint32_t idx = b.gameObject().handleIndex();
-  if (idx < bodyOf_.size() && bodyOf_[idx].body == b.handleIndex()) bodyOf_[idx] = {};
+  if (slot < bodies_.size() && bodies_[slot].body.get() == &b) untrackBody(slot);
+  b.link_.reset();
 }
 
 std::uint32_t Physics2DSystem::bodyKeyOf(const Transform& t) const {
   for (const Transform* p = &t; p; p = p->parent()) {
-    const Object& o = p->gameObject();
-    std::uint32_t idx = o.handleIndex();
-    if (idx < bodyOf_.size() && bodyOf_[idx].body && bodyOf_[idx].objectGen == o.handleGen())
-      return bodyOf_[idx].body;
+    std::uint32_t idx = p->gameObject().handleIndex();
+    if (idx < bodyOf_.size() && bodyOf_[idx]) return bodyOf_[idx];
   }
   return 0;
 }
@@ -92,17 +102,18 @@ std::uint32_t Physics2DSystem::bodyKeyOf(const Transform& t) const {
 
 void Physics2DSystem::moveBodies(float dt) {
   glm::vec2 g = Physics2D::gravity();
+  const detail::HandleTable& handles = detail::handles();
   for (std::size_t i = 0; i < bodies_.size();) {
-    Rigidbody2D* b = bodies_[i].get();
-    if (!b) {  // gone without being disabled (its world is closing)
-      bodies_[i] = bodies_.back();
-      bodies_.pop_back();
+    TrackedBody& tb = bodies_[i];
+    auto* b = static_cast<Rigidbody2D*>(handles.get(tb.body.rawIndex(), tb.body.rawGen()));
+    if (b != tb.ptr) {  // gone without its disable hook (removed while already switched off)
+      untrackBody(i);
       continue;
     }
     ++i;
     if (b->isDestroyed()) continue;
     if (b->type_ == RigidbodyType2D::Dynamic && b->gravityScale_ != 0.0f) b->velocity_ += g * b->gravityScale_ * dt;
-    Transform& t = b->transform();
+    Transform& t = *tb.transform;
     if (b->velocity_ != glm::vec2(0.0f)) {
       glm::vec2 d = b->velocity_ * dt;
       if (!t.parent()) {
@@ -124,18 +135,19 @@ void Physics2DSystem::moveBodies(float dt) {
 }
 
 void Physics2DSystem::sync() {
+  const detail::HandleTable& handles = detail::handles();
   for (std::size_t i = 0; i < colliders_.size();) {
-    Collider2D* c = colliders_[i].collider.get();
-    if (!c || !c->gameObject().activeInHierarchy() || !c->enabled()) {
+    Tracked& tc = colliders_[i];
+    auto* c = static_cast<Collider2D*>(handles.get(tc.collider.rawIndex(), tc.collider.rawGen()));
+    if (c != tc.ptr || !tc.object->activeInHierarchy() || !c->enabled()) {
       // Left without its disable hook (removed while already going): drop it quietly.
       if (c) c->link_.reset();
       untrack(i);
       continue;
     }
-    const Object& o = c->gameObject();
-    const Transform& t = o.transform();
-    world_.update(colliders_[i].proxy, worldAffine(t), o.layer(), bodyKeyOf(t),
-                  c->isDestroyed() || o.isBeingDestroyed());
+    const Object& o = *tc.object;
+    const Transform& t = *tc.transform;
+    world_.update(tc.proxy, worldAffine(t), o.layer(), bodyKeyOf(t), c->isDestroyed() || o.isBeingDestroyed());
     ++i;
   }
   syncedAt_ = detail::g_poseWrites;
@@ -170,19 +182,24 @@ void Physics2DSystem::deliver(const ContactEvent2D& e) {
 void Physics2DSystem::notify(const Ref<Object>& receiver, const Ref<Collider2D>& other, bool begin) {
   Object* o = receiver.get();
   if (!o) return;
-  std::vector<Ref<Component>> comps;
-  comps.reserve(o->components().size());
-  o->forEachComponent([&](Component& c) { comps.emplace_back(&c); });
-  for (const Ref<Component>& r : comps) {
-    Component* c = r.get();
+  // The receivers are taken first, since a hook may add components. Components are only
+  // freed with their object (a removed one waits for the end of the frame), so while the
+  // object lives the pointers hold. The list is shared, each call using its own stretch.
+  std::size_t from = receivers_.size();
+  o->forEachComponent([&](Component& c) {
+    if (c.hookBits() & kHookTrigger) receivers_.push_back(&c);
+  });
+  for (std::size_t k = from; k < receivers_.size(); ++k) {
     Collider2D* oc = other.get();
-    if (!oc) return;
-    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!oc || !receiver.get()) break;
+    Component* c = receivers_[k];
+    if (!c->isActiveAndEnabled()) continue;
     if (begin)
       callHook(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*oc); });
     else
       callHook(*c, "onTriggerExit", [&] { c->onTriggerExit(*oc); });
   }
+  receivers_.resize(from);
 }
 
 }  // namespace zv

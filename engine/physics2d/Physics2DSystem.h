@@ -3,6 +3,8 @@
 // the touching pairs and calls the trigger hooks. Colliders and bodies register
 // themselves when enabled and leave when disabled.
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/World.h"
@@ -34,24 +36,36 @@ class Physics2DSystem final : public EngineSystem {
   int pairCount() const { return world_.pairCount(); }
 
  private:
+  // A live collider's object and transform never change, so they are kept beside it.
   struct Tracked {
     Ref<Collider2D> collider;
+    Collider2D* ptr;
+    Object* object;
+    Transform* transform;
     ProxyId proxy;
   };
-  struct BodyOwner {
-    std::uint32_t objectGen = 0;
-    std::uint32_t body = 0;  // the body's handle index
+  struct TrackedBody {
+    Ref<Rigidbody2D> body;
+    Rigidbody2D* ptr;
+    Transform* transform;
+    std::uint32_t object;  // the owner's handle index, to clear bodyOf_ if the body dies unseen
   };
 
   void moveBodies(float dt);
   std::uint32_t bodyKeyOf(const Transform& t) const;
   void untrack(std::size_t slot);
+  void warnIfThinned(const Collider2D& c);
+  void untrackBody(std::size_t slot);
   void deliver(const ContactEvent2D& e);
   void notify(const Ref<Object>& receiver, const Ref<Collider2D>& other, bool begin);
 
   std::vector<Tracked> colliders_;
-  std::vector<Ref<Rigidbody2D>> bodies_;
-  std::vector<BodyOwner> bodyOf_;  // by the owning object's handle index
+  std::vector<TrackedBody> bodies_;
+  // By an object's handle index, its body's handle index (0: none). Cleared when the body
+  // is disabled, or at the next step when it died without that.
+  std::vector<std::uint32_t> bodyOf_;
+  std::vector<Component*> receivers_;
+  std::unordered_set<std::string> thinnedWarned_;
   PhysicsWorld2D world_;
   std::uint64_t syncedAt_ = ~0ull;
 };

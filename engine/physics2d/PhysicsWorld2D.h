@@ -3,6 +3,7 @@
 // pairs kept from one step to the next, and the ray and overlap queries. It knows nothing
 // of objects or components; the Physics2D system feeds it from the colliders.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -50,7 +51,8 @@ class PhysicsWorld2D {
   using LayerMasks = std::array<std::uint32_t, kLayers>;
 
   // The cell edge: about the size of an enemy, so a shot's box covers one to four cells.
-  explicit PhysicsWorld2D(float cellSize = 1.0f);
+  // Past lastSequence creations the proxies are renumbered (tests make it small).
+  explicit PhysicsWorld2D(float cellSize = 1.0f, std::uint32_t lastSequence = 0xfffffff0u);
 
   ProxyId createProxy(const ProxyDef2D& def);
   // Drops the proxy and every pair it was in, with no exit event.
@@ -90,74 +92,137 @@ class PhysicsWorld2D {
   float cellSize() const { return cell_; }
 
  private:
-  struct Slot {
-    LocalShape2D local;
-    ConvexShape2D world;
-    Affine2 transform;
+  // What every step reads, kept small and dense; the pose and the shape live apart.
+  struct Hot {
+    Aabb2 bounds;
     std::uint64_t userData = 0;
-    std::uint64_t sequence = 0;
+    std::uint32_t sequence = 0;
     std::uint32_t generation = 1;
     std::uint32_t body = 0;
     int layer = 0;
     bool alive = false;
     bool quiet = false;
+    bool valid = false;  // has area and a finite place: it can touch something
+  };
+  // Read when the owner reports a pose.
+  struct Pose {
+    Affine2 transform;
+    TurnedBounds turned;
+  };
+  // The shape, placed in world space only when a narrow test or a query needs it.
+  struct Cold {
+    LocalShape2D local;
+    ConvexShape2D world;
+    bool current = false;  // world matches the transform
   };
   // What the grid keeps per (proxy, cell), packed so that a candidate is turned down
   // without touching the proxy itself.
   struct Entry {
     Aabb2 box;
-    std::int32_t cx, cy;
+    std::int16_t cx, cy;
     std::uint32_t index;
-    std::uint32_t layer;
     std::uint32_t body;
-    std::uint32_t quiet;
+    std::uint8_t layer;  // kLayers for a layer out of range: meets nothing
+    std::uint8_t quiet;
   };
   struct CellRange {
     std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     std::int64_t cells() const { return std::int64_t(x1 - x0 + 1) * std::int64_t(y1 - y0 + 1); }
   };
   // Pairs are keyed by creation sequence, never by slot, so a reused slot is never taken
-  // for the proxy that held it before.
+  // for the proxy that held it before. Both sequences fit 32 bits (see renumber), so
+  // the key is one number: the older's in the high half.
   struct Pair {
-    std::uint64_t older, younger;
+    std::uint64_t key;
     std::uint32_t a, b;
-    bool operator<(const Pair& o) const {
-      return older != o.older ? older < o.older : younger < o.younger;
-    }
+    std::uint32_t older() const { return static_cast<std::uint32_t>(key >> 32); }
+    std::uint32_t younger() const { return static_cast<std::uint32_t>(key); }
+    bool operator<(const Pair& o) const { return key < o.key; }
   };
+  // A uniform grid over some of the shapes: cells hashed into buckets of one flat array.
+  // Dense over its cell extent when that is about the play field (the usual case), hashed
+  // when a far-flung shape stretches it.
+  struct Grid {
+    bool dense = false;
+    std::int32_t x0 = 0, y0 = 0, width = 0, height = 0;  // a dense grid's extent, in cells
+    std::uint32_t bucketMask = 0;                        // a hashed grid's bucket mask
+    std::vector<std::uint32_t> bucketStart;
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> members;   // those in cells, rarer layers first
+    std::vector<std::uint32_t> oversize;  // members too big for cells, tested one by one
+    Aabb2 bounds;
+    bool empty = true;
+    bool dirty = true;
+    std::uint32_t layers = 0;  // of its members that may pair
+  };
+  // The crowd: the most numerous layers among those that never meet each other (the
+  // shots). Each step only the other shapes (the core) go into a grid, and the crowd
+  // probes it; the crowd gets a grid of its own only when a query asks for its layers.
+  enum GridKind : int { kCore = 0, kCrowd = 1 };
 
-  Slot* slotOf(ProxyId id);
-  const Slot* slotOf(ProxyId id) const;
-  void ensureGrid();
+  static std::uint32_t layerBit(int layer) { return layer >= 0 && layer < kLayers ? 1u << layer : 0u; }
+  Hot* slotOf(ProxyId id);
+  const Hot* slotOf(ProxyId id) const;
+  void place(std::uint32_t index);
+  // Gives the live proxies the sequences 1..n, in the same order, when the counter nears
+  // 32 bits (after some four billion proxies).
+  void renumber();
+  // The position is passed apart from the slot: read back from it right after being
+  // written, it would stall on a store-to-load forward.
+  static void refreshBounds(Hot& h, const TurnedBounds& turned, glm::vec2 t) {
+    h.bounds = turned.at(t);
+    h.valid = turned.valid && std::isfinite(h.bounds.min.x) && std::isfinite(h.bounds.min.y) &&
+              std::isfinite(h.bounds.max.x) && std::isfinite(h.bounds.max.y);
+  }
+  const ConvexShape2D& shapeOf(std::uint32_t index) const;
+  void markDirty() { grids_[kCore].dirty = grids_[kCrowd].dirty = true; }
+  bool inCrowd(const Hot& h) const { return (layerBit(h.layer) & crowdLayers_) != 0; }
+  void choosePartition(const LayerMasks& masks);
+  void build(GridKind kind);
+  void ensure(GridKind kind) {
+    if (grids_[kind].dirty) build(kind);
+  }
+  // The grids a query with this mask must look at, built if need be; returns how many.
+  int prepareQuery(std::uint32_t layerMask, const Grid* out[2]);
   std::int32_t cellOf(float v) const;
   CellRange rangeOf(const Aabb2& b) const;
-  std::uint32_t bucketOf(std::int32_t x, std::int32_t y) const;
-  bool eligible(const Slot& a, const Slot& b, const LayerMasks& masks) const;
+  std::uint32_t bucketOf(const Grid& g, std::int32_t x, std::int32_t y) const;
+  // For look-ups: false for a cell outside a dense grid (it holds nothing).
+  bool findBucket(const Grid& g, std::int32_t x, std::int32_t y, std::uint32_t& b) const;
+  bool eligible(const Hot& a, const Hot& b, const LayerMasks& masks) const;
   void addPair(std::uint32_t a, std::uint32_t b);
-  Entry entryOf(std::uint32_t index, std::int32_t cx, std::int32_t cy) const;
+  void pairsInCore(const LayerMasks& masks);
+  void pairsOfCrowd(const LayerMasks& masks);
+  void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
+  void pairsOfOversize(const LayerMasks& masks);
   std::uint32_t nextStamp();
   template <class F>
-  void visitCells(const CellRange& r, F&& onEntry);
+  void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
   template <class F>
-  bool walkRay(glm::vec2 origin, glm::vec2 dir, float distance, F&& onCell);
+  bool walkRay(const Grid& g, glm::vec2 origin, glm::vec2 dir, float distance, F&& onCell) const;
 
   float cell_;
   float invCell_;
-  std::vector<Slot> slots_;
+  std::uint32_t lastSequence_;
+  std::vector<Hot> hot_;
+  std::vector<Pose> pose_;
+  mutable std::vector<Cold> cold_;
   std::vector<std::uint32_t> free_;
-  std::uint64_t sequence_ = 0;
+  std::uint32_t sequence_ = 0;
   int live_ = 0;
 
-  bool dirty_ = true;
-  std::uint32_t bucketMask_ = 0;
-  std::vector<std::uint32_t> bucketStart_;
-  std::vector<Entry> entries_;
-  std::vector<Entry> scratch_;
+  Grid grids_[2];
+  std::uint32_t crowdLayers_ = 0;
+  std::vector<std::uint8_t> coreOversize_;  // by slot, as of the last core build
+  std::vector<CellRange> ranges_;
   std::vector<std::uint32_t> cursor_;
-  std::vector<std::uint32_t> oversize_;
-  std::vector<std::uint8_t> isOversize_;
-  Aabb2 gridBounds_;
-  bool gridEmpty_ = true;
+  // pairsOfCrowd's loose grid of small crowd shapes, as found, then by cell.
+  struct LooseShape {
+    Aabb2 bounds;
+    std::uint32_t index, body, cell;
+  };
+  std::vector<LooseShape> looseCells_, crowdOrder_;
+  std::vector<std::uint32_t> crowdStart_;
 
   std::vector<std::uint32_t> stamps_;
   std::uint32_t stamp_ = 0;
@@ -166,5 +231,35 @@ class PhysicsWorld2D {
   std::vector<Pair> found_;
   std::vector<ContactEvent2D> events_;
 };
+
+// Inline: the collider sync calls it for every shape every step.
+inline void PhysicsWorld2D::update(ProxyId id, const Affine2& xf, int layer, std::uint32_t body, bool quiet) {
+  Hot* h = slotOf(id);
+  if (!h) return;
+  Pose& p = pose_[id.index];
+  if (p.transform.m != xf.m) {
+    p.transform = xf;
+    place(id.index);
+    markDirty();
+  } else if (p.transform.t != xf.t) {
+    // Only moved: the bounds follow at once, the vertices when someone looks.
+    p.transform.t = xf.t;
+    cold_[id.index].current = false;
+    refreshBounds(*h, p.turned, xf.t);
+    markDirty();
+  }
+  if (h->layer != layer || h->body != body || h->quiet != quiet) {
+    h->layer = layer;
+    h->body = body;
+    h->quiet = quiet;
+    markDirty();
+  }
+}
+
+inline PhysicsWorld2D::Hot* PhysicsWorld2D::slotOf(ProxyId id) {
+  if (!id || id.index >= hot_.size()) return nullptr;
+  Hot& s = hot_[id.index];
+  return s.alive && s.generation == id.generation ? &s : nullptr;
+}
 
 }  // namespace zv

@@ -131,6 +131,7 @@ TEST_F(PhysicsTest, NoExitOnDisableDeactivateOrDestroyAndReEnableInsideEntersAga
     Object& enemy = make("enemy", kEnemy);
     Object& shot = make("shot", kShotInside);
     shot.transform().setParent(&holder.transform());
+    Ref<Object> holderLeft = &holder, enemyLeft = &enemy;
     fixedStep();
     ASSERT_EQ(countOf("enemy.enter:shot"), 1);
     tc.off(shot);
@@ -146,8 +147,9 @@ TEST_F(PhysicsTest, NoExitOnDisableDeactivateOrDestroyAndReEnableInsideEntersAga
     if (backOn) {
       EXPECT_EQ(countOf("shot.enter:enemy"), 2);
     }
-    destroy(holder);
-    destroy(enemy);
+    // The case may have removed the holder already: only what is left goes.
+    if (holderLeft) destroy(*holderLeft);
+    if (enemyLeft) destroy(*enemyLeft);
     fixedStep();
   }
 }

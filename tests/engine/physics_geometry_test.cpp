@@ -169,7 +169,8 @@ Sample randomSample(Random& r) {
   glm::vec2 off{r.uni(-0.5f, 0.5f), r.uni(-0.5f, 0.5f)};
   float sx = r.uni(0.3f, 2.0f) * (r.pick(0, 4) == 0 ? -1.0f : 1.0f);
   float sy = r.uni(0.3f, 2.0f);
-  float deg = r.uni(-180.0f, 180.0f);
+  // A quarter stay unturned: axis-aligned boxes take a shortcut of their own.
+  float deg = r.pick(0, 3) == 0 ? 0.0f : r.uni(-180.0f, 180.0f);
   glm::vec2 pos{r.uni(-2.0f, 2.0f), r.uni(-2.0f, 2.0f)};
   glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(pos, 0.0f)) *
                 glm::rotate(glm::mat4(1.0f), glm::radians(deg), glm::vec3(0, 0, 1)) *

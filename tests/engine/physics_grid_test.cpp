@@ -1,6 +1,8 @@
 // The grid broad phase against brute force: random scenes of small, huge, far-away and
 // quiet shapes, moved, removed and added over several steps; pairs, events and every
-// query must come out as testing every shape against every other would give.
+// query must come out as testing every shape against every other would give. Each
+// scene runs on the play field (dense grids) and stretched by far-away shapes (hashed
+// grids), and once with proxy numbers running out mid-way.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,10 +24,16 @@ struct Live {
   bool quiet = false;
 };
 
-class GridCheck : public ::testing::Test {
+struct GridCase {
+  const char* name;
+  bool farShapes;
+  std::uint32_t lastSequence;
+};
+
+class GridCheck : public ::testing::TestWithParam<GridCase> {
  protected:
   std::mt19937 rng{777};
-  PhysicsWorld2D world{1.0f};
+  PhysicsWorld2D world{1.0f, GetParam().lastSequence};
   PhysicsWorld2D::LayerMasks masks{};
   std::map<std::uint64_t, Live> live;  // by user data, which grows with creation
   std::uint64_t nextUser = 1;
@@ -46,7 +54,7 @@ class GridCheck : public ::testing::Test {
 
   Affine2 randomPose() {
     glm::vec2 at{uni(-8, 8), uni(-12, 12)};
-    if (pick(0, 40) == 0) at *= 3000.0f;  // far out of the play field
+    if (GetParam().farShapes && pick(0, 40) == 0) at *= 3000.0f;  // far out of the play field
     return Affine2::fromPose(at, uni(-180, 180), {uni(0.5f, 1.5f), uni(0.5f, 1.5f)});
   }
 
@@ -108,7 +116,7 @@ class GridCheck : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(GridCheck, PairsAndEventsMatchBruteForceOverManySteps) {
+TEST_P(GridCheck, PairsAndEventsMatchBruteForceOverManySteps) {
   for (int i = 0; i < 500; ++i) add();
   PairSet before;
   stepAndCheck(before, {});
@@ -152,7 +160,7 @@ TEST_F(GridCheck, PairsAndEventsMatchBruteForceOverManySteps) {
   }
 }
 
-TEST_F(GridCheck, QueriesMatchBruteForce) {
+TEST_P(GridCheck, QueriesMatchBruteForce) {
   for (int i = 0; i < 600; ++i) add();
   int i = 0;
   for (auto& [u, l] : live)
@@ -202,7 +210,7 @@ TEST_F(GridCheck, QueriesMatchBruteForce) {
   EXPECT_GT(hits, 1000);
 }
 
-TEST_F(GridCheck, AStaleHandleNeverReachesTheProxyThatReusedItsSlot) {
+TEST_P(GridCheck, AStaleHandleNeverReachesTheProxyThatReusedItsSlot) {
   ProxyDef2D d;
   d.shape = ShapeDef2D::circle(1);
   d.userData = 1;
@@ -218,3 +226,9 @@ TEST_F(GridCheck, AStaleHandleNeverReachesTheProxyThatReusedItsSlot) {
   EXPECT_EQ(world.worldShape(now)->center, glm::vec2(0));
   EXPECT_EQ(world.proxyCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridCheck,
+                         ::testing::Values(GridCase{"PlayField", false, 0xfffffff0u},
+                                           GridCase{"FarShapes", true, 0xfffffff0u},
+                                           GridCase{"NumbersRunOut", false, 700u}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -151,3 +151,19 @@ TEST_F(PhysicsTest, OverlapPointAndCircleFollowShapesAndMasks) {
   EXPECT_FALSE(Physics2D::overlapCircle({0, 0}, -1.0f));
   EXPECT_EQ(Physics2D::overlapCircleAll({0, 0}, 100.0f).size(), 3u);
 }
+
+TEST_F(PhysicsTest, APolygonPastTheVertexCapIsThinnedAndSaysSoOnce) {
+  std::vector<glm::vec2> ring;
+  for (int i = 0; i < 40; ++i) ring.push_back({2 * std::cos(i * 0.15707963f), 2 * std::sin(i * 0.15707963f)});
+  Object& tpl = world.createAsset("Disc");
+  tpl.addComponent<PolygonCollider2D>(PolygonCollider2D::Def{.points = ring});
+  instantiate(tpl, glm::vec3(0), glm::quat(1, 0, 0, 0));
+  instantiate(tpl, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
+  int said = 0;
+  for (const LogLine& l : log.lines()) said += l.text.find("thinned") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(log.contains("PolygonCollider2D on \"Disc(Clone)\": more than 16 hull points"));
+  // Still the disc, near enough: its edge is where it was.
+  EXPECT_TRUE(Physics2D::overlapPoint({1.9f, 0}));
+  EXPECT_NEAR(Physics2D::raycast({-5, 0}, {1, 0}).distance, 3.0f, 0.05f);
+}
