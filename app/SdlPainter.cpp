@@ -20,11 +20,21 @@ int ellipseSides(float radiusPixels) { return std::clamp(static_cast<int>(radius
 
 }  // namespace
 
+namespace {
+// The rasteriser is our own code, SDL a system library that is always optimised: in a
+// build without optimisation SDL's triangles are the quicker of the two.
+#ifdef NDEBUG
+constexpr bool kOptimised = true;
+#else
+constexpr bool kOptimised = false;
+#endif
+}  // namespace
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText* text, std::optional<bool> rasterWorld)
     : renderer_(renderer), text_(text) {
   SDL_RendererInfo info{};
-  software_ = rasterWorld.value_or(SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                                   (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = rasterWorld.value_or(software && kOptimised);
 }
 
 SdlPainter::~SdlPainter() {

@@ -2,9 +2,9 @@
 // Paints a window frame with an SDL renderer: the camera's background in the picture,
 // black bars beside it, the shapes in the list's order, the scene's tint over the world,
 // and texts through SdlText. A renderer with a graphics card takes every shape as
-// triangles. On a software renderer the world is painted by the engine's own rasteriser
-// (the one screenshots use; far quicker than SDL's for see-through shapes) and shown as
-// one picture, and only the UI goes through SDL. Works on any renderer, the window's or
+// triangles. On a software renderer, in an optimised build, the world is painted by the
+// engine's own rasteriser (the one screenshots use; far quicker than SDL's for
+// see-through shapes) and shown as one picture, and only the UI goes through SDL. Works on any renderer, the window's or
 // a software one on a plain surface (tests, the bench).
 #include <SDL.h>
 

@@ -75,14 +75,16 @@ SdlWindow::~SdlWindow() {
   text_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // All of SDL: the window is its only user, and a full quit also lets go of the
+  // desktop bus connection SDL opened for it.
+  SDL_Quit();
 }
 
 bool SdlWindow::start(World& world) {
   world_ = &world;
   platform().install(std::make_unique<SpawnOpener>());
   if (!ad_.attach()) Log::info("Window: the ads service is not the stand-in; it shows its own videos");
-  lastCounter_ = 0;
+  lastCounter_ = deadline_ = 0;
   return true;
 }
 
@@ -107,19 +109,20 @@ ScreenMapping SdlWindow::outputMapping() const {
 }
 
 std::optional<float> SdlWindow::beginFrame() {
-  // Paced to the frame rate; a renderer that waits for the display's refresh has
-  // usually spent the time already.
+  // Paced to the frame rate against a running deadline, so the rate comes out right on
+  // average however the sleep rounds; a renderer that waits for the display's refresh has
+  // usually spent the time already. A frame that ran late does not make the next hurry.
   uint64_t freq = SDL_GetPerformanceFrequency();
+  auto period = static_cast<uint64_t>(static_cast<double>(freq) * kFrameSeconds);
   uint64_t now = SDL_GetPerformanceCounter();
-  float dt = kFrameSeconds;
-  if (lastCounter_ != 0) {
-    float spent = static_cast<float>(now - lastCounter_) / static_cast<float>(freq);
-    if (spent < kFrameSeconds) {
-      SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0f));
-      now = SDL_GetPerformanceCounter();
-    }
-    dt = std::clamp(static_cast<float>(now - lastCounter_) / static_cast<float>(freq), 0.001f, kLongestFrame);
+  if (deadline_ != 0 && now < deadline_) {
+    SDL_Delay(static_cast<Uint32>((deadline_ - now) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
   }
+  deadline_ = deadline_ != 0 && now < deadline_ + period ? deadline_ + period : now + period;
+  float dt = kFrameSeconds;
+  if (lastCounter_ != 0)
+    dt = std::clamp(static_cast<float>(now - lastCounter_) / static_cast<float>(freq), 0.001f, kLongestFrame);
   lastCounter_ = now;
 
   events_.clear();

@@ -70,7 +70,7 @@ class SdlWindow : public FrontEnd {
   Ref<Button> pressed_;       // the button under the finger's press
   bool gameTouch_ = false;    // the game has seen the finger go down
   bool quit_ = false, fullscreen_ = false, focused_ = true;
-  uint64_t lastCounter_ = 0;
+  uint64_t lastCounter_ = 0, deadline_ = 0;  // performance counter ticks
   int shots_ = 0;
 };
 
