@@ -4,7 +4,7 @@
 namespace zv::app {
 
 std::unique_ptr<FrontEnd> openWindow(const RunOptions&, std::string& whyNot) {
-  whyNot = "this build has no window: SDL2 and SDL2_ttf were not found when it was configured";
+  whyNot = "this build has no window: it was configured without SDL2 and SDL2_ttf";
   return nullptr;
 }
 
