@@ -88,24 +88,28 @@ bool SdlWindow::start(World& world) {
   return true;
 }
 
-ScreenMapping SdlWindow::mouseMapping() const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+namespace {
+ScreenMapping mappingFor(int width, int height) {
   ScreenMapping m;
   m.screenWidth = Screen::width();
   m.screenHeight = Screen::height();
-  m.view = fitViewport(w, h, m.screenWidth, m.screenHeight);
+  m.view = fitViewport(width, height, m.screenWidth, m.screenHeight);
   return m;
+}
+}  // namespace
+
+// The mouse comes in window points, the picture goes out in pixels; on a high-density
+// display the two differ.
+ScreenMapping SdlWindow::mouseMapping() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return mappingFor(w, h);
 }
 
 ScreenMapping SdlWindow::outputMapping() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  ScreenMapping m;
-  m.screenWidth = Screen::width();
-  m.screenHeight = Screen::height();
-  m.view = fitViewport(w, h, m.screenWidth, m.screenHeight);
-  return m;
+  return mappingFor(w, h);
 }
 
 std::optional<float> SdlWindow::beginFrame() {
