@@ -6,6 +6,7 @@
 #include <csignal>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -82,6 +83,8 @@ int runGame(const RunOptions& options, FrontEnd* front) {
   std::signal(SIGTERM, onInterrupt);
 
   if (!SceneManager::loadNow(options.firstScene)) return 1;
+  std::optional<Autoplay> pilot;
+  if (options.autoplay) pilot.emplace(options.seconds);
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
   double elapsed = 0;
@@ -97,8 +100,10 @@ int runGame(const RunOptions& options, FrontEnd* front) {
     world.step(dt);
     elapsed += dt;
     ++frame;
+    if (pilot) pilot->afterFrame();
     if (front) front->endFrame();
   }
+  if (pilot) Log::info(pilot->report());
   std::signal(SIGINT, previous);
   std::signal(SIGTERM, SIG_DFL);
 

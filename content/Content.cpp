@@ -1,12 +1,21 @@
 #include "content/Content.h"
 
+#include "engine/physics2d/GameLayers.h"
+
 namespace zv::content {
 
 void registerContent() {
+  installGameCollisionMatrix();
+  registerSprites();
+  registerPlaneTemplates();
+  registerWaveTemplates();
+  registerEffectTemplates();
   registerShotTemplates();
   registerLogoScene();
   registerStartScene();
   registerTitleScene();
+  registerPlayScene();
+  registerCreditsScene();
 }
 
 }  // namespace zv::content

@@ -1,6 +1,8 @@
 #pragma once
 // Registers every scene and template of the game with the scene manager and the resource
-// registry. Called once at start-up, before the first scene loads.
+// registry, the layer table, the collision matrix and the sprites. Called once at
+// start-up, before the first scene loads.
+#include <string>
 
 namespace zv::content {
 
@@ -10,6 +12,24 @@ void registerContent();
 void registerLogoScene();
 void registerStartScene();
 void registerTitleScene();
+void registerPlayScene();
+void registerCreditsScene();
+
+// Templates under content/templates/.
+void registerPlaneTemplates();
+void registerWaveTemplates();
+void registerEffectTemplates();
+void registerSprites();
+
+// The drone templates by drone index 0 to 11: "Dron/Dron01" ... "Dron/Dron12".
+inline constexpr int kDronCount = 12;
+std::string dronTemplatePath(int index);
+
+// The fallback stage's one timed group: five enemies that come in after the countdown and
+// cross the field in about fifteen seconds.
+inline constexpr float kWaveStartTime = 4.5f;
+inline constexpr int kWaveEnemies = 5;
+inline constexpr float kWaveEnemySpeed = 1.5f;
 
 // One per template file under content/templates/.
 void registerShotTemplates();

@@ -4,9 +4,10 @@
 // sits on the layer "Enemy".
 //
 // What stands here is what the play scene's manager, its zones and the player's weapons
-// lean on: the fields they read and write, continuous damage, the bomb hit and the death
-// bookkeeping. The enemy's own start (fire scaling, movement, score value), its firing
-// routines, contact damage and its drops come with the enemy's own work.
+// lean on: the fields they read and write, what the enemy takes from the manager when it
+// starts (life, score value, the fire and shot-speed scaling, the straight move),
+// continuous damage, the bomb hit and the death bookkeeping. Firing routines, movement
+// tweens, contact damage, explosions and drops come with the enemy's own work.
 #include <glm/glm.hpp>
 
 #include "engine/Object.h"
@@ -19,7 +20,7 @@ class GameMnger;
 class PlayerMove;
 
 class Enemy : public Behaviour {
-  ZV_CLASS(Enemy)
+  ZV_METHODS(Enemy, ClearEnemiesDEL)
   // Enemies start after their group and their shot component, before the boss scripts.
   static constexpr int executionOrder = -100;
 
@@ -36,9 +37,13 @@ class Enemy : public Behaviour {
   float SemiAutoShotTime = 2;
   float hp = 100;
   float HpPoint = 500;
+  float AddHp = 0;            // its life as a multiple of the play's life base
   int ScoreNember = 50;
   int ComboScor = 0;         // what it pays when it dies
   bool Edestroyed = false;   // its death has been handled
+  Ref<Object> hiteffect;     // the shot component's hit spark
+  Ref<Object> bullet;        // the shot component's shot template
+  float EBulletSpeed = 0, EMissileSpeed = 0;  // the shot template's base speed
 
   // Continuous damage (a rate per second), once per damaging tick of a beam.
   void OnDamage(glm::vec3 hitPoint, float damage);
@@ -46,6 +51,12 @@ class Enemy : public Behaviour {
   void BombCtrl();
   // The death of an ordinary enemy killed by the player: counted once, then removed.
   void EnemyDestroyEvent();
+  // Pays its score into the manager.
+  void Score();
+  // The boss's death takes every other enemy of the field with it (a delayed call).
+  void ClearEnemiesDEL();
+
+  void onStart() override;
 
   void onDestroy() override;
 

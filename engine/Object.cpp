@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "engine/Math.h"
 #include "engine/World.h"
 
 namespace zv {
@@ -111,35 +112,9 @@ void Behaviour::setEnabled(bool on) {
 
 Transform::Transform(const Transform& o) : Component(o), lpos_(o.lpos_), lrot_(o.lrot_), lscale_(o.lscale_) {}
 
-namespace {
-glm::quat eulerToQuat(glm::vec3 deg) {
-  // z first, then x, then y: q = qy * qx * qz.
-  glm::vec3 r = glm::radians(deg);
-  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  return glm::normalize(qy * qx * qz);
-}
 
-float wrap360(float d) {
-  d = std::fmod(d, 360.0f);
-  if (d < 0) d += 360.0f;
-  if (d >= 360.0f) d -= 360.0f;
-  // Values a hair under 360 read as 0, the way a turn written as 0 was meant.
-  if (360.0f - d < 1e-4f) d = 0;
-  return d;
-}
-
-glm::vec3 quatToEuler(glm::quat q) {
-  glm::mat4 m = glm::mat4_cast(glm::normalize(q));
-  float yaw, pitch, roll;
-  glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
-  return {wrap360(glm::degrees(pitch)), wrap360(glm::degrees(yaw)), wrap360(glm::degrees(roll))};
-}
-}  // namespace
-
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(lrot_); }
-void Transform::setLocalEulerAngles(glm::vec3 d) { setLocalRotation(eulerToQuat(d)); }
+glm::vec3 Transform::localEulerAngles() const { return zv::eulerAngles(lrot_); }
+void Transform::setLocalEulerAngles(glm::vec3 d) { setLocalRotation(euler(d)); }
 
 glm::mat4 Transform::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), lpos_);
@@ -151,7 +126,15 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Built from the parts rather than by inverting the product: a scale of 0 on an axis (a
+// flattened parent, which the game uses) has no inverse, and its axis maps to 0 instead.
+glm::mat4 Transform::worldToLocalMatrix() const {
+  auto inv = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+  glm::mat4 m = glm::scale(glm::mat4(1.0f), glm::vec3(inv(lscale_.x), inv(lscale_.y), inv(lscale_.z)));
+  m *= glm::mat4_cast(glm::conjugate(lrot_));
+  m = glm::translate(m, -lpos_);
+  return parent_ ? m * parent_->worldToLocalMatrix() : m;
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(lpos_, 1.0f)) : lpos_;
@@ -165,8 +148,8 @@ glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * l
 
 void Transform::setRotation(glm::quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
-glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
-void Transform::setEulerAngles(glm::vec3 d) { setRotation(eulerToQuat(d)); }
+glm::vec3 Transform::eulerAngles() const { return zv::eulerAngles(rotation()); }
+void Transform::setEulerAngles(glm::vec3 d) { setRotation(euler(d)); }
 
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lscale_ : lscale_; }
 
@@ -183,7 +166,7 @@ void Transform::translate(glm::vec3 d, Space space) {
 }
 
 void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
-  glm::quat q = eulerToQuat(eulerDegrees);
+  glm::quat q = euler(eulerDegrees);
   if (space == Space::Self)
     setLocalRotation(lrot_ * q);
   else

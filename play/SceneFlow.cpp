@@ -1,8 +1,21 @@
 #include "play/SceneFlow.h"
 
+#include <array>
+
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "hangar/PlayerSelect.h"
+#include "play/Hud.h"
+#include "services/AdManager.h"
+#include "text/menu/Localizing_Language.h"
+#include "title/Title_LevelSelect.h"
 
 namespace zv {
 
@@ -65,5 +78,239 @@ void SceneMove_GameTitle::StarButton() {
 void SceneMove_GameTitle::SceneMove() { SceneManager::load("Title"); }
 
 void SceneMove::onPointerDown() { SceneManager::load(SceneName); }
+
+// ---------------------------------------------------------------- the title's start
+
+namespace {
+// Analytics names by hangar index; index 0 has none.
+constexpr std::array<std::string_view, 26> kAirplaneNames = {
+    "",          "sprout",    "forsythia", "cheryblossom", "blackrose",     "muscari", "camellia",
+    "rosemary",  "peony",     "orchid",    "dandelion",    "acacia",        "galanthus", "larkspur",
+    "tacca",     "gypsophila", "thistle",  "datura",       "geranium",      "gerbera", "trifolium",
+    "chrysanthemum", "pentas", "primula",  "surfinia",     "marguerite"};
+
+template <class T>
+Ref<T> onMainCamera() {
+  Camera* cam = Camera::main();
+  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
+}
+
+using hud::show;
+}  // namespace
+
+int CountPlay(std::string_view key) {
+  int n = 1;
+  if (EncryptedPlayerPrefs::HasKey(key)) n = std::max(EncryptedPlayerPrefs::GetInt(key), 0) + 1;
+  EncryptedPlayerPrefs::SetInt(key, n);
+  return n;
+}
+
+std::string_view SceneMoveTitle::AirplaneName(int playerIndex) {
+  if (playerIndex < 0 || playerIndex >= static_cast<int>(kAirplaneNames.size())) return "";
+  return kAirplaneNames[static_cast<size_t>(playerIndex)];
+}
+
+void SceneMoveTitle::onStart() {
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
+  PS = onMainCamera<PlayerSelect>();
+  PDS = onMainCamera<PlayerDronSelect>();
+  TL = onMainCamera<Title_LevelSelect>();
+  LLang = onMainCamera<Localizing_Language>();
+  PlayNumTest = EncryptedPlayerPrefs::GetInt("playnumtest");
+  RandomMessage();
+}
+
+void SceneMoveTitle::StartButton() {
+  AdManager::GetInstance()->HideBannerAD();
+  PS = onMainCamera<PlayerSelect>();
+  if (!PS) Log::error("SceneMoveTitle: no PlayerSelect on the main camera");
+  setSelectedAirplaneName();
+  if (!TL) {
+    Log::error("SceneMoveTitle: no Title_LevelSelect on the main camera; no play is started");
+    return;
+  }
+  if (PS) EncryptedPlayerPrefs::SetInt("PlayerNum", PS->playerIndex);
+  EncryptedPlayerPrefs::SetInt("Level", TL->StageCurrentNum);
+  EncryptedPlayerPrefs::SetInt("Difficult", TL->DifficultNum);
+  EncryptedPlayerPrefs::SetInt("SubLevel", TL->StageSubNumber);
+  TL->StageEnemiesHP();
+  show(TL->BuffMenuOBJ, false);
+  TL->SoundPlay(2);
+
+  if (TL->InfinityON) {
+    EncryptedPlayerPrefs::SetInt("infinityON", 1);
+    EncryptedPlayerPrefs::SetFloat("EnemyHP", 400);
+    InfinityGameCount = CountPlay("InfinityGameCount");
+    show(TL->InfiWarpMenuOBJ, false);
+    const float scroll = TL->infiScrollRect ? TL->infiScrollRect->verticalNormalizedPosition() : 0.f;
+    if (TL->HardModeNum != 0) {
+      EncryptedPlayerPrefs::SetInt("startHardWavesNum", TL->StartHardWavesNum);
+      EncryptedPlayerPrefs::SetFloat("infiHardscrollrect", scroll);
+    } else {
+      EncryptedPlayerPrefs::SetInt("startWavesNum", TL->StartWavesNum);
+      EncryptedPlayerPrefs::SetFloat("infiscrollrect", scroll);
+    }
+  } else {
+    EncryptedPlayerPrefs::SetInt("infinityON", 0);
+    EncryptedPlayerPrefs::SetFloat("EnemyHP", TL->HpPoint);
+    CountPlay("StageGameCount");
+  }
+
+  if (PS) {
+    EncryptedPlayerPrefs::SetFloat("addBulletPower", PS->AddBulletPower);
+    EncryptedPlayerPrefs::SetFloat("addMissilePower", PS->AddMissilePower);
+  }
+  PlayNumTest += 1;
+  EncryptedPlayerPrefs::SetInt("playnumtest", PlayNumTest);
+
+  // A locked plane flies on one of its test flights.
+  if (PS && PS->playerIndex >= 1 && PS->playerIndex <= 25 && PS->LockOpen(PS->playerIndex + 1) == 0) {
+    const std::string key = testFlightKey(PS->playerIndex + 1);
+    const int left = EncryptedPlayerPrefs::GetInt(key);
+    if (left > 0) EncryptedPlayerPrefs::SetInt(key, left - 1);
+  }
+
+  ShowLoading();
+  EncryptedPlayerPrefs::SetInt("fromLogo", 0);
+  callLater("GoPlayScene", 0.1f);
+}
+
+void SceneMoveTitle::ShowLoading() {
+  if (LoadingText) {
+    if (LLang) {
+      LoadingText->setFont(LLang->font);
+      LoadingText->setText(LLang->LoadingStr);
+    }
+    LoadingText->setColor(Color::white());
+  }
+  show(LoadingIMG, true);
+}
+
+void SceneMoveTitle::StartButton_Preview() {
+  if (PS) EncryptedPlayerPrefs::SetInt("previewNum", PS->playerIndex);
+  if (TL) TL->SoundPlay(2);
+  ShowLoading();
+  callLater("GoPlayScene", 0.1f);
+}
+
+void SceneMoveTitle::StartButton_Coin() {
+  if (!TL) return;
+  if (TL->GoShopOn) {
+    TL->GoShopMenu_Mini();
+    return;
+  }
+  if (!TL->TU) {
+    Log::error("SceneMoveTitle: the title hub has no Title_Upgrade");
+    return;
+  }
+  Title_Upgrade& tu = *TL->TU;
+  const bool hard = TL->HardModeNum > 0;
+  const int wave = hard ? TL->StartHardWavesNum : TL->StartWavesNum;
+  const int price = StartWavePrice(wave);
+  // Too few coins is the short-of-coins case: to the shop, the buttons left as they are.
+  if (tu.Coins < price) {
+    TL->GoShopMenu_Mini();
+    return;
+  }
+  tu.Coins -= price;
+  (hard ? TL->UnlockWaveNumHard : TL->UnlockWaveNum) = wave;
+  EncryptedPlayerPrefs::SetInt("Coin", tu.Coins);
+  if (tu.CurrentCoins) tu.CurrentCoins->setText(formatNumber(std::int64_t{tu.Coins}));
+  ShowStartWaveButton();
+}
+
+void SceneMoveTitle::ShowStartWaveButton() {
+  show(TL->InfiStartBtnOBJ, true);
+  show(TL->InfiAdsStartBtnOBJ, false);
+  if (TL->InfiStartBtnEff && TL->InfiStartBtnOBJ)
+    instantiate(*TL->InfiStartBtnEff, TL->InfiStartBtnOBJ->transform().position(), glm::quat(1, 0, 0, 0));
+}
+
+void SceneMoveTitle::ReadyButton() {
+  if (!TL) return;
+  TL->SoundPlay(0);
+  if (!TL->InfinityON) {
+    TL->GoBuffMenu();
+  } else {
+    show(TL->DailyIconOBJ, false);
+    TL->GoInfinityWarp();
+  }
+}
+
+void SceneMoveTitle::ReadyButton_Infi() {
+  if (!TL) return;
+  TL->SoundPlay(0);
+  if (TL->BuffBuyCoin) TL->BuffBuyCoin->setInteractable(true);
+  TL->GoBuffMenu();
+}
+
+void SceneMoveTitle::OnBtnUnityAds() {
+  if (!m_bReadyToPush) return;
+  m_bReadyToPush = false;
+  m_bResultOut = false;
+  startRoutine("ShowRewardAD");
+}
+
+Routine SceneMoveTitle::ShowRewardAD() {
+  Ref<SceneMoveTitle> self = this;
+  AdManager::GetInstance()->ShowRewardAD(15, [self](int code) {
+    if (!self) return;
+    self->m_nResult = code;
+    self->m_bReadyToPush = true;
+    self->m_bResultOut = true;
+  });
+  while (!m_bResultOut) co_await seconds(0.5f);
+  UpdateButton();
+}
+
+void SceneMoveTitle::UpdateButton() {
+  if (!m_bResultOut) return;
+  m_bResultOut = false;
+  if (!TL) return;
+  TL->SetAdMobSoundMode(false);
+  if (m_nResult != 0) return;
+  ShowStartWaveButton();
+  TL->UnlockWarp = true;
+}
+
+void SceneMoveTitle::TestFlightPlay() {
+  EncryptedPlayerPrefs::SetInt("Level", 1);
+  EncryptedPlayerPrefs::SetInt("Difficult", 0);
+  EncryptedPlayerPrefs::SetInt("SubLevel", 1);
+  if (TL) TL->StageEnemiesHP();
+  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  if (auto* as = getComponent<AudioSource>()) as->play();
+  callLater("GoPlayScene", 0.1f);
+}
+
+void SceneMoveTitle::GoPlayScene() { SceneManager::load("Play_01"); }
+
+void SceneMoveTitle::setSelectedAirplaneName() {
+  PS = onMainCamera<PlayerSelect>();
+  if (!PS) {
+    Log::error("SceneMoveTitle: no PlayerSelect on the main camera; no plane name is written");
+    return;
+  }
+  EncryptedPlayerPrefs::SetString("china_airplanetype", AirplaneName(PS->playerIndex));
+}
+
+void SceneMoveTitle::RandomMessage() {
+  if (!TL) return;
+  show(TL->GameTipTXT, false);
+  auto showTip = [&](int i) {
+    if (TL->TipMessageTXT && LLang && i < static_cast<int>(LLang->RendomTipMessage.size()))
+      TL->TipMessageTXT->setText(LLang->RendomTipMessage[static_cast<size_t>(i)]);
+    if (i < static_cast<int>(LoadingTipOBJ.size())) show(LoadingTipOBJ[static_cast<size_t>(i)], true);
+  };
+  // The first-run tutorial has a tip of its own, and the rotation waits for it.
+  if (TL->TutorialCheck2 < 3) {
+    showTip(8);
+    return;
+  }
+  const int t = EncryptedPlayerPrefs::GetInt("m_nTutoNum");
+  showTip(t >= 1 && t <= 6 ? t : 0);
+  const int next = t >= 1 && t <= 5 ? t + 1 : (t == 6 ? 0 : 1);
+  EncryptedPlayerPrefs::SetInt("m_nTutoNum", next);
+}
 
 }  // namespace zv

@@ -155,3 +155,25 @@ TEST_F(EngineTest, LookUpsSeeActiveObjectsInCreationOrderAndChildrenByPath) {
   auto& p = b.addComponent<Probe>();
   EXPECT_EQ(world.findObjectOfType<Probe>(), &p);
 }
+
+// A parent flattened to z scale 0 is legal: world/local conversions stay finite.
+TEST_F(EngineTest, AFlatParentKeepsPositionsFinite) {
+  auto& parent = world.createObject("flat");
+  parent.transform().setLocalScale({2, 2, 0});
+  parent.transform().setLocalEulerAngles({0, 0, 90});
+  parent.transform().setLocalPosition({1, 1, 0});
+  auto& child = world.createObject("kid");
+  child.transform().setPosition({3, 4, 0});
+  child.transform().setParent(&parent.transform(), true);
+  glm::vec3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 3.f, 1e-5f);
+  EXPECT_NEAR(p.y, 4.f, 1e-5f);
+  child.transform().setPosition({-2, 5, 0});
+  p = child.transform().position();
+  EXPECT_NEAR(p.x, -2.f, 1e-5f);
+  EXPECT_NEAR(p.y, 5.f, 1e-5f);
+  EXPECT_TRUE(std::isfinite(child.transform().localPosition().z));
+  glm::vec3 back = parent.transform().inverseTransformPoint(parent.transform().transformPoint({0.5f, -1, 0}));
+  EXPECT_NEAR(back.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(back.y, -1.f, 1e-5f);
+}

@@ -1,0 +1,40 @@
+// Effect templates and the sprite table: every sprite is a named placeholder shape.
+#include "content/Content.h"
+#include "engine/Scene.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprites.h"
+
+namespace zv::content {
+
+void registerSprites() {
+  Sprites::define("plane", {Shape::Triangle, {0.9f, 1.0f}, rgb(90, 200, 255)});
+  Sprites::define("muzzle_flash", {Shape::Circle, {0.3f, 0.3f}, rgb(255, 240, 150)});
+  Sprites::define("shield", {Shape::Circle, {1.4f, 1.4f}, rgb(120, 220, 255, 90)});
+  Sprites::define("drone", {Shape::Circle, {0.4f, 0.4f}, rgb(160, 255, 160)});
+  Sprites::define("enemy_a", {Shape::Circle, {0.9f, 0.9f}, rgb(220, 70, 70)});
+  Sprites::define("ground_block", {Shape::Rectangle, {12.0f, 47.5f}, rgb(40, 90, 110)});
+  Sprites::define("ground_stripe", {Shape::Rectangle, {12.0f, 0.6f}, rgb(60, 120, 140)});
+}
+
+void registerEffectTemplates() {
+  // A short burst that removes itself: the look of every small effect until each has its own.
+  auto burst = [](Color c) {
+    return [c](ObjectBuilder& root) {
+      root.add<ParticleSystem>({.duration = 0.5f,
+                                .loop = false,
+                                .startLifetime = 0.4f,
+                                .startSpeed = 2.0f,
+                                .startSize = 0.2f,
+                                .startColor = c,
+                                .rateOverTime = 0,
+                                .burstCount = 12,
+                                .stopAction = StopAction::Destroy,
+                                .useUnscaledTime = true});
+    };
+  };
+  for (int i = 0; i < 4; ++i) Resources::define("Prefab/MissileHit" + std::to_string(i), burst(rgb(255, 200, 80)));
+  Resources::define("Prefab/InfiStartBtnEff", burst(rgb(255, 255, 120)));
+  Resources::define("Prefab/DoubleCoinEff", burst(rgb(255, 220, 60)));
+}
+
+}  // namespace zv::content

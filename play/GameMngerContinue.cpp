@@ -1,0 +1,402 @@
+// Continue, game over, the rewarded videos of a play, and leaving it for a replay or the
+// title.
+#include <algorithm>
+#include <cmath>
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
+#include "engine/Format.h"
+#include "engine/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "play/GameMnger.h"
+#include "play/Hud.h"
+#include "play/SceneFlow.h"
+#include "player/PlayerMove.h"
+#include "services/AdManager.h"
+#include "services/VideoAdsManager.h"
+#include "text/play/Localizing_Language_Play.h"
+
+namespace zv {
+
+using hud::enable;
+using hud::setText;
+using hud::show;
+
+namespace {
+constexpr int kContinuePrice[3] = {1000, 2000, 4000};
+constexpr float kContinueSeconds = 5;
+// The ads that stand in for an interstitial: the result comes at once, without a video.
+constexpr bool isInterstitialType(int t) { return t == 11 || t == 12 || t == 21 || t == 22; }
+}  // namespace
+
+int GameMnger::ContinuePrice(int continueCheck) {
+  return continueCheck >= 0 && continueCheck <= 2 ? kContinuePrice[continueCheck] : 1000;
+}
+
+// ---------------------------------------------------------------- the continue offer
+
+void GameMnger::GameOverText() {
+  GetComeraPosition(4);
+  if (Playerobj) startRoutine("ContinueTimer");
+  ItemMove = false;
+  Time::setTimeScale(0.15f);
+  LaserFire = false;
+}
+
+Routine GameMnger::ContinueTimer() {
+  show(OBJ_ContineCoinBtn, false);
+  show(OBJ_ContinueAdBtn, false);
+  show(GameOverSkipBtn, false);
+  setText(ContinueCountText, "5");
+  setText(Text_ContinueCoin, formatNumber(std::int64_t{Coins}));
+  const bool videoReady = AdManager::GetInstance()->IsReadyShowAD_Download(1);
+  if (Camera* cam = Camera::main())
+    if (auto* video = cam->getComponent<VideoAdsManager>()) {
+      if (videoReady)
+        video->VideoColorStart();
+      else
+        video->VideoColorDisable();
+    }
+  co_await seconds(0.2f);
+
+  Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins);
+  show(UIContinue, true);
+  if (OBJ_ContineCount) {
+    Transform& t = OBJ_ContineCount->transform();
+    glm::vec3 p = t.position();
+    t.setPosition({p.x, Pos_ContineCount.y, p.z});
+    Tween::moveBy(*OBJ_ContineCount, {{"y", -UiUnits(3)}, {"time", 1.5f}, {"easetype", "easeOutElastic"},
+                                      {"ignoretimescale", true}});
+  }
+  co_await seconds(0.1f);
+
+  show(OBJ_ContineCoinBtn, true);
+  if (ContinueCheck == 0) show(OBJ_ContinueAdBtn, true);
+  const int price = ContinuePrice(ContinueCheck);
+  setText(CoinContinueText, formatNumber(std::int64_t{price}));
+  const bool enoughCoins = Coins >= price;
+  if (CoinContinueBtn) CoinContinueBtn->setInteractable(enoughCoins && ContinueCheck <= 2);
+  show(UIInGame, false);
+  co_await seconds(0.2f);
+
+  const double started = Time::realtimeExact();
+  const bool video = ContinueCheck == 0 && videoReady;
+  if (!enoughCoins && !video) {
+    if (Playerobj) GoGameOverUi();
+    co_return;
+  }
+  for (;;) {
+    const double elapsed = Time::realtimeExact() - started;
+    if (elapsed >= kContinueSeconds) {
+      if (Playerobj) GoGameOverUi();
+      setText(ContinueCountText, "");
+      show(GameOverSkipBtn, true);
+      co_return;
+    }
+    setText(ContinueCountText, formatNumber(kContinueSeconds - elapsed, 0));
+    co_await nextFrame();
+  }
+}
+
+void GameMnger::ContinueTimerStop() { stopRoutine("ContinueTimer"); }
+
+void GameMnger::ContinueTimerRestart() {
+  // The ad did not come: the offer runs again, and no ad is pending any more.
+  ADSContinueCheck = false;
+  stopRoutine("ContinueTimer");
+  startRoutine("ContinueTimer");
+}
+
+void GameMnger::Revive(bool paid) {
+  stopRoutine("ContinueTimer");
+  ItemMove = true;
+  show(UIContinue, false);
+  show(GameOverImg, false);
+  show(UIInGame, true);
+  if (PM) PM->PlayerON();
+  show(ItemOnBtn, true);
+  if (paid) {
+    Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins) - ContinuePrice(ContinueCheck);
+    EncryptedPlayerPrefs::SetInt("Coin", Coins);
+  }
+  ContinueCheck += 1;
+  PlayerDestroyed = false;
+  if (!InfinityMode && EnemiesCount <= 0 && BossCtrl) BossCtrl->EnemyAllDestroyBossOn();
+}
+
+void GameMnger::Continue() { Revive(true); }
+
+void GameMnger::ContinueAds() {
+  // The video's result is in: the continue ad no longer runs, so a later return from the
+  // background shows the pause screen again.
+  ADSContinueCheck = false;
+  Revive(false);
+  Time::setTimeScale(0.3f);
+  ItemMove = false;
+  callLater("AdsRestart", 0.6f);
+}
+
+void GameMnger::AdsRestart() {
+  Time::setTimeScale(1);
+  ItemMove = true;
+}
+
+// ---------------------------------------------------------------- rewarded videos
+
+void GameMnger::ShowContinueAD(int nType) {
+  m_nContiuneADType = nType;
+  startRoutine("ShowRewardAD");
+}
+
+void GameMnger::ShowDoubleCoinAD(int nType) { ShowContinueAD(nType); }
+
+Routine GameMnger::ShowRewardAD() {
+  m_bResultOut = false;
+  if (isInterstitialType(m_nContiuneADType)) {
+    m_nResult = 1;
+    m_bReadyToPush = true;
+    m_bResultOut = true;
+    UpdateButton();
+    co_await nextFrame();
+    co_return;
+  }
+  if (m_nContiuneADType == 0) ADSContinueCheck = true;
+  Ref<GameMnger> self = this;
+  AdManager::GetInstance()->ShowRewardAD(m_nContiuneADType == 50 ? 50 : 1, [self](int code) {
+    if (!self) return;
+    self->m_nResult = code;
+    self->m_bReadyToPush = true;
+    self->m_bResultOut = true;
+  });
+  for (;;) {
+    if (m_bResultOut) {
+      UpdateButton();
+      co_await nextFrame();
+      co_return;
+    }
+    co_await seconds(0.5f);
+  }
+}
+
+void GameMnger::UpdateButton() {
+  if (!m_bResultOut) return;
+  m_bResultOut = false;
+  const int code = m_nResult;
+  switch (m_nContiuneADType) {
+    case 0:
+      SetAdMobSoundMode(false);
+      ADSContinueCheck = false;
+      if (code == 0)
+        ContinueAds();
+      else if (code == 4)
+        GoGameOverUi();
+      break;
+    case 1:
+      SetAdMobSoundMode(false);
+      if (code == 0) EncryptedPlayerPrefs::SetInt("ShowContinueAD", 0);
+      Replay();
+      break;
+    case 2:
+      SetAdMobSoundMode(false);
+      if (code == 0) {
+        EncryptedPlayerPrefs::SetInt("ShowContinueAD", 0);
+        EncryptedPlayerPrefs::SetInt("AdGoHomeBugGix", 1);
+      }
+      GoTitle();
+      break;
+    case 11:
+    case 21:
+      Replay();
+      break;
+    case 12:
+    case 22:
+      GoTitle();
+      break;
+    case 50:
+      SetAdMobSoundMode(false);
+      m_bReadyToPush = true;
+      if (code == 0) {
+        m_bDoubleCoin = true;
+        GetDoubleCoin();
+      }
+      break;
+    case 60:
+      SetAdMobSoundMode(false);
+      m_bReadyToPush = true;
+      if (m_bStageClear) {
+        if (PM) PM->StageClear_UIShow_withAD_2();
+      } else {
+        GoGameOverUi();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- game over
+
+void GameMnger::ADShow_And_GoGameOverUi() {
+  if (PlayerPrefs::hasKey("ShowContinueAD") && EncryptedPlayerPrefs::GetInt("ShowContinueAD") == 1 &&
+      !Device::inEditor()) {
+    EncryptedPlayerPrefs::SetInt("ShowContinueAD", 0);
+    GS = GameState::Gameover;
+    if (LLangP && LLangP->BGMAS) LLangP->BGMAS->stop();
+    m_bStageClear = false;
+    ShowContinueAD(60);
+    return;
+  }
+  GoGameOverUi();
+}
+
+void GameMnger::GoGameOverUi() {
+  swGameTime.stop();
+  GS = GameState::Gameover;
+  if (LLangP && LLangP->BGMAS) LLangP->BGMAS->stop();
+  if (InfinityMode) {
+    show(UIInGame, false);
+    show(UIInfinityGameOver, true);
+  } else if (GameOverImg) {
+    show(GameOverImg, true);
+    Tween::moveBy(*GameOverImg, {{"y", -UiUnits(2)}, {"time", 1}, {"easetype", "easeOutElastic"},
+                                 {"ignoretimescale", true}});
+    SoundPlay(1);
+  }
+  show(UIContinue, false);
+  if (GameOverReplayBtn && !ReplayAllowed()) GameOverReplayBtn->setInteractable(false);
+  Time::setTimeScale(1);
+  ItemMove = true;
+  stopRoutine("ContinueTimer");
+  DronDestroyMoving();
+}
+
+// ---------------------------------------------------------------- leaving
+
+void GameMnger::AD_Replay() {
+  if (!m_bReadyToPush) return;
+  m_bReadyToPush = false;
+  if (AdManager::GetInstance()->CheckInterstialAD_2(InfinityMode)) {
+    ShowContinueAD(InfinityMode ? 11 : 21);
+    return;
+  }
+  Replay();
+  m_bReadyToPush = true;
+}
+
+void GameMnger::AD_Replay_withGiveup() {
+  swGameTime.start();
+  AD_Replay();
+}
+
+void GameMnger::AD_GoTitle() {
+  if (!m_bReadyToPush) return;
+  m_bReadyToPush = false;
+  if (m_bDoubleCoin) return GoTitle();
+  if (AdManager::GetInstance()->CheckInterstialAD_2(InfinityMode)) {
+    ShowContinueAD(InfinityMode ? 12 : 22);
+    return;
+  }
+  GoTitle();
+  m_bReadyToPush = true;
+}
+
+void GameMnger::AD_GoTitle_withGiveup() {
+  swGameTime.stop();
+  Ref<AdManager> ads = AdManager::GetInstance();
+  ads->m_bGoTitle = true;
+  ads->ShowInterAD_GoTitle();
+}
+
+void GameMnger::Replay() {
+  swGameTime.restart();
+  const float f = std::clamp(MoveFactorSlider ? MoveFactorSlider->value() : m_nMoveFactor, 1.0f, 2.0f);
+  EncryptedPlayerPrefs::SetFloat("sensitivity", f);
+  m_nMoveFactor = f;
+  SceneManager::load("Play_01");
+  Time::setTimeScale(1);
+  for (int n = 2; n <= 26; ++n) {
+    const std::string key = testFlightKey(n);
+    const int left = EncryptedPlayerPrefs::GetInt(key);
+    if (left > 0) EncryptedPlayerPrefs::SetInt(key, left - 1);
+  }
+  if (InfinityMode) {
+    EncryptedPlayerPrefs::SetInt(Hardmod != 0 ? "startHardWavesNum" : "startWavesNum", 0);
+    EncryptedPlayerPrefs::SetInt("Coin", Coins);
+    CountPlay("InfinityGameCount");
+  } else {
+    CountPlay("StageGameCount");
+  }
+}
+
+void GameMnger::GoTitle() {
+  swGameTime.stop();
+  Time::setTimeScale(1);
+  SceneManager::load("Title");
+  m_bReadyToPush = true;
+}
+
+// ---------------------------------------------------------------- double coins
+
+void GameMnger::GetDoubleCoin() { startRoutine("GetDoubleCoin2"); }
+
+Routine GameMnger::GetDoubleCoin2() {
+  show(DoubleCoinBtnObj, false);
+  stopRoutine("DoubleCoinOuline");
+  co_await seconds(0.5f);
+  const int step = DoubleCoins / 30;
+  setText(ResultDoubleCoinTxt, "(+" + formatNumber(std::int64_t{DoubleCoins}) + ")");
+  if (DoubleCoinEff && ResultDoubleCoinTxt)
+    instantiate(*DoubleCoinEff, ResultDoubleCoinTxt->transform().position(), glm::quat(1, 0, 0, 0));
+  // A gain under 30 has no step to count with: it shows whole at once.
+  if (step > 0) {
+    int added = 0;
+    int shown = Coins;
+    while (added < DoubleCoins - step) {
+      added += step;
+      shown += step;
+      SoundPlay(6);
+      setText(ResultCoin, formatNumber(std::int64_t{shown}));
+      co_await seconds(0.02f);
+    }
+  }
+  Coins += DoubleCoins;
+  EncryptedPlayerPrefs::SetInt("Coin", Coins);
+  setText(ResultCoin, formatNumber(std::int64_t{Coins}));
+}
+
+Routine GameMnger::DoubleCoinOuline() {
+  Ref<Outline> outline = DoubleCoinBtnObj ? DoubleCoinBtnObj->getComponent<Outline>() : nullptr;
+  for (;;) {
+    if (outline) outline->setEnabled(true);
+    co_await seconds(0.3f);
+    if (outline) outline->setEnabled(false);
+    co_await seconds(0.3f);
+    co_await nextFrame();
+  }
+}
+
+// ---------------------------------------------------------------- small screens
+
+void GameMnger::SkipDelay() { show(GameOverSkipBtn, true); }
+
+void GameMnger::ContinuMessageObjHide() {
+  if (LLangP) show(LLangP->ContinuMessageObj, true);
+}
+
+void GameMnger::GameoverBackKey() {
+  show(UIEscape, true);
+  GS = GameState::Gohome;
+}
+
+void GameMnger::SceneMove() {
+  SceneManager::load("Play_01");
+  Time::setTimeScale(1);
+}
+
+}  // namespace zv

@@ -1,0 +1,97 @@
+#include "services/AdManager.h"
+
+#include "core/EncryptedPlayerPrefs.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/platform/Device.h"
+
+namespace zv {
+
+Ref<AdManager> AdManager::GetInstance() {
+  if (auto* found = world().findObjectOfType<AdManager>()) return found;
+  Object& o = world().createObject("AdManager");
+  world().dontDestroyOnLoad(o);
+  return &o.addComponent<AdManager>();
+}
+
+void AdManager::ShowRewardAD(int, ReceiveIntCallback callback) {
+  pending_ = std::move(callback);
+  AdsService& ads = platform().ads();
+  waitingForLoad_ = true;
+  if (!ads.isInitialized())
+    ads.initialize("zarvoline", false, ListenerRef<AdsInitListener>(*this));
+  else
+    ads.load(RewardedPlacement, ListenerRef<AdsLoadListener>(*this));
+}
+
+void AdManager::onInitializationComplete() {
+  if (waitingForLoad_) platform().ads().load(RewardedPlacement, ListenerRef<AdsLoadListener>(*this));
+}
+
+void AdManager::onInitializationFailed(AdsInitError, const std::string& message) {
+  waitingForLoad_ = false;
+  Log::info("AdManager: the ads service did not start: " + message);
+}
+
+void AdManager::onAdLoaded(const std::string& placement) {
+  if (!waitingForLoad_ || placement != RewardedPlacement) return;
+  waitingForLoad_ = false;
+  platform().ads().show(placement, ListenerRef<AdsShowListener>(*this));
+}
+
+// No video to show: the request is dropped and the requester polls on.
+void AdManager::onAdLoadFailed(const std::string&, AdsLoadError, const std::string& message) {
+  waitingForLoad_ = false;
+  Log::info("AdManager: no rewarded video: " + message);
+}
+
+void AdManager::onShowFailure(const std::string&, AdsShowError, const std::string& message) {
+  Log::info("AdManager: the rewarded video failed: " + message);
+  pending_ = nullptr;
+}
+
+void AdManager::onShowComplete(const std::string&, ShowCompletion completion) {
+  ReceiveIntCallback done = std::move(pending_);
+  pending_ = nullptr;
+  if (completion == ShowCompletion::Completed && done) done(0);
+}
+
+void AdManager::HideBannerAD() {}
+
+bool AdManager::IsReadyShowAD_Download(int) const { return true; }
+
+bool AdManager::CheckInterstialAD_2(bool bInfinityMode) {
+  const char* key = bInfinityMode ? "InfinityGameCount" : "StageGameCount";
+  if (!EncryptedPlayerPrefs::HasKey(key)) {
+    EncryptedPlayerPrefs::SetInt(key, 1);
+    return false;
+  }
+  int n = EncryptedPlayerPrefs::GetInt(key);
+  if (n < 0) n = 0;
+  return n >= (bInfinityMode ? m_nInterAD_InfiniteCount : m_nInterAD_StageCount);
+}
+
+bool AdManager::CheckPayUser() const { return EncryptedPlayerPrefs::GetInt("PayUser") == 1; }
+
+void AdManager::ShowInterAD_GoTitle() {
+  if (Device::inEditor()) return GoTitle();
+  if (CheckPayUser()) {
+    Log::info("PayUser-go title without ad");
+    return GoTitle();
+  }
+  Ref<AdManager> self = this;
+  ShowRewardAD(0, [self](int code) {
+    Log::info("ShowInterAD_GoTitle: " + std::to_string(code));
+    if (self) self->GoTitle();
+  });
+}
+
+void AdManager::GoTitle() {
+  Log::info(" GoTitle;");
+  Time::setTimeScale(1);
+  SceneManager::load("Title");
+}
+
+}  // namespace zv

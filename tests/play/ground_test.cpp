@@ -1,0 +1,208 @@
+// The scrolling ground, the lighting presets, the storm's lightning and the credits strip.
+#include "PlayFixture.h"
+#include "enemies/BossControl.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "play/BlockLoop.h"
+#include "play/Difficulty.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+class GroundTest : public PlayTest {
+ protected:
+  Block_Loop& ground() {
+    auto* b = world.findObjectOfType<Block_Loop>();
+    EXPECT_NE(b, nullptr);
+    return *b;
+  }
+  Light& mainLight() { return *gm().MainLight; }
+  // A stage whose ground has a preset flag of its own.
+  void stageWithGround(int stage, int sub, bool Block_Loop::*flag) {
+    Resources::define(waveTemplatePath(stage, sub), [flag](ObjectBuilder& root) {
+      root.tag("WaveStage");
+      root.add<BossControl>();
+      auto g = root.child("Ground");
+      auto& loop = g.add<Block_Loop>();
+      loop.Block = Resources::load("Prefab/GroundBlock");
+      loop.A_Zone = &g.child("Block_A").at(0, 0, 23).object();
+      loop.B_Zone = &g.child("Block_B").at(0, 47.5f, 23).object();
+      loop.*flag = true;
+    });
+  }
+};
+
+bool sameColor(Color a, Color b) {
+  return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+         std::abs(a.a - b.a) < 1e-4f;
+}
+}  // namespace
+
+TEST_F(GroundTest, TheStripRushesThenSlowsToACrawlWithinThreeSeconds) {
+  openPlay();
+  frame();
+  Block_Loop& g = ground();
+  // At 60 frames a second: 15 for the first 2.4 s, then 7, 5, 3 and 2 for 0.2 s each, 1 from 3.2 s on.
+  const struct {
+    int from;
+    float speed;
+  } steps[] = {{1, 15}, {145, 7}, {157, 5}, {169, 3}, {181, 2}, {193, 1}};
+  int f = 1;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const int until = i + 1 < std::size(steps) ? steps[i + 1].from : 400;
+    for (; f < until; ++f) {
+      EXPECT_FLOAT_EQ(g.speed(), steps[i].speed) << "frame " << f;
+      frame();
+    }
+  }
+  EXPECT_NEAR(g.time, 5.0f * 400 / 60, 1e-3f) << "the clock ticks five times a frame";
+}
+
+TEST_F(GroundTest, EachLeapfrogDestroysOneBlockAndMakesOne) {
+  openPlay();
+  frame();
+  Block_Loop& g = ground();
+  Transform& strip = g.transform();
+  Ref<Object> lower = g.A_Zone, upper = g.B_Zone;
+  EXPECT_EQ(strip.childCount(), 2);
+  int swaps = 0;
+  for (int f = 0; f < 60 * 70; ++f) {
+    frame();
+    EXPECT_EQ(strip.childCount(), 2) << "frame " << f;
+    if (g.B_Zone.get() != upper.get()) {
+      ++swaps;
+      EXPECT_FALSE(lower) << "the old lower block is gone";
+      EXPECT_TRUE(g.A_Zone == upper) << "the upper one became the lower";
+      const glm::vec3 p = g.B_Zone->transform().position();
+      EXPECT_FLOAT_EQ(p.y, 47.5f);
+      EXPECT_FLOAT_EQ(p.z, 23);
+      EXPECT_FLOAT_EQ(p.x, g.A_Zone->transform().position().y) << "placed at the lower block's y, as it always was";
+      EXPECT_EQ(g.B_Zone->transform().parent(), &strip);
+      lower = g.A_Zone;
+      upper = g.B_Zone;
+    }
+  }
+  // 47.5 units a leapfrog: the first after the rush at 11.3 s, then one every 47.5 s.
+  EXPECT_EQ(swaps, 2);
+}
+
+TEST_F(GroundTest, APresetSetsTheLightTheAmbientAndTheFog) {
+  openPlay();  // the fallback stage's ground looks like stage 1-1
+  frame();
+  EXPECT_FLOAT_EQ(mainLight().intensity(), 0.8f);
+  EXPECT_TRUE(sameColor(mainLight().color(), rgb(220, 220, 200)));
+  EXPECT_TRUE(sameColor(Camera::main()->backgroundColor(), rgb(28, 66, 84, 5)));
+  const RenderSettings& rs = RenderSettings::current();
+  EXPECT_TRUE(sameColor(rs.ambientSkyColor, rgb(193, 206, 212)));
+  EXPECT_TRUE(rs.fog);
+  EXPECT_TRUE(sameColor(rs.fogColor, rgb(16, 109, 140)));
+  EXPECT_FLOAT_EQ(rs.fogStartDistance, -10);
+  EXPECT_FLOAT_EQ(rs.fogEndDistance, 180);
+}
+
+TEST_F(GroundTest, TheFirstFlagSetWinsAndSomeFlagsLeaveTheSceneAlone) {
+  struct Case {
+    std::vector<bool Block_Loop::*> flags;
+    std::optional<float> intensity;
+    Color light;
+    std::optional<glm::vec3> euler;
+    bool fog;
+  };
+  openPlay();
+  frame();
+  const RenderSettings before = RenderSettings::current();
+  const Color beforeLight = mainLight().color();
+  auto add = [&](std::initializer_list<bool Block_Loop::*> flags) {
+    Object& o = world.createObject("ExtraGround");
+    auto& b = o.addComponent<Block_Loop>();
+    for (auto f : flags) b.*f = true;
+    frame();
+    destroy(o);
+  };
+  add({});
+  add({&Block_Loop::Stage41});
+  EXPECT_TRUE(sameColor(mainLight().color(), beforeLight));
+  EXPECT_TRUE(sameColor(RenderSettings::current().fogColor, before.fogColor));
+  // Stage32 before Stage_Low: the later flag loses; Stage32 turns the light.
+  add({&Block_Loop::Stage_Low, &Block_Loop::Stage32});
+  EXPECT_FLOAT_EQ(mainLight().intensity(), 1);
+  EXPECT_TRUE(sameColor(mainLight().color(), rgb(255, 213, 101)));
+  const glm::vec3 e = mainLight().transform().eulerAngles();
+  EXPECT_NEAR(e.x, 65, 1e-3f);
+  EXPECT_NEAR(e.y, 345, 1e-3f);
+  EXPECT_FLOAT_EQ(RenderSettings::current().fogStartDistance, -50);
+  EXPECT_FLOAT_EQ(RenderSettings::current().fogEndDistance, 400);
+  // Stage_Low alone keeps the light's intensity and the fog distances.
+  mainLight().setIntensity(0.33f);
+  add({&Block_Loop::Stage_Low});
+  EXPECT_FLOAT_EQ(mainLight().intensity(), 0.33f);
+  EXPECT_TRUE(sameColor(mainLight().color(), rgb(220, 220, 200)));
+  EXPECT_TRUE(sameColor(RenderSettings::current().fogColor, rgb(70, 145, 170)));
+  EXPECT_FLOAT_EQ(RenderSettings::current().fogEndDistance, 400);
+  // Stage111 switches the fog off.
+  add({&Block_Loop::Stage111});
+  EXPECT_FALSE(RenderSettings::current().fog);
+  EXPECT_TRUE(sameColor(Camera::main()->backgroundColor(), rgb(33, 37, 41)));
+}
+
+TEST_F(GroundTest, TheStormFlashesFourSecondsInAndRepeatsEvery65Point53Seconds) {
+  stageWithGround(2, 4, &Block_Loop::Stage24);
+  GameMnger& g = openPlay(2, 4);
+  frame();
+  const float keptIntensity = mainLight().intensity();
+  const Color keptColor = mainLight().color();
+  EXPECT_FALSE(g.ThunderImg->activeSelf());
+  std::vector<int> flashes;
+  bool on = false;
+  for (int f = 2; f <= 60 * 75; ++f) {
+    frame();
+    const bool flash = g.ThunderImg->activeSelf();
+    if (flash && !on) flashes.push_back(f);
+    if (flash) {
+      EXPECT_TRUE(sameColor(mainLight().color(), rgb(255, 255, 100)));
+      EXPECT_GE(mainLight().intensity(), 3);
+    } else {
+      EXPECT_FLOAT_EQ(mainLight().intensity(), keptIntensity);
+      EXPECT_TRUE(sameColor(mainLight().color(), keptColor));
+    }
+    on = flash;
+  }
+  ASSERT_GE(flashes.size(), 11u);
+  EXPECT_NEAR(flashes[0], 1 + 240, 1) << "4 s after the ground starts";
+  // Ten flashes a cycle; the eleventh opens the next cycle 65.53 s after the first, each of
+  // the cycle's twenty waits ending on the first frame past it.
+  EXPECT_GE(flashes[10] - flashes[0], 65.53 * 60);
+  EXPECT_LE(flashes[10] - flashes[0], 65.53 * 60 + 20);
+  // A ground without a storm flag starts no lightning.
+  GameMnger& calm = openPlay(1, 1);
+  frames(60 * 6);
+  EXPECT_FALSE(calm.ThunderImg->activeSelf());
+  EXPECT_FLOAT_EQ(mainLight().intensity(), 0.8f);
+}
+
+TEST_F(GroundTest, TheCreditsStripSlowsAtItsOwnTimesAndTheBackKeyGoesToTheTitle) {
+  ASSERT_TRUE(SceneManager::loadNow("Credits"));
+  frame();
+  auto* strip = world.findObjectOfType<Block_Loop_Credit>();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(sameColor(strip->MainLight->color(), rgb(180, 180, 180)));
+  EXPECT_TRUE(sameColor(RenderSettings::current().fogColor, rgb(30, 70, 90)));
+  EXPECT_TRUE(sameColor(RenderSettings::current().ambientSkyColor, rgb(50, 140, 200)));
+  const struct {
+    int frame;
+    float speed;
+  } checks[] = {{239, 15}, {242, 7}, {282, 3}, {322, 1}, {600, 1}};
+  int f = 1;
+  for (const auto& c : checks) {
+    for (; f < c.frame; ++f) frame();
+    EXPECT_FLOAT_EQ(strip->speed(), c.speed) << "frame " << c.frame;
+  }
+  InputScript s;
+  s.key(0, Key::Escape);
+  Input::runScript(s);
+  frame();
+  EXPECT_EQ(SceneManager::activeScene(), "Title");
+}
