@@ -3,6 +3,7 @@
 // plane, a click works its button, the back key pauses, focus loss sends the pause
 // hooks, the ad card takes its close button, and the picture is the play field.
 #ifdef ZV_HAVE_WINDOW
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <set>
 
-#include "app/SdlWindow.h"
 #include "app/Window.h"
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
