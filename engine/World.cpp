@@ -667,6 +667,40 @@ void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::H
   if (sawDead) std::erase_if(list, [](const detail::HookEntry& e) { return !e.alive(); });
 }
 
+template <class F>
+void World::broadcast(const char* hook, F&& f) {
+  // Listed first: a hook may create or destroy objects, and only those already here hear it.
+  std::vector<detail::HookEntry> list;
+  for (const auto& o : objects_) {
+    if (o->asset_ || !o->activeInHierarchy_ || o->isBeingDestroyed()) continue;
+    for (const auto& c : o->components_)
+      if (c->created_ && !c->destroyed_ && c->enabledSelf())
+        list.push_back({c->order_, c->seq_, c.get(), c->handleIndex(), c->handleGen()});
+  }
+  std::stable_sort(list.begin(), list.end(), byOrder);
+  for (const detail::HookEntry& e : list) {
+    if (!e.alive()) continue;
+    Component& c = *e.c;
+    const Object& o = c.gameObject();
+    if (c.destroyed_ || !o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
+    callHook(c, hook, [&] { f(c); });
+  }
+}
+
+void World::sendApplicationPause(bool paused) {
+  World* saved = g_current;
+  g_current = this;
+  broadcast("onApplicationPause", [&](Component& c) { c.onApplicationPause(paused); });
+  g_current = saved;
+}
+
+void World::sendApplicationFocus(bool focused) {
+  World* saved = g_current;
+  g_current = this;
+  broadcast("onApplicationFocus", [&](Component& c) { c.onApplicationFocus(focused); });
+  g_current = saved;
+}
+
 void World::step(float dt) {
   World* saved = g_current;
   g_current = this;

@@ -141,6 +141,11 @@ class World {
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
 
+  // --- what the device says when the game goes to the background and comes back: every
+  // enabled behaviour on an active object hears it, in hook order
+  void sendApplicationPause(bool paused);
+  void sendApplicationFocus(bool focused);
+
  private:
   friend class Object;
   friend class Component;
@@ -169,6 +174,8 @@ class World {
   void compactObjects();
   template <class F>
   void forEachSystem(F&& f);
+  template <class F>
+  void broadcast(const char* hook, F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame

@@ -10,7 +10,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Particles.h"
 #include "engine/tween/Chain.h"
-#include "weapons/GameMngerSeam.h"
+#include "play/GameMnger.h"
 
 namespace zv {
 
@@ -129,8 +129,9 @@ void Bullet_RotationAround::onStart() { startRoutine(orbit()); }
 
 Routine Bullet_RotationAround::orbit() {
   callLater("destroybullet", 6);
-  GM = findGameMnger();
-  const Object* plane = gameMngerPlayerobj(GM).get();
+  Object* canvas = world().findWithTag("Canvas");
+  GM = canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  const Object* plane = GM ? GM->Playerobj.get() : nullptr;
   if (!plane) co_return;  // nothing to circle; the shot still vanishes on time
   const glm::vec3 p = plane->transform().position();
   const float half = glm::distance(transform().position(), p) * 0.5f;
@@ -140,7 +141,7 @@ Routine Bullet_RotationAround::orbit() {
   else if (b_RotationL)
     f_Rotation = -1;
   for (;;) {
-    if (gameMngerItemMove(GM)) {
+    if (GM && GM->ItemMove) {
       transform().rotateAround(centre, {0, 0, f_Rotation}, 2.5f);
       co_await seconds(Time::deltaTime() * 0.1f);
       co_await nextFrame();

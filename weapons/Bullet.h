@@ -11,6 +11,8 @@
 
 namespace zv {
 
+class GameMnger;
+
 class Bullet : public Behaviour {
   ZV_METHODS(Bullet, BulletScale, BulletSpeedCtr, BulletBounceCtr, BulletDownSpeed, DelEffect)
   float EOriginSpeed = 0;
@@ -80,7 +82,7 @@ class Bullet_Rotation : public Behaviour {
 class Bullet_RotationAround : public Behaviour {
   ZV_METHODS(Bullet_RotationAround, destroybullet)
   // The in-game manager on "Canvas" (read through the manager seam until it is built).
-  Ref<Component> GM;
+  Ref<GameMnger> GM;
   float f_Rotation = 0;  // +1 counter-clockwise, -1 clockwise
   bool b_RotationR = false, b_RotationL = false;
   Ref<Object> obj_DestroyEff;

@@ -8,11 +8,18 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Chain.h"
-#include "weapons/GameMngerSeam.h"
+#include "play/GameMnger.h"
 
 namespace zv {
 
 namespace {
+
+// The boss's last blast lives on the in-game manager, on the object tagged "Canvas".
+Ref<Object> bossExplosionTemplate() {
+  Object* canvas = world().findWithTag("Canvas");
+  GameMnger* gm = canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return gm ? gm->Boss_explosion : Ref<Object>();
+}
 
 glm::quat turnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
 
@@ -151,7 +158,7 @@ Routine Spaceship::PlaySequence(const BombSequenceDef& sequence) {
         case Blast::Large: spawn(Big_explosion, "Big_explosion", at, rotation); break;
         case Blast::Projectile: spawn(PowUpBullet, "PowUpBullet", at, rotation); break;
         case Blast::BossBlast:
-          spawn(gameMngerBossExplosion(findGameMnger()), "GameMnger.Boss_explosion", at, rotation);
+          spawn(bossExplosionTemplate(), "GameMnger.Boss_explosion", at, rotation);
           break;
       }
     }

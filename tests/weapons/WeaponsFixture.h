@@ -8,8 +8,8 @@
 #include "engine/PhysicsFixture.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "play/GameMnger.h"
 #include "weapons/Bullet.h"
-#include "weapons/GameMngerSeam.h"
 #include "weapons/Spaceship.h"
 
 namespace zv::test {
@@ -41,15 +41,13 @@ struct PlaceRecorder : Component {
   }
 };
 
-// The manager's fields as the shots read them, on an object tagged "Canvas".
-struct HubStandIn : Behaviour, GameMngerFields {
+// The in-game manager with its play set-up switched off: the shots only read its fields.
+struct HubStandIn : GameMnger {
   ZV_CLASS(HubStandIn)
-  Ref<Object> Playerobj;
-  bool ItemMove = true;
-  Ref<Object> Boss_explosion;
-  Ref<Object> gmPlayerobj() const override { return Playerobj; }
-  bool gmItemMove() const override { return ItemMove; }
-  Ref<Object> gmBossExplosion() const override { return Boss_explosion; }
+  HubStandIn() { ItemMove = true; }
+  void onCreate() override {}
+  void onStart() override {}
+  void onUpdate() override {}
 };
 
 inline glm::quat turned(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
