@@ -1,28 +1,15 @@
 #pragma once
-// A player missile: a shot on the layer "Missile(Player)" whose hit on an enemy costs the
-// enemy MissilePower and the missile itself.
-//
-// Only the data stands here, so that an enemy can read what a missile is worth; the four
-// ways to fly and the lifetime come with the missiles' own work.
-#include <vector>
-
+// A missile of the plane's side weapon, on the layer "Missile(Player)": the damage an enemy
+// takes from it and its speed, which the plane writes into the side template by plane
+// number. Its flight comes with the missiles' own work.
 #include "engine/Object.h"
-#include "engine/physics2d/Rigidbody2D.h"
 
 namespace zv {
 
 class MissilePlayer : public Behaviour {
   ZV_CLASS(MissilePlayer)
-  Ref<Rigidbody2D> ERigid;
-  Ref<Transform> Target;
-  std::vector<Ref<Object>> EnemiesOBJ;
-  Ref<Object> EnemyOBJ;
-  float speed = 0;
-  float MissilePower = 0;  // the damage of one hit
-  float Lifetime = 5;
-  bool Guided = false;
-  bool OneGuided = false;
-  bool NonGuided = false;
+  float MissilePower = 60;
+  float speed = -6;  // negative flies forward: the velocity is minus the up axis times speed
 };
 
 }  // namespace zv
