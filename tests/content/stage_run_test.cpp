@@ -28,6 +28,7 @@ using namespace zv;
 namespace {
 
 // Stands in for the player: flies under the lowest enemy it can hurt and keeps firing.
+// It flies shielded, so the run reaches the boss whatever it meets on the way.
 struct TestPilot : Behaviour {
   ZV_CLASS(TestPilot)
   Ref<GameMnger> GM;
@@ -36,6 +37,7 @@ struct TestPilot : Behaviour {
 
   void onUpdate() override {
     if (!GM || !GM->Playerobj) return;
+    if (GM->PM) GM->PM->Shield = true;
     Transform& plane = GM->Playerobj->transform();
     const Enemy* target = nullptr;
     for (Object* o : world().findAllWithTag("Enemy")) {
