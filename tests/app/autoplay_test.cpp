@@ -119,8 +119,10 @@ TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
   }
   EXPECT_TRUE(platform().quitRequested());
   EXPECT_TRUE(pilot.backOnTitle());
-  // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen.
-  EXPECT_EQ(pilot.states().back(), "Pause");
+  // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen, unless the
+  // stage's fire has ended the play first.
+  const std::string last = pilot.states().back();
+  EXPECT_TRUE(last == "Pause" || last == "Gameover") << last;
   EXPECT_EQ(SceneManager::activeScene(), "Title");
   PlayerPrefs::deleteAll();
 }

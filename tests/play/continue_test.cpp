@@ -109,6 +109,7 @@ TEST_F(ContinueTest, NeitherCoinsNorAVideoGoesToGameOverAsSoonAsTheOfferIsUp) {
 
 TEST_F(ContinueTest, ACoinContinueRevivesThePlaneAndTakesThePrice) {
   GameMnger& g = downInPlay(1000);
+  g.LevelModel->setActive(false);  // no enemy of the stage to shoot the revived plane down again
   frames(120);
   ASSERT_TRUE(g.CoinContinueBtn->click());
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 0);
