@@ -46,7 +46,7 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& kind);
 
 // The enemy kinds, coins, items, floating score and backgrounds as templates.
 void registerEnemyTemplates();
-// The manager's reward templates of the play scene.
+// The manager's reward and effect templates of the play scene, and the boss panel's bars.
 void fillEnemyRewards(GameMnger& gm);
 
 }  // namespace zv::content

@@ -230,6 +230,7 @@ void fillEnemyRewards(GameMnger& gm) {
   gm.Items.clear();
   for (const DropDef& d : kItems) gm.Items.emplace_back(Resources::load(d.path));
   gm.MhitEffect = Resources::load("Prefab/Effect/MHitEffect");
+  gm.Boss_explosion = Resources::load("Prefab/Effect/BossExplosion");  // the finale's last blast
   gm.Score_Canvas = Resources::load("Prefab/ScoreCanvas");
   if (Object* score = gm.Score_Canvas.get())
     if (Transform* label = score->transform().find("ScoreText")) gm.ScoreText = label->gameObject().getComponent<Text>();
