@@ -14,14 +14,15 @@
 #include "engine/World.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
 
 using namespace zv;
 
 namespace {
 
-// One frame of "Play_01" 78 s into sub-stage 1-5 at the hard difficulty, nobody shooting
-// back: heavies, flyers and bursters overlap with their shots; the frames measured go on
-// from there.
+// One frame of "Play_01" 78 s into sub-stage 1-5 at the hard difficulty: heavies, flyers
+// and bursters overlap with their shots; the frames measured go on from there.
 void BM_StageOneFiveFrame(benchmark::State& state) {
   Log::setQuiet(true);
   World w;
@@ -38,11 +39,20 @@ void BM_StageOneFiveFrame(benchmark::State& state) {
   Random::initState(3);
   Time::setTimeScale(1);
   SceneManager::loadNow("Play_01");
-  w.run(60 * 78);
+  // Nobody shoots back, and the plane flies shielded so the play goes on to the busy part.
+  GameMnger* gm = w.findObjectOfType<GameMnger>();
+  const auto shield = [gm] {
+    if (gm && gm->PM) gm->PM->Shield = true;
+  };
+  for (int f = 0; f < 60 * 78; ++f) {
+    shield();
+    w.step(1 / 60.f);
+  }
   int enemies = 0, objects = 0;
   for (auto _ : state) {
     w.step(1 / 60.f);
     state.PauseTiming();
+    shield();
     enemies = std::max(enemies, static_cast<int>(w.findAllWithTag("Enemy").size()));
     objects = std::max(objects, static_cast<int>(w.objects().size()));
     state.ResumeTiming();

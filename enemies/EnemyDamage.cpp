@@ -219,7 +219,11 @@ void Enemy::Score() {
 
 void Enemy::ScoreTextDrop() {
   // The text is written on the template, so the copy made next shows it.
-  if (ScoreText) ScoreText->setText("+" + formatNumber(std::int64_t{ComboScor}));
+  if (ScoreText) {
+    std::string shown = "+";
+    shown += formatNumber(std::int64_t{ComboScor});
+    ScoreText->setText(std::move(shown));
+  }
   if (const Object* t = Score_Canvas.get()) instantiate(*t, transform().position(), glm::quat(1, 0, 0, 0));
 }
 
