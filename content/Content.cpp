@@ -7,10 +7,10 @@ namespace zv::content {
 void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
+  registerShotTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerEffectTemplates();
-  registerShotTemplates();
   registerLogoScene();
   registerStartScene();
   registerTitleScene();

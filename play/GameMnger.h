@@ -120,6 +120,9 @@ class GameMnger : public Behaviour {
   Ref<Slider> HeartSlider, MoveFactorSlider, StarSlider;
   Ref<Slider> ShieldSlider, BombSlider, ShieldOnSlider, BombOnSlider;
   Ref<Object> ShieldBTN_OBJ;
+  Ref<Object> BombBTN_OBJ, BuffCoinsText, ItemCoinTextOBJ, ScreenDamageImg, SkillLaser, ClearText;
+  Ref<Text> BuffText, Text_Coin, SpText;
+  Ref<Slider> PowUpSlider, PowUpSlider1;
   Ref<Object> AddHeart1Pos, AddHeart3Pos, AddHeartEffct;
   Ref<Object> StarGetPopupObj;
   bool ClearGohomeBtnON = false;

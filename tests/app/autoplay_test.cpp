@@ -61,7 +61,8 @@ TEST(Autoplay, FromTheLogoIntoAPlayAndBackToTheTitle) {
   EXPECT_GT(playFrames, 8 * 60);
   const std::vector<std::string> scenes = {"Logo", "Start", "Title", "Play_01", "Title"};
   EXPECT_EQ(pilot.scenes(), scenes);
-  const std::vector<std::string> states = {"Starting", "Play", "Pause"};
+  // An enemy of the wave flies into the plane once; it comes back on its spare life.
+  const std::vector<std::string> states = {"Starting", "Play", "End", "Play", "Pause"};
   EXPECT_EQ(pilot.states(), states);
   EXPECT_TRUE(pilot.backOnTitle());
   EXPECT_EQ(SceneManager::activeScene(), "Title");
@@ -90,7 +91,8 @@ TEST(Autoplay, TheRunnerRunsThePilotAndTheChoiceIsSavedToTheStore) {
   o.seed = 7;
   o.dataDir = dir.string();
   EXPECT_EQ(app::runHeadless(o), 0);
-  EXPECT_TRUE(log.contains("Autoplay: scenes Logo > Start > Title > Play_01 > Title; play states Starting > Play > Pause"));
+  EXPECT_TRUE(log.contains("Autoplay: scenes Logo > Start > Title > Play_01 > Title; play states Starting > Play > End > Play > "
+                           "Pause"));
   EXPECT_TRUE(log.contains("Stopped after 1200 frames"));
   ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Level"), 1);
