@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 
@@ -378,6 +379,45 @@ void World::compactObjects() {
   std::erase_if(objects_, [](const std::unique_ptr<Object>& p) { return !p; });
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldSlot_ = i;
   objectsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- state digest
+
+namespace {
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  void text(std::string_view s) {
+    bytes(s.data(), s.size());
+    bytes("\0", 1);
+  }
+  void number(int64_t v) { bytes(&v, sizeof v); }
+  // Thousandths, so the digest does not hang on the last bit of a float.
+  void real(float v) { number(std::isfinite(v) ? static_cast<int64_t>(std::llround(v * 1000.0)) : -1); }
+};
+}  // namespace
+
+uint64_t World::stateHash() const {
+  Fnv f;
+  f.number(static_cast<int64_t>(frame_));
+  f.real(Time::timeScale());
+  for (const auto& p : objects_) {
+    if (!p || p->asset_ || p->destroyed_) continue;
+    const Object& o = *p;
+    f.text(o.name_);
+    f.text(o.tag_);
+    f.number(o.layer_);
+    f.number(o.activeSelf_ ? 1 : 0);
+    const Transform& t = *o.transform_;
+    for (float v : {t.lpos_.x, t.lpos_.y, t.lpos_.z, t.lrot_.w, t.lrot_.x, t.lrot_.y, t.lrot_.z,
+                    t.lscale_.x, t.lscale_.y, t.lscale_.z})
+      f.real(v);
+    for (const auto& c : o.components_) f.text(c->typeName());
+  }
+  return f.h;
 }
 
 // ---------------------------------------------------------------- look-ups

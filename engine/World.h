@@ -140,6 +140,10 @@ class World {
 
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
+  // A digest of the scene as it stands: every live object's name, tag, layer, activity,
+  // pose (to a thousandth) and component classes, in creation order, with the frame count
+  // and the time scale. Two runs from one seed must agree on it.
+  uint64_t stateHash() const;
 
   // --- what the device says when the game goes to the background and comes back: every
   // enabled behaviour on an active object hears it, in hook order
