@@ -204,6 +204,8 @@ TEST_F(ContinueTest, ReplayReloadsThePlayAndSpendsATestFlight) {
   untilPlay();
   g.GoGameOverUi();
   g.MoveFactorSlider->setValue(1.25f);
+  // The way out shows once the game over has banked the play's coins.
+  ASSERT_GT(framesUntil([&] { return g.UIEscape->activeSelf(); }, 600), 0);
   ASSERT_TRUE(g.GameOverReplayBtn->click());
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(6)), 1);
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(7)), 0);
