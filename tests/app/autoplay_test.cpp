@@ -120,9 +120,9 @@ TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
   EXPECT_TRUE(platform().quitRequested());
   EXPECT_TRUE(pilot.backOnTitle());
   // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen, unless the
-  // stage's fire has ended the play first.
+  // stage's fire has ended the play first (the game over, or its result screen's way out).
   const std::string last = pilot.states().back();
-  EXPECT_TRUE(last == "Pause" || last == "Gameover") << last;
+  EXPECT_TRUE(last == "Pause" || last == "Gameover" || last == "Gohome") << last;
   EXPECT_EQ(SceneManager::activeScene(), "Title");
   PlayerPrefs::deleteAll();
 }
