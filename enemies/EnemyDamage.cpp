@@ -4,7 +4,6 @@
 
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
-#include "enemies/ManagerCalls.h"
 #include "engine/Format.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -73,7 +72,7 @@ void Enemy::onTriggerEnter(Collider2D& other) {
   if (EnemyHPSlider && EnemyHP) EnemyHP->setActive(true);
   hp -= power;
   lower(EnemyHPSlider, power);
-  if (rule->gauge && GM) managerCall::EnemyHitSlider(*GM);
+  if (rule->gauge && GM) GM->EnemyHitSlider();
   if (Boss && GM) lower(GM->UIBossSlider, power);
   if (rule->destroysShot) destroy(shot);
 
@@ -207,13 +206,13 @@ void Enemy::ClearEnemyDestroy() {
 void Enemy::ClearEnemiesDEL() {
   for (Object* o : world().findAllWithTag("Enemy"))
     if (auto* e = o->getComponent<Enemy>()) e->ClearEnemyDestroy();
-  if (GM) managerCall::BulletDEL(*GM);
+  if (GM) GM->BulletDEL();
 }
 
 void Enemy::Score() {
   if (!GM) return;
   GM->gamescore += ComboScor;
-  managerCall::Score(*GM);
+  GM->Score();
   ScoreTextDrop();
 }
 

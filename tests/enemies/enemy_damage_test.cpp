@@ -1,7 +1,6 @@
 // How enemies take damage: contacts by layer against the shield, the hit effects and the
 // flash, beams, the bomb, and a piercing shot that crosses two enemies.
 #include "EnemiesFixture.h"
-#include "enemies/ManagerCalls.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -37,6 +36,7 @@ class LayerDamageTest : public EnemiesTest, public ::testing::WithParamInterface
 
 TEST_P(LayerDamageTest, TheLayerAndTheShieldDecideTheHit) {
   const LayerCase& c = GetParam();
+  gm->PowUpSlider = &world.createObject("Gauge").addComponent<Slider>(Slider::Def{.maxValue = 100});
   Enemy& e = enemy({.shield = c.shield});
   frame();
   Object& s = shot(c.layer, 30);
@@ -46,8 +46,7 @@ TEST_P(LayerDamageTest, TheLayerAndTheShieldDecideTheHit) {
   EXPECT_FLOAT_EQ(e.hp, c.hpAfter);
   EXPECT_EQ(!alive, c.shotGone);
   EXPECT_EQ(e.layerName, Layers::name(c.layer));
-  const LayerHit* rule = layerHit(Layers::name(c.layer));
-  EXPECT_EQ(rule && rule->gauge && !c.shield, c.gauge);
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), c.gauge ? gm->SpNum : 0);
   for (const char* fx : {"HitFx", "MissileHitFx"})
     EXPECT_EQ(copies(fx), c.effect && std::string(c.effect) == fx ? 1 : 0) << fx;
 }
@@ -55,21 +54,20 @@ TEST_P(LayerDamageTest, TheLayerAndTheShieldDecideTheHit) {
 INSTANTIATE_TEST_SUITE_P(Layers, LayerDamageTest, ::testing::ValuesIn(kLayerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A manager that counts the gauge steps it is asked for.
-struct GaugeCounter {
-  int steps = 0;
-  void EnemyHitSlider() { ++steps; }
-};
-struct NoGauge {};
-
 }  // namespace
 
-TEST(ManagerCalls, TheGaugeStepReachesAManagerThatHasOne) {
-  GaugeCounter g;
-  managerCall::EnemyHitSlider(g);
-  EXPECT_EQ(g.steps, 1);
-  NoGauge none;
-  managerCall::EnemyHitSlider(none);  // compiles, and asks nothing
+TEST_F(EnemiesTest, PlayerShotsChargeTheSpecialGaugeAndDroneShotsDoNot) {
+  gm->PowUpSlider = &world.createObject("Gauge").addComponent<Slider>(Slider::Def{.maxValue = 100});
+  gm->SpNum = 2;
+  Enemy& e = enemy({.AddHp = 100});
+  frame();
+  for (int layer : {kLayerBulletPlayer, kLayerPassBulletPlayer}) hit(e, shot(layer, 1));
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), 4);
+  hit(e, shot(kLayerBulletDron, 1));
+  hit(e, shot(kLayerMissilePlayer, 1));
+  e.OnDamage({0, 0, 0}, 60);
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), 4);
+  EXPECT_LT(e.hp, 10000 - 4);  // they all did their damage
 }
 
 TEST_F(EnemiesTest, TheBulletHitEffectRestsForATenthOfASecond) {
