@@ -8,6 +8,7 @@
 
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
 #include "engine/Log.h"
@@ -66,9 +67,9 @@ struct EndState {
   bool bossCame = false, bossKilled = false, cleared = false;
   int gs = -1;
   int gamescore = 0, EnemyCount = 0, EnemiesCount = 0, AllEnemiesCount = 0, GetCoinItemNum = 0;
-  uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0;
+  uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0, savedFrame = 0;
   float timeScaleAfter = 0;
-  int stageName = 0, subStageName = 0;
+  int stageName = 0, subStageName = 0, stars = 0;
   std::string positions;  // every live enemy shot's and item's place, rounded
 
   bool operator==(const EndState&) const = default;
@@ -78,7 +79,7 @@ std::ostream& operator<<(std::ostream& os, const EndState& s) {
   return os << "boss " << s.bossCame << s.bossKilled << " cleared " << s.cleared << " gs " << s.gs << " score "
             << s.gamescore << " kills " << s.EnemyCount << "/" << s.AllEnemiesCount << " left " << s.EnemiesCount
             << " coin items " << s.GetCoinItemNum << " frames " << s.bossOpenFrame << "/" << s.bossAwakeFrame << "/"
-            << s.bossDeadFrame << "/" << s.clearFrame;
+            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
 }
 
 EndState playStageOneOne(uint32_t seed) {
@@ -108,7 +109,7 @@ EndState playStageOneOne(uint32_t seed) {
   pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
   pilot.shotTemplate->getComponent<Bullet>()->power = 60;
 
-  const uint64_t limit = 60 * 240;
+  const uint64_t limit = 60 * 260;
   for (uint64_t f = 0; f < limit; ++f) {
     world.step(1 / 60.f);
     BossControl* bc = gm->BossCtrl.get();
@@ -126,8 +127,9 @@ EndState playStageOneOne(uint32_t seed) {
       s.cleared = true;
       s.clearFrame = f;
     }
-    // A few seconds after the clear the slow motion is over and the field is empty.
-    if (s.cleared && f > s.clearFrame + 60 * 5) break;
+    // The result screen counts the stars and saves the stage's progress.
+    if (s.cleared && !s.savedFrame && EncryptedPlayerPrefs::HasKey("StageName")) s.savedFrame = f;
+    if (s.savedFrame && f > s.savedFrame + 60) break;
   }
   s.gs = static_cast<int>(gm->GS);
   s.gamescore = gm->gamescore;
@@ -136,10 +138,9 @@ EndState playStageOneOne(uint32_t seed) {
   s.AllEnemiesCount = gm->AllEnemiesCount;
   s.GetCoinItemNum = gm->GetCoinItemNum;
   s.timeScaleAfter = Time::timeScale();
-  // The result screen's last step: the stage progress save.
-  if (s.cleared && gm->BossCtrl) gm->BossCtrl->StageClearSave();
   s.stageName = EncryptedPlayerPrefs::GetInt("StageName");
   s.subStageName = EncryptedPlayerPrefs::GetInt("SubStageName");
+  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, 1, 1));
   std::ostringstream pos;
   for (const auto& o : world.objects())
     if (!o->isBeingDestroyed() && o->activeInHierarchy() && (o->compareTag("Items") || o->compareTag("Bullet"))) {
@@ -172,8 +173,11 @@ TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
   EXPECT_LE(s.EnemiesCount, 0);
   EXPECT_GT(s.gamescore, 3000);
   EXPECT_LE(s.GetCoinItemNum, 5);
+  // The result screen's star count ends with the stage progress save.
+  EXPECT_GT(s.savedFrame, s.clearFrame);
   EXPECT_EQ(s.stageName, 1);
   EXPECT_EQ(s.subStageName, 1);
+  EXPECT_GE(s.stars, 1);
 }
 
 TEST(StageRun, ASeededRunEndsInTheSameStateTwice) {
