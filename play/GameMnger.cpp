@@ -388,53 +388,6 @@ Routine GameMnger::ThunderEffect() {
   }
 }
 
-// ---------------------------------------------------------------- small HUD helpers
-
-void GameMnger::FireEffectOn() {
-  if (PM) show(PM->FireEffect, true);
-}
-
-void GameMnger::FireEffectOff() {
-  if (PM) show(PM->FireEffect, false);
-}
-
-void GameMnger::GmaeScore() {
-  if (Text_GameScore) Text_GameScore->setText(formatNumber(std::int64_t{gamescore}));
-}
-
-void GameMnger::GetComeraPosition(float ypos) {
-  const Camera* cam = Camera::main();
-  EffPOS = {cam ? cam->transform().position().x : 0.f, ypos, -2.f};
-}
-
-void GameMnger::DialLogHide() {
-  show(Dialog, false);
-  if (rectTransform) rectTransform->setSizeDelta({150, 174.77f});
-}
-
-void GameMnger::ShieldItem_StartBuff() {
-  StartShieldOn = true;
-  ShieldState = true;
-  if (ShieldSlider) ShieldSlider->setValue(0);
-  if (ShieldOnSlider) ShieldOnSlider->setValue(0);
-  if (PM) {
-    PM->Shield = true;
-    show(PM->shieldEffect, true);
-  }
-  ShieldOn = false;
-  show(ShieldBTN_OBJ, false);
-}
-
-void GameMnger::GoStarGetPopupOff() {
-  show(StarGetPopupObj, false);
-  GS = ClearGohomeBtnON ? GameState::Gohome : GameState::End;
-}
-
-void GameMnger::DronDestroyMoving() {
-  for (Object* o : world().findAllWithTag("PlayerPet"))
-    if (auto* f = o->getComponent<FollowPlayer_Dron>()) f->GameOVerMoving();
-}
-
 // The sub-missions are drawn and shown by their own part of the manager; until it is in
 // place the countdown and the pause screen only show the mission panel.
 void GameMnger::SMissionMessage() { show(SMissionMenu, true); }

@@ -16,6 +16,7 @@
 namespace zv {
 
 class Text;
+class Image;
 class Slider;
 class Button;
 class RectTransform;
@@ -35,7 +36,18 @@ class GameMnger : public Behaviour {
              GetDoubleCoin, GetDoubleCoin2, DoubleCoinOuline, SkipDelay, ContinuMessageObjHide, GameoverBackKey,
              SceneMove, StartBGMPlay, BossSoundStart, SoundOff, SetNoADPrice, DronCtrl, DronCtrl_2test,
              PlayerLoading, ThunderEffect, ThunderEffectCtr, ThunderEffectStop, FireEffectOn, FireEffectOff,
-             GmaeScore, DialLogHide, ShieldItem_StartBuff, GoStarGetPopupOff, DronDestroyMoving)
+             GmaeScore, DialLogHide, ShieldItem_StartBuff, GoStarGetPopupOff, DronDestroyMoving,
+             // score, combo and coins
+             ComboTextON, CoinGet, CoinGet2, CoinGet3, StageScoreMessage, ScoreMessageText,
+             // skills
+             ShieldItem, ItemBomb, ShieldOff_StartBuff, ShieldOff, BombShieldOFF, BulletDEL, MissileDEL, EnemiesDEL,
+             SkillUiCtr, EnemyHitSlider, SpMaxColorEffect, SpMaxColorEffectOFF, SpMaxColor, ChargeSkill,
+             NonPowerText, PowerUPGaugeCtrl, ItemUI, ItemUIOff, ItemUiControl, ItemLaser, ClickFire, ClickPowerUp,
+             LaserReadyEffectOFF, ShieldCoolTime, BombCoolTime, ShieldTimer,
+             // results
+             StageClearText, Star1On, Star2On, Star3On, StarSave, ResultStarCount, ResultCoinsGetCount,
+             ResultCoinsGameOver, ResultScoreCount, ResultAchieveKill, ResultAchieveSkill, ResultAchieveCombo,
+             ResultKillEnemies, GoStarGetPopup, LastClearStageCheck)
 
   // ---- state
   GameState GS = GameState::Play;
@@ -115,6 +127,7 @@ class GameMnger : public Behaviour {
   Ref<Text> DialogText;
   Ref<RectTransform> rectTransform;  // the dialog's rectangle
   Ref<Object> UIBoss, UIBossHP;
+  Ref<Object> BossAttackSlider, BossDefenceSlider, SpGroup, LowQualityLevel, TempBackground;  // boss panel bars, HUD group, backgrounds
   Ref<Slider> UIBossSlider;
   Ref<Text> BossName;
   Ref<Slider> HeartSlider, MoveFactorSlider, StarSlider;
@@ -128,6 +141,34 @@ class GameMnger : public Behaviour {
   bool ClearGohomeBtnON = false;
   float ChangedUiPosX = 0;
   glm::vec3 EffPOS{0};
+
+  // ---- score, combo and the messages of the HUD
+  Ref<Text> comboX2Text, comboMessage;
+  Ref<Object> ComboText;  // the combo banner, parked left of the screen
+  Ref<Object> ComboEffect, ScoreStartEff, TitleEff, TitleHighScoEff, TitlePerpectEff;  // templates
+  Ref<Object> ScoreTitleText;
+
+  // ---- skills: the shield and bomb buttons, the special bars and the skill menu
+  Ref<Text> ShieldTimerText;
+  std::vector<Ref<Object>> PlayerBombObj;  // the bomb's extra visuals of planes 2, 5 and 12
+  Ref<Slider> PowUpSlider2;
+  Ref<Image> PowUpSlider3;  // the gauge's frame
+  Ref<Object> Eff_SkillLeve1, Eff_SkillLeve2, Eff_SkillLeve3, MaxGuageIMG;
+  Ref<Object> ChargeBtnObj, ChargeLockBtnObj;
+  bool PlayerCharge = false;
+
+  // ---- results
+  int StageStar = 0, BonusStar = 0, BestStageStar = 0;
+  bool FirstClear = false;
+  int AllKillCount = 0;
+  bool MissionComplete = false;
+  std::vector<Ref<Object>> ResultStar;
+  Ref<Object> StageClearImg, GoHomeObj, UIShare, FirstClearIconObj;
+  Ref<Text> ResultStarText, StageCoinsText, BonusCoinsText, FirstClearTxt, FirstClearCoinTxt, MissionText,
+      MissionBonusText;
+  Ref<Text> InfiStageCoinsText, InfiBonusCoinsText, InfiResultCoin, InfiResultScore, INfiesultBestScoreText,
+      InfiTitleScoreText;
+  Ref<Text> CoinGameOver, ResultCoinGameOver;
 
   // ---- continue, game over, results
   Ref<Object> UIContinue, OBJ_ContineCount, OBJ_ContinuCoine, OBJ_ContineCoinBtn, OBJ_ContinueAdBtn;
@@ -223,15 +264,73 @@ class GameMnger : public Behaviour {
   void ThunderEffectStop();
   Routine ThunderEffect();
 
-  // ---- small HUD helpers the Parts above lean on
+  // ---- score, combo, coins and the HUD's messages
+  // One enemy killed by the player, after it has added its worth to gamescore.
+  void Score();
+  void GmaeScore();
+  void ComboTextON();
+  void CoinGet();
+  void CoinGet2();
+  void CoinGet3();
+  void GetComeraPosition(float ypos);
+  void StageScoreMessage();
+  void ScoreMessageText();
+  void DialLogHide();
   void FireEffectOn();
   void FireEffectOff();
-  void GmaeScore();
-  void GetComeraPosition(float ypos);
-  void DialLogHide();
+
+  // ---- skills
+  void ShieldItem();
+  void ItemBomb();
   void ShieldItem_StartBuff();
+  void ShieldOff_StartBuff();
+  void ShieldOff();
+  void BombShieldOFF();
+  void BulletDEL();
+  void MissileDEL();
+  void EnemiesDEL();
+  void SkillUiCtr();
+  void EnemyHitSlider();
+  void SpMaxColorEffect();
+  void SpMaxColorEffectOFF();
+  Routine SpMaxColor();
+  void ChargeSkill();
+  void NonPowerText();
+  void PowerUPGaugeCtrl();
+  void ItemUI();
+  void ItemUIOff();
+  void ItemUiControl();
+  void ItemLaser();
+  void ClickFire();
+  void ClickPowerUp();
+  void LaserReadyEffectOFF();
+  Routine ShieldCoolTime();
+  Routine BombCoolTime();
+  Routine ShieldTimer();
+
+  // ---- results, stars and records
+  void StageClearText();
+  void Star1On();
+  void Star2On();
+  void Star3On();
+  // The sub-stage's saved stars into BestStageStar (0 when none, which makes this a first clear).
+  int StarLoad();
+  void StarSave();
+  Routine ResultStarCount();
+  Routine ResultCoinsGetCount();
+  Routine ResultCoinsGameOver();
+  Routine ResultScoreCount();
+  void ResultAchieveKill();
+  void ResultAchieveSkill();
+  void ResultAchieveCombo();
+  void ResultKillEnemies();
+  void GoStarGetPopup();
   void GoStarGetPopupOff();
   void DronDestroyMoving();
+  void LastClearStageCheck();
+  // An ad result handed in directly.
+  void Result(int value);
+
   // The sub-mission hooks of the countdown and the pause screen.
   void SMissionMessage();
   void SMissionING();
@@ -253,10 +352,22 @@ class GameMnger : public Behaviour {
   // layout moves by world distances.
   static float UiUnits(float world);
 
+  // Shows a message in the dialog box and hides it after a while.
+  void ShowDialog(float width, const std::string& text, float hideAfter, float height = 174.77f);
+  // The hold gauge's "level k ready": the flag, the level, the dialog and the ready effect.
+  void LaserReadyLevel(int k, const std::string& text, bool bigDialog);
+  Object* Spawn(const Ref<Object>& tmpl, glm::vec3 at);
+  // Counts a text up from `from` until `amount` is added, `step` at a time.
+  Routine CountUp(Ref<Text> text, int from, int amount, int step, int sound, float wait, bool extraFrame);
+  float SkillFull() const { return SkillCoolTime + 20; }
+  float Stock() const;
+
   // The lightning's kept light.
   Color thunderColor_{};
   float thunderIntensity_ = 1;
   bool missionTuto_ = false;
+  // The results of a play (stage clear or game over) bank its coins once.
+  bool resultsStarted_ = false;
 };
 
 }  // namespace zv

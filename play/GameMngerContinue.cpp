@@ -259,14 +259,26 @@ void GameMnger::GoGameOverUi() {
   swGameTime.stop();
   GS = GameState::Gameover;
   if (LLangP && LLangP->BGMAS) LLangP->BGMAS->stop();
+  // However often the game-over screen is asked for, its results count once.
+  const bool results = !resultsStarted_;
+  resultsStarted_ = true;
   if (InfinityMode) {
     show(UIInGame, false);
     show(UIInfinityGameOver, true);
-  } else if (GameOverImg) {
-    show(GameOverImg, true);
-    Tween::moveBy(*GameOverImg, {{"y", -UiUnits(2)}, {"time", 1}, {"easetype", "easeOutElastic"},
-                                 {"ignoretimescale", true}});
-    SoundPlay(1);
+    if (results) startRoutine("ResultCoinsGetCount");
+  } else {
+    if (GameOverImg) {
+      show(GameOverImg, true);
+      Tween::moveBy(*GameOverImg, {{"y", -UiUnits(2)}, {"time", 1}, {"easetype", "easeOutElastic"},
+                                   {"ignoretimescale", true}});
+      SoundPlay(1);
+    }
+    if (results) {
+      startRoutine("ResultCoinsGameOver");
+      ResultAchieveKill();
+      ResultAchieveSkill();
+      ResultAchieveCombo();
+    }
   }
   show(UIContinue, false);
   if (GameOverReplayBtn && !ReplayAllowed()) GameOverReplayBtn->setInteractable(false);

@@ -334,8 +334,10 @@ constexpr const OwnGun* ownGun(MainGunId g) {
 constexpr bool everyGunHasOneKind() {
   for (size_t i = 0; i < std::size(kMainGunNames); ++i) {
     const auto g = static_cast<MainGunId>(i);
-    const int kinds = (patternGun(g) ? 1 : 0) + (ownGun(g) ? 1 : 0) + (g == MainGunId::P12StartFire ? 1 : 0) +
-                      (g == MainGunId::P17StartFire ? 1 : 0);
+    // Counted by value: the sanitizer build cannot compare element addresses at compile time.
+    int kinds = (g == MainGunId::P12StartFire ? 1 : 0) + (g == MainGunId::P17StartFire ? 1 : 0);
+    for (const PatternGun& p : kPatternGuns) kinds += p.gun == g ? 1 : 0;
+    for (const OwnGun& o : kOwnGuns) kinds += o.gun == g ? 1 : 0;
     if (kinds != 1) return false;
   }
   return true;

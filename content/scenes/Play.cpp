@@ -3,6 +3,7 @@
 // stage itself (enemies, ground, lighting flags) comes with the wave template the manager
 // loads.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/Ui.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
@@ -11,6 +12,8 @@
 #include "engine/render/Lighting.h"
 #include "play/Difficulty.h"
 #include "play/GameMnger.h"
+#include "play/ControlBoxArea.h"
+#include "play/ScoreTitleImg.h"
 #include "play/Zones.h"
 #include "services/VideoAdsManager.h"
 #include "text/play/Localizing_Language_Play.h"
@@ -26,6 +29,26 @@ void englishTexts(Localizing_Language_Play& t) {
   t.ComboMessageSRT1 = "Good!";
   t.ComboMessageSRT2 = "Great!";
   t.ComboMessageSRT3 = "Excellent!";
+  t.DialogText2 = "No special charged yet";
+  t.DialogText3 = "Special Lv1 ready";
+  t.DialogText4 = "Special Lv2 ready";
+  t.DialogText5 = "Special ready: let go!";
+  t.DialogText9 = "Shield ready";
+  t.DialogText11 = "Bomb ready";
+  t.MCompleteStr = "Mission complete";
+  t.MFailedStr = "Mission failed";
+  t.InfiClearText2 = "So close!";
+  t.InfiClearText3 = "Great run";
+  t.InfiClearText4 = "Good run";
+  t.InfiClearText5 = "Not bad";
+  t.InfiClearText6 = "Keep trying";
+  t.InfiClearText7 = "Try again";
+}
+
+// A label that the results switch on when its number comes.
+Text& label(ObjectBuilder parent, const char* name, Place at, const char* caption, int size = 40) {
+  auto o = rect(parent, name, at);
+  return text(o, caption, size);
 }
 
 Ref<Component> ref(Component& c) { return &c; }
@@ -65,9 +88,18 @@ void registerPlayScene() {
     for (int i = 0; i < 4; ++i) gm.EMhitEffect.emplace_back(Resources::load("Prefab/MissileHit" + std::to_string(i)));
     // Until the endless waves have their own templates, every start wave plays the fallback.
     for (int w = 0; w <= 16; ++w) gm.InfiWaves.emplace_back(Resources::load(kFallbackWaveTemplate));
-    for (const char* clip : {"sfx_coin", "sfx_gameover", "sfx_continue", "sfx_star", "sfx_result", "sfx_click", "sfx_count"})
+    for (const char* clip :
+         {"sfx_coin", "sfx_gameover", "sfx_continue", "sfx_star", "sfx_result", "sfx_click", "sfx_count", "sfx_tally"})
       gm.Sound.push_back({clip, 0.3f});
     gm.DoubleCoinEff = Resources::load("Prefab/DoubleCoinEff");
+    gm.ComboEffect = Resources::load("Prefab/Effect/Combo");
+    gm.ScoreStartEff = Resources::load("Prefab/Effect/ScoreStart");
+    gm.TitleEff = Resources::load("Prefab/Effect/Title");
+    gm.TitleHighScoEff = Resources::load("Prefab/Effect/TitleHighScore");
+    gm.TitlePerpectEff = Resources::load("Prefab/Effect/TitlePerfect");
+    // The bomb's extra visuals of planes 2, 5 and 12, in that order.
+    for (const char* path : {"Prefab/Effect/BombP2", "Prefab/Effect/BombP5", "Prefab/Effect/BombP12"})
+      gm.PlayerBombObj.emplace_back(Resources::load(path));
 
     // ---- the HUD
     auto hud = canvas(b, "HUD", 10);
@@ -81,31 +113,85 @@ void registerPlayScene() {
     gm.PauseBtn = &pause.object();
     auto score = rect(play, "ScoreText", {kTopLeft, {260, -80}, {420, 80}});
     gm.Text_GameScore = &text(score, "0", 56, Color::white(), TextAnchor::MiddleLeft);
-    auto combo = rect(play, "ComboText", {kTopLeft, {260, -150}, {300, 60}});
+    auto combo = rect(play, "ComboCaption", {kTopLeft, {260, -150}, {300, 60}});
     gm.Text_Combo = &text(combo, "", 40, rgb(255, 220, 80), TextAnchor::MiddleLeft);
+    auto coins = rect(play, "CoinText", {kTopRight, {-460, -80}, {260, 80}});
+    gm.Text_Coin = &text(coins, "0", 48, rgb(255, 220, 60), TextAnchor::MiddleRight);
+    auto shieldTime = rect(play, "ShieldTimerText", {kCenter, {0, -560}, {300, 80}});
+    gm.ShieldTimerText = &text(shieldTime, "", 48, rgb(120, 220, 255));
+    gm.ShieldTimerText->setEnabled(false);
+
+    // The combo banner waits left of the screen and crosses it at each step.
+    auto banner = rect(inGame, "ComboText", {kCenter, {-1138, 520}, {900, 160}});
+    image(banner, rgb(40, 20, 60, 200)).setRaycastTarget(false);
+    auto bannerX = rect(banner, "comboX2Text", {kCenter, {-280, 0}, {260, 140}});
+    gm.comboX2Text = &text(bannerX, "", 90, rgb(255, 220, 80));
+    auto bannerMessage = rect(banner, "comboMessage", {kCenter, {140, 0}, {560, 140}});
+    gm.comboMessage = &text(bannerMessage, "", 56);
+    gm.ComboText = &banner.object();
+
+    // The special gauge: three bars under one frame, the caption and the level effects.
+    auto gaugeFrame = rect(play, "PowUpGauge", {kTopLeft, {260, -300}, {420, 70}});
+    gm.PowUpSlider3 = &image(gaugeFrame, rgb(255, 116, 84));
+    const char* bars[3] = {"PowUpSlider", "PowUpSlider1", "PowUpSlider2"};
+    Ref<Slider>* barFields[3] = {&gm.PowUpSlider, &gm.PowUpSlider1, &gm.PowUpSlider2};
+    for (int i = 0; i < 3; ++i) {
+      auto bar = rect(gaugeFrame, bars[i], {kCenter, {-130.0f + 130.0f * static_cast<float>(i), 0}, {120, 40}});
+      *barFields[i] = &slider(bar, 0, 100, 0);
+    }
+    auto spText = rect(gaugeFrame, "SpText", {kCenter, {0, 55}, {200, 40}});
+    gm.SpText = &text(spText, "SP", 32);
+    const char* levelEffects[3] = {"Eff_SkillLeve1", "Eff_SkillLeve2", "Eff_SkillLeve3"};
+    Ref<Object>* levelFields[3] = {&gm.Eff_SkillLeve1, &gm.Eff_SkillLeve2, &gm.Eff_SkillLeve3};
+    for (int i = 0; i < 3; ++i) {
+      auto eff = rect(gaugeFrame, levelEffects[i], {kCenter, {-130.0f + 130.0f * static_cast<float>(i), 0}, {130, 60}})
+                     .active(false);
+      image(eff, rgb(255, 255, 160, 90)).setRaycastTarget(false);
+      *levelFields[i] = &eff.object();
+    }
+    auto maxGauge = rect(gaugeFrame, "MaxGuageIMG", {kCenter, {0, 0}, {440, 90}}).active(false);
+    image(maxGauge, rgb(255, 255, 255, 70)).setRaycastTarget(false);
+    gm.MaxGuageIMG = &maxGauge.object();
+    auto special = rect(play, "SkillLaser", {kBottomRight, {-160, 330}, {180, 180}}).active(false);
+    Image& specialImage = image(special, rgb(200, 80, 200));
+    special.add<Button>().addBinding(g, "ChargeSkill");
+    gm.SkillLaser = &special.object();
     auto hearts = rect(play, "HeartSlider", {kTopLeft, {200, -230}, {240, 30}});
     gm.HeartSlider = &slider(hearts, 0, 3, 0, true);
     auto stars = rect(inGame, "StarSlider", {kBottomLeft, {200, 120}, {300, 30}});
     gm.StarSlider = &slider(stars, 0, 10, 0, true);
-    auto shieldSlider = rect(inGame, "ShieldSlider", {kBottomLeft, {120, 220}, {160, 20}});
-    gm.ShieldSlider = &slider(shieldSlider, 0, 55, 55);
+    // The skills' cool-downs on the HUD; their buttons wait in the skill menu.
     auto shieldOn = rect(inGame, "ShieldOnSlider", {kBottomLeft, {120, 250}, {160, 20}});
     gm.ShieldOnSlider = &slider(shieldOn, 0, 55, 0);
-    auto bombSlider = rect(inGame, "BombSlider", {kBottomLeft, {320, 220}, {160, 20}});
-    gm.BombSlider = &slider(bombSlider, 0, 55, 55);
     auto bombOn = rect(inGame, "BombOnSlider", {kBottomLeft, {320, 250}, {160, 20}});
     gm.BombOnSlider = &slider(bombOn, 0, 55, 0);
-    auto shieldBtn = rect(inGame, "ShieldBTN", {kBottomLeft, {120, 330}, {140, 140}}).active(false);
-    button(shieldBtn, "S", rgb(80, 160, 220));
-    gm.ShieldBTN_OBJ = &shieldBtn.object();
-    auto itemBtn = rect(inGame, "ItemButton", {kBottomLeft, {320, 330}, {140, 140}}).active(false);
-    button(itemBtn, "B", rgb(220, 120, 60));
-    gm.ItemButton = &itemBtn.object();
     auto itemOn = rect(inGame, "ItemOnBtn", {kBottomLeft, {520, 330}, {140, 140}});
-    image(itemOn, rgb(220, 120, 60, 120));
+    button(itemOn, "SKILL", rgb(220, 120, 60), g, "ItemUI");
     gm.ItemOnBtn = &itemOn.object();
-    auto charge = rect(inGame, "ChargeButton", {kBottom, {0, 120}, {200, 120}}).active(false);
-    button(charge, "SP", rgb(200, 80, 200));
+
+    // The skill menu: the play stands still while it is open.
+    auto itemBtn = rect(inGame, "ItemButton", {kBottom, {0, 420}, {900, 360}}).active(false);
+    image(itemBtn, rgb(20, 20, 40, 210));
+    auto shieldBtn = rect(itemBtn, "ShieldBTN", {kCenter, {-300, 40}, {200, 200}}).active(false);
+    button(shieldBtn, "SHIELD", rgb(80, 160, 220), g, "ShieldItem");
+    gm.ShieldBTN_OBJ = &shieldBtn.object();
+    auto shieldSlider = rect(itemBtn, "ShieldSlider", {kCenter, {-300, -100}, {200, 24}});
+    gm.ShieldSlider = &slider(shieldSlider, 0, 55, 55);
+    auto bombBtn = rect(itemBtn, "BombBTN", {kCenter, {0, 40}, {200, 200}}).active(false);
+    button(bombBtn, "BOMB", rgb(220, 120, 60), g, "ItemBomb");
+    gm.BombBTN_OBJ = &bombBtn.object();
+    auto bombSlider = rect(itemBtn, "BombSlider", {kCenter, {0, -100}, {200, 24}});
+    gm.BombSlider = &slider(bombSlider, 0, 55, 55);
+    auto closeMenu = rect(itemBtn, "ItemUIOff", {kTopRight, {-60, -60}, {90, 90}});
+    button(closeMenu, "X", rgb(90, 90, 90), g, "ItemUIOff");
+    gm.ItemButton = &itemBtn.object();
+    auto charge = rect(inGame, "ChargeButton", {kBottom, {300, 460}, {200, 200}}).active(false);
+    auto chargeOpen = rect(charge, "ChargeBtnObj", {kCenter, {0, 0}, {200, 200}});
+    button(chargeOpen, "SP", rgb(200, 80, 200), g, "ChargeSkill");
+    gm.ChargeBtnObj = &chargeOpen.object();
+    auto chargeLocked = rect(charge, "ChargeLockBtnObj", {kCenter, {0, 0}, {200, 200}}).active(false);
+    image(chargeLocked, rgb(90, 60, 90));
+    gm.ChargeLockBtnObj = &chargeLocked.object();
     gm.ChargeButton = &charge.object();
 
     // The control box: the scene puts it on the left; the default layout mirrors it.
@@ -113,6 +199,11 @@ void registerPlayScene() {
     image(controlBox, rgb(255, 255, 255, 40));
     gm.ControlBoxOBJ = &controlBox.object();
     gm.ControlBoxCol = &controlBox.object();
+    auto& fader = controlBox.add<ControlBoxArea>();
+    fader.ChargeIMG = &specialImage;
+    fader.BombSliderIMG = gm.BombOnSlider->gameObject().getComponent<Image>();
+    fader.ShieldSliderIMG = gm.ShieldOnSlider->gameObject().getComponent<Image>();
+    fader.BombButtonIMG = itemOn.object().getComponent<Image>();
 
     auto startText = rect(hud, "StartText", {kCenter, {0, 200}, {600, 300}});
     gm.StartText = &text(startText, "", 160, rgb(255, 240, 120));
@@ -139,6 +230,7 @@ void registerPlayScene() {
     auto bossHp = rect(hud, "UIBossHP", {kTop, {0, -260}, {800, 40}}).active(false);
     gm.UIBossSlider = &slider(bossHp, 0, 1, 1);
     gm.UIBossHP = &bossHp.object();
+    fillEnemyRewards(gm);  // coins, items, the floating score and the boss panel's bars
 
     auto heart1 = rect(hud, "AddHeart1Pos", {kTopLeft, {140, -230}, {10, 10}});
     gm.AddHeart1Pos = &heart1.object();
@@ -172,14 +264,6 @@ void registerPlayScene() {
     gm.ControlSelectL_OBJ = &markL.object();
     gm.UIPause = &pauseUi.object();
 
-    auto escape = rect(hud, "UIEscape", {kCenter, {0, 0}, {800, 500}}).active(false);
-    image(escape, rgb(0, 0, 0, 200));
-    auto quit = rect(escape, "ExitBtn", {kCenter, {-180, -120}, {300, 120}});
-    button(quit, "QUIT", rgb(170, 70, 70), g, "GameExit");
-    auto stay = rect(escape, "StayBtn", {kCenter, {180, -120}, {300, 120}});
-    button(stay, "PLAY", rgb(60, 160, 90), g, "OffEscape");
-    gm.UIEscape = &escape.object();
-
     // ---- continue
     auto cont = rect(hud, "UIContinue", {kCenter, {0, 0}, {1080, 1920}}).active(false);
     image(cont, rgb(0, 0, 0, 170));
@@ -210,15 +294,60 @@ void registerPlayScene() {
     // ---- game over and its results
     auto over = rect(hud, "GameOverImg", {kCenter, {0, 200}, {900, 1100}}).active(false);
     image(over, rgb(30, 10, 10, 230));
-    auto overReplay = rect(over, "GameOverReplayBtn", {kBottom, {-200, 120}, {340, 130}});
-    gm.GameOverReplayBtn = &button(overReplay, "REPLAY", rgb(70, 110, 170), g, "AD_Replay");
-    auto overTitle = rect(over, "GameOverTitleBtn", {kBottom, {200, 120}, {340, 130}});
-    button(overTitle, "TITLE", rgb(170, 70, 70), g, "AD_GoTitle");
-    auto resultCoin = rect(over, "ResultCoin", {kCenter, {0, 100}, {500, 90}});
+    Text& coinsLabel = label(over, "CoinsTextGameOVer", {kCenter, {-200, 160}, {300, 70}}, "COINS");
+    coinsLabel.setEnabled(false);
+    texts.CoinsTextGameOVer = &coinsLabel;
+    gm.CoinGameOver = &label(over, "CoinGameOver", {kCenter, {180, 160}, {400, 70}}, "", 56);
+    Text& totalLabel = label(over, "TotalTextGameOVer", {kCenter, {-200, 60}, {300, 70}}, "TOTAL");
+    totalLabel.setEnabled(false);
+    texts.TotalTextGameOVer = &totalLabel;
+    gm.ResultCoinGameOver = &label(over, "ResultCoinGameOver", {kCenter, {180, 60}, {400, 70}}, "", 56);
+
+    // The stage-clear screen: stars, the coins with their bonuses, the rating and the way out.
+    auto clear = rect(hud, "StageClearImg", {kCenter, {0, 100}, {960, 1500}}).active(false);
+    image(clear, rgb(10, 30, 40, 230));
+    for (int i = 0; i < 3; ++i) {
+      auto star = rect(clear, "ResultStar" + std::to_string(i + 1),
+                       {kTop, {-200.0f + 200.0f * static_cast<float>(i), -140}, {160, 160}})
+                      .active(false);
+      image(star, rgb(255, 220, 60), "star");
+      gm.ResultStar.emplace_back(&star.object());
+    }
+    gm.ResultStarText = &label(clear, "ResultStarText", {kTop, {0, -260}, {300, 70}}, "", 48);
+    label(clear, "StageCoinsLabel", {kTop, {-200, -360}, {360, 60}}, "COINS");
+    gm.StageCoinsText = &label(clear, "StageCoinsText", {kTop, {220, -360}, {360, 60}}, "");
+    label(clear, "BonusCoinsLabel", {kTop, {-200, -440}, {360, 60}}, "STAGE BONUS");
+    gm.BonusCoinsText = &label(clear, "BonusCoinsText", {kTop, {220, -440}, {360, 60}}, "");
+    gm.FirstClearTxt = &label(clear, "FirstClearTxt", {kTop, {-200, -520}, {360, 60}}, "FIRST CLEAR");
+    gm.FirstClearCoinTxt = &label(clear, "FirstClearCoinTxt", {kTop, {220, -520}, {360, 60}}, "");
+    auto firstIcon = rect(clear, "FirstClearIconObj", {kTop, {-420, -520}, {50, 50}}).active(false);
+    image(firstIcon, rgb(128, 128, 128));
+    gm.FirstClearIconObj = &firstIcon.object();
+    gm.MissionText = &label(clear, "MissionText", {kTop, {-200, -600}, {360, 60}}, "");
+    gm.MissionBonusText = &label(clear, "MissionBonusText", {kTop, {220, -600}, {360, 60}}, "");
+    auto resultCoin = rect(clear, "ResultCoin", {kCenter, {0, 40}, {500, 90}});
     gm.ResultCoin = &text(resultCoin, "0", 64);
-    auto doubleTxt = rect(over, "ResultDoubleCoinTxt", {kCenter, {0, 10}, {500, 70}});
+    auto doubleTxt = rect(clear, "ResultDoubleCoinTxt", {kCenter, {0, -40}, {500, 70}});
     gm.ResultDoubleCoinTxt = &text(doubleTxt, "", 40, rgb(255, 220, 60));
-    auto doubleBtn = rect(over, "DoubleCoinBtn", {kCenter, {0, -120}, {420, 130}});
+    auto rating = rect(clear, "ClearMessage_Clone", {kCenter, {0, -200}, {700, 160}});
+    auto& ratingImages = rating.add<ScoreTitleImg>();
+    for (int i = 0; i < 5; ++i) {
+      auto img = rect(rating, "Rating" + std::to_string(i), {kCenter, {0, 0}, {700, 160}}).active(false);
+      image(img, rgb(80 + 40 * i, 80 + 30 * i, 200 - 30 * i));
+      ratingImages.IMG.emplace_back(&img.object());
+    }
+    texts.ClearMessage_Clone = &rating.object();
+    auto scoreTitle = rect(clear, "ScoreTitleText", {kCenter, {-1138, -330}, {700, 90}});
+    text(scoreTitle, "SCORE", 56, rgb(255, 240, 160));
+    gm.ScoreTitleText = &scoreTitle.object();
+    auto goHome = rect(clear, "GoHomeObj", {kBottom, {0, 120}, {900, 140}}).active(false);
+    auto clearReplay = rect(goHome, "ClearReplayBtn", {kCenter, {-200, 0}, {340, 130}});
+    button(clearReplay, "REPLAY", rgb(70, 110, 170), g, "AD_Replay");
+    auto clearTitle = rect(goHome, "ClearTitleBtn", {kCenter, {200, 0}, {340, 130}});
+    button(clearTitle, "TITLE", rgb(170, 70, 70), g, "AD_GoTitle");
+    gm.GoHomeObj = &goHome.object();
+    gm.StageClearImg = &clear.object();
+    auto doubleBtn = rect(clear, "DoubleCoinBtn", {kCenter, {0, -500}, {420, 130}}).active(false);
     Button& doubleButton = button(doubleBtn, "x2", rgb(200, 160, 40));
     doubleButton.addListener([gmRef] {
       if (gmRef) gmRef->ShowDoubleCoinAD(50);
@@ -238,11 +367,32 @@ void registerPlayScene() {
 
     auto infiOver = rect(hud, "UIInfinityGameOver", {kCenter, {0, 0}, {900, 1100}}).active(false);
     image(infiOver, rgb(10, 10, 40, 230));
-    auto infiReplay = rect(infiOver, "ReplayBtn", {kBottom, {-200, 120}, {340, 130}});
-    button(infiReplay, "REPLAY", rgb(70, 110, 170), g, "AD_Replay");
-    auto infiTitle = rect(infiOver, "TitleBtn", {kBottom, {200, 120}, {340, 130}});
-    button(infiTitle, "TITLE", rgb(170, 70, 70), g, "AD_GoTitle");
+    gm.INfiesultBestScoreText = &label(infiOver, "INfiesultBestScoreText", {kTop, {0, -120}, {700, 100}}, "0", 80);
+    gm.InfiTitleScoreText = &label(infiOver, "InfiTitleScoreText", {kTop, {0, -240}, {800, 120}}, "", 150);
+    label(infiOver, "InfiStageCoinsLabel", {kCenter, {-200, 120}, {360, 60}}, "COINS");
+    gm.InfiStageCoinsText = &label(infiOver, "InfiStageCoinsText", {kCenter, {200, 120}, {360, 60}}, "");
+    label(infiOver, "InfiBonusCoinsLabel", {kCenter, {-200, 40}, {360, 60}}, "WAVE BONUS");
+    gm.InfiBonusCoinsText = &label(infiOver, "InfiBonusCoinsText", {kCenter, {200, 40}, {360, 60}}, "");
+    gm.InfiResultCoin = &label(infiOver, "InfiResultCoin", {kCenter, {0, -60}, {500, 80}}, "", 60);
+    label(infiOver, "InfiResultScoreLabel", {kCenter, {-200, -160}, {360, 60}}, "BEST");
+    gm.InfiResultScore = &label(infiOver, "InfiResultScore", {kCenter, {200, -160}, {360, 60}}, "");
+    // The share button's reward and capture come with their own work; it only shows here.
+    auto share = rect(infiOver, "UIShare", {kBottom, {0, 320}, {340, 110}}).active(false);
+    button(share, "SHARE", rgb(60, 140, 200));
+    gm.UIShare = &share.object();
     gm.UIInfinityGameOver = &infiOver.object();
+
+    // The way out of the game-over and endless screens, shown once their coins are banked;
+    // the quit screen of the pause shows the same panel.
+    auto escape = rect(hud, "UIEscape", {kBottom, {0, 260}, {1000, 170}}).active(false);
+    image(escape, rgb(0, 0, 0, 200));
+    auto leaveReplay = rect(escape, "GameOverReplayBtn", {kCenter, {-330, 0}, {300, 130}});
+    gm.GameOverReplayBtn = &button(leaveReplay, "REPLAY", rgb(70, 110, 170), g, "AD_Replay");
+    auto leaveTitle = rect(escape, "GameOverTitleBtn", {kCenter, {0, 0}, {300, 130}});
+    button(leaveTitle, "TITLE", rgb(170, 70, 70), g, "AD_GoTitle");
+    auto quit = rect(escape, "ExitBtn", {kCenter, {330, 0}, {300, 130}});
+    button(quit, "QUIT", rgb(120, 40, 40), g, "GameExit");
+    gm.UIEscape = &escape.object();
 
     auto popup = rect(hud, "StarGetPopup", {kCenter, {0, 0}, {700, 500}}).active(false);
     image(popup, rgb(40, 40, 80, 230));

@@ -14,6 +14,7 @@ void registerSprites() {
   Sprites::define("enemy_a", {Shape::Circle, {0.9f, 0.9f}, rgb(220, 70, 70)});
   Sprites::define("ground_block", {Shape::Rectangle, {12.0f, 47.5f}, rgb(40, 90, 110)});
   Sprites::define("ground_stripe", {Shape::Rectangle, {12.0f, 0.6f}, rgb(60, 120, 140)});
+  Sprites::define("star", {Shape::Triangle, {1.0f, 1.0f}, rgb(255, 220, 60)});
 }
 
 void registerEffectTemplates() {
@@ -35,6 +36,16 @@ void registerEffectTemplates() {
   for (int i = 0; i < 4; ++i) Resources::define("Prefab/MissileHit" + std::to_string(i), burst(rgb(255, 200, 80)));
   Resources::define("Prefab/InfiStartBtnEff", burst(rgb(255, 255, 120)));
   Resources::define("Prefab/DoubleCoinEff", burst(rgb(255, 220, 60)));
+  // The combo step and the score rating of the results.
+  Resources::define("Prefab/Effect/Combo", burst(rgb(255, 200, 80)));
+  Resources::define("Prefab/Effect/ScoreStart", burst(rgb(255, 255, 255)));
+  Resources::define("Prefab/Effect/Title", burst(rgb(255, 240, 120)));
+  Resources::define("Prefab/Effect/TitleHighScore", burst(rgb(120, 255, 160)));
+  Resources::define("Prefab/Effect/TitlePerfect", burst(rgb(255, 120, 255)));
+  // The bomb's extra visuals of planes 2, 5 and 12.
+  Resources::define("Prefab/Effect/BombP2", burst(rgb(255, 160, 60)));
+  Resources::define("Prefab/Effect/BombP5", burst(rgb(255, 90, 60)));
+  Resources::define("Prefab/Effect/BombP12", burst(rgb(255, 255, 120)));
 }
 
 }  // namespace zv::content
