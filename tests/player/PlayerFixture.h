@@ -42,7 +42,7 @@ namespace zv::test {
 // The manager with its hooks off; the methods the plane reaches by name are recorded.
 class TestHub : public GameMnger {
   ZV_METHODS_BASE(TestHub, GameMnger, CoinGet, CoinGet2, CoinGet3, SkillUiCtr, ShieldOff_StartBuff, ShieldItem,
-                  BulletDEL, MissileDEL, StageClearText, EnemyHitSlider)
+                  BulletDEL, MissileDEL, StageClearText)
   void onCreate() override {}
   void onStart() override {}
   void onUpdate() override {}
@@ -62,7 +62,6 @@ class TestHub : public GameMnger {
   void BulletDEL() { record("BulletDEL"); }
   void MissileDEL() { record("MissileDEL"); }
   void StageClearText() { record("StageClearText"); }
-  void EnemyHitSlider() { record("EnemyHitSlider"); }
 
  private:
   void coinBy(int n, const char* name) {

@@ -65,11 +65,12 @@ class BeamTest : public GunTest {
 TEST_F(BeamTest, ACycleIsFourTicksAndAFrameDamagingOnThreeWithOneSparkAndOneGaugeGain) {
   beam(1);
   Enemy& e = target(5);
+  gm->SpNum = 1;  // a whole point a hit, as the gauge's bar counts
   gm->GunFire = true;
   ASSERT_GT(untilFirstTick(e), 0);
   // Tick 1 has just run: one spark, one gain, one sound, the narrow width.
   EXPECT_EQ(countOf("copy:spark"), 1);
-  EXPECT_EQ(countOf("EnemyHitSlider"), 1);
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), 1);
   EXPECT_EQ(shotSounds(), 1);
   EXPECT_FLOAT_EQ(line->startWidth(), 0.8f * 0.5f);
 
@@ -87,7 +88,7 @@ TEST_F(BeamTest, ACycleIsFourTicksAndAFrameDamagingOnThreeWithOneSparkAndOneGaug
     EXPECT_FLOAT_EQ(line->endWidth(), f.width);
   }
   EXPECT_EQ(countOf("copy:spark"), 2);
-  EXPECT_EQ(countOf("EnemyHitSlider"), 2);
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), 2);
   EXPECT_EQ(shotSounds(), 2);
   EXPECT_NEAR(power(), kBase * 0.35f * 40, 1e-2f);
 }
@@ -129,12 +130,13 @@ TEST_F(BeamTest, SomethingOnTheEnemyLayersThatIsNoEnemyEndsTheBeamThereAndTakesN
   beam(1);
   Enemy& behind = target(6);
   blocker(3, kLayerEnemyPart, false);
+  gm->SpNum = 1;
   gm->GunFire = true;
   frames(20);
   EXPECT_NEAR(line->getPosition(1).y, 2.75f, 1e-4f);
   EXPECT_FLOAT_EQ(behind.hp, 100000) << "nothing reaches past it";
   EXPECT_EQ(countOf("copy:spark"), 0);
-  EXPECT_EQ(countOf("EnemyHitSlider"), 0);
+  EXPECT_FLOAT_EQ(gm->PowUpSlider->value(), 0) << "no gauge gain";
   EXPECT_GE(shotSounds(), 3) << "the gun goes on";
   EXPECT_EQ(log.errors(), 0);
 }
