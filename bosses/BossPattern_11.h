@@ -1,0 +1,28 @@
+#pragma once
+// Boss of 1-1: fights with its own guns and weapon parts, and silences them at death. Its
+// escort chain is held ready; nothing starts it.
+#include "bosses/BossKit.h"
+
+namespace zv {
+
+class Enemy;
+
+class BossPattern_11 : public BossScript {
+  ZV_METHODS(BossPattern_11, BossShotOFF, BossPattern, BossPattern2)
+ public:
+  Ref<Enemy> EN;
+  float Enemyhp = 0;
+  float TargetHP = 0, TargetHP2 = 0;
+  float PatternStartHP1 = 0.7f, PatternStartHP2 = 0.5f;
+  Ref<Object> Weapon1, Weapon2;
+  Ref<Object> Enemy1, Enemy2, Enemy3, Enemy4, Enemy5;
+
+  static constexpr float kEscortGap = 1;
+
+  void onStart() override;
+  Routine BossShotOFF();
+  Routine BossPattern();
+  Routine BossPattern2();
+};
+
+}  // namespace zv

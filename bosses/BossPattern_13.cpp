@@ -1,0 +1,35 @@
+#include "bosses/BossPattern_13.h"
+
+#include "enemies/Enemy.h"
+#include "enemies/EnemyTurret.h"
+
+namespace zv {
+
+void BossPattern_13::onStart() {
+  EN = getComponent<Enemy>();
+  Enemyhp = EN ? EN->hp : 0;
+  TargetHP = PatternStartHP1 * Enemyhp;
+  TargetHP2 = PatternStartHP2 * Enemyhp;
+  startRoutine(BossShotOFF());
+}
+
+Routine BossPattern_13::BossShotOFF() {
+  Ref<EnemyTurret> turret = Weapon1 ? Weapon1->getComponent<EnemyTurret>() : nullptr;
+  while (!lifeAtOrBelow(EN, 0)) co_await nextFrame();
+  if (turret) turret->canShot = false;
+  weapon(Weapon2, false);
+}
+
+Routine BossPattern_13::BossPattern() {
+  while (!lifeAtOrBelow(EN, TargetHP)) co_await nextFrame();
+  startRoutine(BossPattern2());
+  weapon(Enemy1, true);
+}
+
+Routine BossPattern_13::BossPattern2() {
+  while (!lifeAtOrBelow(EN, TargetHP2)) co_await nextFrame();
+  weapon(Enemy2, true);
+  startRoutine(BossShotOFF());
+}
+
+}  // namespace zv
