@@ -31,6 +31,12 @@ struct StageWaveDef {
   float BossAttack, BossDefence;
 };
 
+// Builds the stage-1 boss of that template path ("Prefab/Boss/Boss11", "...13", "...15")
+// into an object; false for any other path.
+bool buildStageOneBoss(ObjectBuilder& root, std::string_view path);
+// The boss templates and the shots only they fire.
+void registerStageOneBosses();
+
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback.
 std::span<const StageWaveDef> stageOneWaves();
 

@@ -1,7 +1,7 @@
-// The enemies of stage 1 and their rewards: four kinds of ship, the three boss stand-ins,
-// the coins, the five random items, the floating score and the coin symbol. Enemies are
-// built into their wave templates from the table below, and each kind is also kept as a
-// template of its own ("Prefab/Enemy/<kind>") for spawners and tests.
+// The enemies of stage 1 and their rewards: four kinds of ship, the coins, the five random
+// items, the floating score and the coin symbol. Enemies are built into their wave
+// templates from the table below, and each kind is also kept as a template of its own
+// ("Prefab/Enemy/<kind>") for spawners and tests.
 #include <string>
 
 #include "content/Content.h"
@@ -72,22 +72,6 @@ constexpr EnemyKindDef kKinds[] = {
      .CoinNumber = 3, .CoinNumber2 = 1, .speed = 0.9f, .canShot = true, .shotDelay = 1.4f, .ShotTime = 1.0f,
      .bullet = "Prefab/Bullet/EnemyBigBullet", .muzzles = 2, .muzzleSpread = 0.6f, .ItemDropcheck = true,
      .HitColorOn = true},
-    // The boss stand-ins: Enemy with the boss flag, which fly in, sway and fire bursts.
-    {.path = "Prefab/Enemy/Boss11", .sprite = "boss_1_1", .radius = 1.4f, .AddHp = 40, .ScoreNember = 3000,
-     .CoinNumber = 15, .CoinNumber2 = 5, .CoinNumber3 = 2, .canShot = true, .semiAuto = true, .shotDelay = 0.12f,
-     .ShotTime = 2.5f, .BulletShotNum = 4, .SemiAutoShotTime = 1.6f, .bullet = "Prefab/Bullet/EnemyBullet",
-     .muzzles = 3, .muzzleSpread = 0.9f, .swayMeter = 2.5f, .swaySpeed = 2.5f, .swayDelay = 2.5f, .Boss = true,
-     .entryY = 5, .HitColorOn = true},
-    {.path = "Prefab/Enemy/Boss13", .sprite = "boss_1_3", .radius = 1.5f, .AddHp = 55, .ScoreNember = 4000,
-     .CoinNumber = 18, .CoinNumber2 = 6, .CoinNumber3 = 3, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
-     .ShotTime = 2.5f, .BulletShotNum = 6, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemySlowBullet",
-     .muzzles = 3, .muzzleSpread = 1.1f, .swayMeter = 3, .swaySpeed = 3, .swayDelay = 2.5f, .Boss = true,
-     .entryY = 5.5f, .HitColorOn = true},
-    {.path = "Prefab/Enemy/Boss15", .sprite = "boss_1_5", .radius = 1.9f, .AddHp = 80, .ScoreNember = 8000,
-     .CoinNumber = 25, .CoinNumber2 = 8, .CoinNumber3 = 4, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
-     .ShotTime = 2.5f, .BulletShotNum = 5, .SemiAutoShotTime = 1.4f, .bullet = "Prefab/Bullet/EnemyBigBullet",
-     .muzzles = 4, .muzzleSpread = 1.2f, .swayMeter = 2, .swaySpeed = 3.5f, .swayDelay = 2.5f, .Boss = true,
-     .entryY = 4.5f, .HitColorOn = true},
 };
 
 // A dropped thing: look, trigger, a body so the zones and the plane see it, the drift.

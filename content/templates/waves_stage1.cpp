@@ -64,11 +64,11 @@ constexpr WaveGroupDef k1000[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage011", "Prefab/Level/Stage11", k011, "Prefab/Enemy/Boss11", 70, 40},
+    {"Prefab/WaveStage011", "Prefab/Level/Stage11", k011, "Prefab/Boss/Boss11", 70, 40},
     {"Prefab/WaveStage012", "Prefab/Level/Stage12", k012, nullptr, 0, 0},
-    {"Prefab/WaveStage013", "Prefab/Level/Stage13", k013, "Prefab/Enemy/Boss13", 80, 55},
+    {"Prefab/WaveStage013", "Prefab/Level/Stage13", k013, "Prefab/Boss/Boss13", 80, 55},
     {"Prefab/WaveStage014", "Prefab/Level/Stage14", k014, nullptr, 0, 0},
-    {"Prefab/WaveStage015", "Prefab/Level/Stage15", k015, "Prefab/Enemy/Boss15", 95, 80},
+    {"Prefab/WaveStage015", "Prefab/Level/Stage15", k015, "Prefab/Boss/Boss15", 95, 80},
     // The fallback has no boss: any stage without its own template clears after its groups.
     {kFallbackWaveTemplate, "Prefab/Level/Stage11", k1000, nullptr, 0, 0},
 };
@@ -111,7 +111,7 @@ void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
   }
   if (s.boss) {
     auto boss = root.child("Boss").at(0, kBossSpawnY).active(false);
-    buildEnemy(boss, enemyKind(s.boss));
+    if (!buildStageOneBoss(boss, s.boss)) buildEnemy(boss, enemyKind(s.boss));
     bc.BossOBJ = &boss.object();
   }
 }
@@ -122,6 +122,7 @@ std::span<const StageWaveDef> stageOneWaves() { return kStages; }
 
 void registerStage1Waves() {
   registerEnemyTemplates();
+  registerStageOneBosses();
   for (const GroundDef& g : kGrounds)
     Resources::define(g.path, [&g](ObjectBuilder& root) { stageGround(root, g.preset); });
   for (const StageWaveDef& s : kStages) Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });

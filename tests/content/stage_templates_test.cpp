@@ -124,10 +124,13 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
       EXPECT_GT(enemies, 0);
       EXPECT_GT(g->StartTime, kCountdownEnds);
     }
-    // No enemy outside a group: the count would never see it.
+    // No enemy outside a group but a boss's parts and escorts: the count would never see it.
     int loose = 0;
-    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true))
-      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>()) ++loose;
+    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true)) {
+      const Transform* up = e->transform().parent();
+      const Enemy* owner = up ? up->gameObject().getComponentInParent<Enemy>() : nullptr;
+      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>() && !(owner && owner->Boss)) ++loose;
+    }
     EXPECT_EQ(loose, 0);
   }
 }
