@@ -69,7 +69,7 @@ struct EndState {
   int gamescore = 0, EnemyCount = 0, EnemiesCount = 0, AllEnemiesCount = 0, GetCoinItemNum = 0;
   uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0, savedFrame = 0;
   float timeScaleAfter = 0;
-  int stageName = 0, subStageName = 0, stars = 0;
+  int stageName = 0, subStageName = 0, stars = 0, achievement = 0;
   std::string positions;  // every live enemy shot's and item's place, rounded
 
   bool operator==(const EndState&) const = default;
@@ -82,7 +82,7 @@ std::ostream& operator<<(std::ostream& os, const EndState& s) {
             << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
 }
 
-EndState playStageOneOne(uint32_t seed) {
+EndState playStageOne(uint32_t seed, int subStage) {
   World world;
   Log::setQuiet(true);
   static bool registered = false;
@@ -92,7 +92,7 @@ EndState playStageOneOne(uint32_t seed) {
   }
   PlayerPrefs::deleteAll();
   EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", 1);
+  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
   EncryptedPlayerPrefs::SetInt("Difficult", 0);
   EncryptedPlayerPrefs::SetInt("infinityON", 0);
   EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
@@ -109,7 +109,7 @@ EndState playStageOneOne(uint32_t seed) {
   pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
   pilot.shotTemplate->getComponent<Bullet>()->power = 60;
 
-  const uint64_t limit = 60 * 260;
+  const uint64_t limit = 60 * 400;
   for (uint64_t f = 0; f < limit; ++f) {
     world.step(1 / 60.f);
     BossControl* bc = gm->BossCtrl.get();
@@ -140,7 +140,8 @@ EndState playStageOneOne(uint32_t seed) {
   s.timeScaleAfter = Time::timeScale();
   s.stageName = EncryptedPlayerPrefs::GetInt("StageName");
   s.subStageName = EncryptedPlayerPrefs::GetInt("SubStageName");
-  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, 1, 1));
+  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, 1, subStage));
+  s.achievement = EncryptedPlayerPrefs::GetInt("achieve003");
   std::ostringstream pos;
   for (const auto& o : world.objects())
     if (!o->isBeingDestroyed() && o->activeInHierarchy() && (o->compareTag("Items") || o->compareTag("Bullet"))) {
@@ -155,7 +156,7 @@ EndState playStageOneOne(uint32_t seed) {
 }  // namespace
 
 TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
-  const EndState s = playStageOneOne(7);
+  const EndState s = playStageOne(7, 1);
   SCOPED_TRACE(::testing::PrintToString(s));
   EXPECT_EQ(s.AllEnemiesCount, 38);  // every counted enemy of the template, known at "GO"
   ASSERT_TRUE(s.bossCame);
@@ -181,9 +182,23 @@ TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
 }
 
 TEST(StageRun, ASeededRunEndsInTheSameStateTwice) {
-  const EndState a = playStageOneOne(21);
-  const EndState b = playStageOneOne(21);
+  const EndState a = playStageOne(21, 1);
+  const EndState b = playStageOne(21, 1);
   EXPECT_TRUE(a.bossKilled);
   EXPECT_EQ(a, b) << ::testing::PrintToString(a) << "\n" << ::testing::PrintToString(b);
   EXPECT_EQ(a.positions, b.positions);
+}
+
+// The final boss of stage 1: the laser part, the missile pod, then the body, to the result.
+TEST(StageRun, SubStageOneFiveFightsItsThreePartsToTheClear) {
+  const EndState s = playStageOne(7, 5);
+  SCOPED_TRACE(::testing::PrintToString(s));
+  ASSERT_TRUE(s.bossCame);
+  ASSERT_TRUE(s.bossKilled);
+  EXPECT_TRUE(s.cleared);
+  EXPECT_EQ(s.gs, static_cast<int>(GameState::Gameover));
+  EXPECT_GT(s.savedFrame, s.clearFrame);
+  EXPECT_EQ(s.subStageName, 5);
+  EXPECT_GE(s.stars, 1);
+  EXPECT_NE(s.achievement, 0) << "the body's death reports the stage's achievement";
 }
