@@ -39,6 +39,13 @@ void BossScript::nextGunEffect(const Ref<Object>& effect, float dz) const {
   instantiate(*tpl, {p.x, p.y, p.z - dz}, transform().rotation());
 }
 
+void TwoThresholdBoss::readLife() {
+  EN = getComponent<Enemy>();
+  Enemyhp = EN ? EN->hp : 0;
+  TargetHP = PatternStartHP1 * Enemyhp;
+  TargetHP2 = PatternStartHP2 * Enemyhp;
+}
+
 GameMnger* BossScript::findManager() {
   Object* canvas = world().findWithTag("Canvas");
   return canvas ? canvas->getComponent<GameMnger>() : nullptr;

@@ -71,4 +71,17 @@ class BossScript : public Behaviour {
   static void reportStageAchievement(const GameMnger* gm, int stage);
 };
 
+// A script whose phases watch its own Enemy against two fractions of the starting life.
+class TwoThresholdBoss : public BossScript {
+ public:
+  Ref<Enemy> EN;
+  float Enemyhp = 0;
+  float TargetHP = 0, TargetHP2 = 0;
+  float PatternStartHP1 = 0.7f, PatternStartHP2 = 0.5f;
+
+ protected:
+  // EN from the script's object, the life it has now and both thresholds.
+  void readLife();
+};
+
 }  // namespace zv

@@ -5,15 +5,9 @@
 
 namespace zv {
 
-class Enemy;
-
-class BossPattern_11 : public BossScript {
+class BossPattern_11 : public TwoThresholdBoss {
   ZV_METHODS(BossPattern_11, BossShotOFF, BossPattern, BossPattern2)
  public:
-  Ref<Enemy> EN;
-  float Enemyhp = 0;
-  float TargetHP = 0, TargetHP2 = 0;
-  float PatternStartHP1 = 0.7f, PatternStartHP2 = 0.5f;
   Ref<Object> Weapon1, Weapon2;
   Ref<Object> Enemy1, Enemy2, Enemy3, Enemy4, Enemy5;
 

@@ -6,10 +6,7 @@
 namespace zv {
 
 void BossPattern_13::onStart() {
-  EN = getComponent<Enemy>();
-  Enemyhp = EN ? EN->hp : 0;
-  TargetHP = PatternStartHP1 * Enemyhp;
-  TargetHP2 = PatternStartHP2 * Enemyhp;
+  readLife();
   startRoutine(BossShotOFF());
 }
 
