@@ -75,17 +75,9 @@ void Enemy::onStart() {
 
   // The template is shared: whoever starts last sets the speed of every shot made from
   // it from then on. Computed from the base speed, it only moves when the factor has.
-  if (Object* shot = bullet.get()) {
-    if (auto* b = shot->getComponent<Bullet>()) {
-      Ebullet = b;
-      EBulletSpeed = b->EOriginSpeed;
-      b->speed = b->EOriginSpeed * GM->EBulletSpeed;
-    } else if (auto* m = shot->getComponent<MissileEnemy>()) {
-      Emissile = m;
-      EMissileSpeed = m->EOriginSpeed;
-      m->speed = m->EOriginSpeed * (GM->EBulletSpeed * 0.8f);
-    }
-  }
+  if (Object* shot = bullet.get())
+    scaleShotTemplate(*shot, GM->EBulletSpeed, GM->EBulletSpeed * 0.8f,
+                      {Ebullet, EBulletSpeed, Emissile, EMissileSpeed});
 
   if (spaceship) {
     spaceship->shotDelay *= GM->shotDelay;

@@ -10,8 +10,21 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Renderers.h"
 #include "player/PlayerMove.h"
+#include "weapons/Bullet.h"
 
 namespace zv {
+
+void scaleShotTemplate(Object& shot, float bulletFactor, float missileFactor, ShotTemplateSpeed found) {
+  if (auto* b = shot.getComponent<Bullet>()) {
+    found.bullet = b;
+    found.bulletBase = b->EOriginSpeed;
+    b->speed = b->EOriginSpeed * bulletFactor;
+  } else if (auto* m = shot.getComponent<MissileEnemy>()) {
+    found.missile = m;
+    found.missileBase = m->EOriginSpeed;
+    m->speed = m->EOriginSpeed * missileFactor;
+  }
+}
 
 // ---------------------------------------------------------------- missile
 

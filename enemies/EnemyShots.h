@@ -8,6 +8,20 @@ namespace zv {
 
 class Rigidbody2D;
 class LineRenderer;
+class Bullet;
+class MissileEnemy;
+
+// What a shooter's set-up found on its shot template and the base speed it read.
+struct ShotTemplateSpeed {
+  Ref<Bullet>& bullet;
+  float& bulletBase;
+  Ref<MissileEnemy>& missile;
+  float& missileBase;
+};
+// Writes the template's own speed from its base speed (a Bullet's at bulletFactor, else a
+// MissileEnemy's at missileFactor), so repeated set-ups never compound; the template is
+// shared, so every later copy flies at it.
+void scaleShotTemplate(Object& shot, float bulletFactor, float missileFactor, ShotTemplateSpeed found);
 
 // An enemy missile, on the layer "Missile(Enemy)" and tagged "Missile".
 class MissileEnemy : public Behaviour {

@@ -8,7 +8,6 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "play/GameMnger.h"
-#include "weapons/Bullet.h"
 
 namespace zv {
 
@@ -55,18 +54,8 @@ void EnemyTurret::onStart() {
   SemiAutoShotTime *= GM->SemiAutoShotTime;
   BulletShotNum += GM->BulletShotNum;
 
-  // Written on the template itself, from the base speed, so set-ups never compound.
-  if (Object* shot = bullet.get()) {
-    if (auto* b = shot->getComponent<Bullet>()) {
-      Ebullet = b;
-      EBulletSpeed = b->EOriginSpeed;
-      b->speed = b->EOriginSpeed * GM->EBulletSpeed;
-    } else if (auto* m = shot->getComponent<MissileEnemy>()) {
-      Emissile = m;
-      EMissileSpeed = m->EOriginSpeed;
-      m->speed = m->EOriginSpeed * GM->EBulletSpeed;
-    }
-  }
+  if (Object* shot = bullet.get())
+    scaleShotTemplate(*shot, GM->EBulletSpeed, GM->EBulletSpeed, {Ebullet, EBulletSpeed, Emissile, EMissileSpeed});
 
   // Every routine waits ShotTime first, so the muzzles below are known before it fires.
   mode = turretMode(canShot, SemiAuto, MuzzleFire, RotationShot, Shot360);
