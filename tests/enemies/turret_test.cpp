@@ -192,5 +192,39 @@ TEST_F(TurretTest, TheMuzzleFlashIsDarkOnlyInTheFrameBeforeEachVolley) {
   EXPECT_EQ(dark, shots);
 }
 
+TEST_F(TurretTest, PauseHoldsFireAndAimAndASilentVolumeMutesForGood) {
+  gm->SFXVol = 0;
+  plane->transform().setPosition({5, 5, 0});
+  auto& t = turret({.Guided = true, .shotDelay = 0.2f});
+  t.gameObject().addComponent<AudioSource>();
+  frames(2);
+  EXPECT_TRUE(t.AS->mute());
+  gm->SFXVol = 1;
+  const int fired = copies("EnemyBullet");
+  Time::setTimeScale(0);
+  const float aim = eulerAngles(t.transform().rotation()).z;
+  frames(60);
+  EXPECT_EQ(copies("EnemyBullet"), fired);
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, aim, 1e-3f);
+  Time::setTimeScale(1);
+  frames(30);
+  EXPECT_GT(copies("EnemyBullet"), fired);
+  EXPECT_TRUE(t.AS->mute());
+}
+
+TEST_F(TurretTest, ASwappedTemplateFliesAtItsOwnSpeed) {
+  gm->EBulletSpeed = 2;
+  Object& fast = world.createAsset("FastBullet");
+  auto& fb = fast.addComponent<Bullet>();
+  fb.EOriginSpeed = 3;
+  fb.speed = 9;
+  auto& t = turret({.shotDelay = 0.5f});
+  frame();
+  t.bullet = &fast;
+  frames(40);
+  EXPECT_GT(copies("FastBullet"), 0);
+  EXPECT_FLOAT_EQ(fb.speed, 9) << "only the template found at set-up is scaled";
+}
+
 }  // namespace
 }  // namespace zv::test
