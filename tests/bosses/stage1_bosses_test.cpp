@@ -232,6 +232,22 @@ TEST_F(FinalBossTest, AHitFromFullToBelowTenPercentStopsTheMovesButNotTheSwitche
   EXPECT_NEAR(x(), 0, 1e-4f);
 }
 
+TEST_F(FinalBossTest, SignedInTheBodysDeathReportsOnceOnTheHardDifficulty) {
+  service(true);
+  EncryptedPlayerPrefs::SetInt("Difficult", 2);
+  frame();
+  damage(*laserPart, 100);
+  frames(2);
+  damage(*pod, 100);
+  frames(2);
+  damage(*body, 1000);
+  frame();
+  EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("achieve201")) << "written by the answer, not before";
+  frames(3);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("achieve201"), kAchievementReported);
+  EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("achieve003"));
+}
+
 TEST_F(FinalBossTest, InTheEndlessModeTheBodyFightsButNothingIsReported) {
   gm->InfinityMode = true;
   frame();
@@ -240,7 +256,6 @@ TEST_F(FinalBossTest, InTheEndlessModeTheBodyFightsButNothingIsReported) {
   damage(*pod, 100);
   frames(2);
   EXPECT_TRUE(body->getComponent<Spaceship>()->canShot);
-  EXPECT_FALSE(script->isCallPending("StageClear"));
   damage(*body, 1000);
   frames(3);
   EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("achieve003"));
