@@ -1,6 +1,6 @@
 #pragma once
 // The shape of a stage's wave template: timed groups of one kind of enemy each, the
-// background, and the boss stand-in, or none for a sub-stage without a boss.
+// background, and its boss, or none for a sub-stage without a boss.
 #include <span>
 
 #include "engine/Scene.h"
@@ -27,7 +27,7 @@ struct StageWaveDef {
   const char* path;
   const char* ground;  // the background template the stage controller lays
   std::span<const WaveGroupDef> groups;
-  const char* boss;    // its kind, or none
+  const char* boss;    // its boss template (or an enemy kind), or none
   float BossAttack, BossDefence;
 };
 

@@ -1,7 +1,7 @@
 // The wave templates of stage 1, "Prefab/WaveStage011" to "Prefab/WaveStage015", and the
 // fallback stage "Prefab/WaveStage1000" that a play without a template of its own plays.
 // Each is a root tagged "WaveStage" with the stage controller, timed groups of enemies
-// that fly in from above the field, and the sub-stage's boss stand-in, or none.
+// that fly in from above the field, and the sub-stage's boss, or none.
 #include <string>
 
 #include "content/Content.h"
