@@ -1,6 +1,7 @@
 #pragma once
 // The zarvoline command line: parses the flags and runs the game.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,12 +9,39 @@ namespace zv::app {
 
 struct RunOptions {
   bool headless = false;
+  bool window = false;              // a window or nothing (no headless fallback)
   std::optional<double> seconds;    // stop after this much game-driver time
   std::optional<int64_t> frames;    // or after this many frames
   std::optional<uint32_t> seed;     // fixed seed for a replayable run
   std::string dataDir;              // overrides the XDG data folder
   bool autoplay = false;
   std::string firstScene = "Logo";
+  std::string screenshot;           // a picture of the last frame, written at the end
+};
+
+}  // namespace zv::app
+
+namespace zv {
+class World;
+}
+
+namespace zv::app {
+
+// What paces and shows the frames of a run (the window); a headless run has none.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Once the world and its platform stand, before the first scene; false ends the run.
+  virtual bool start(World& world) = 0;
+  // Takes in what the player did and answers the real seconds the next frame covers;
+  // nothing when the player closed the game.
+  virtual std::optional<float> beginFrame() = 0;
+  // Shows the frame just stepped.
+  virtual void endFrame() = 0;
+  // A picture of what the front end shows now; false when it cannot be written.
+  virtual bool screenshot(const std::filesystem::path& path) = 0;
+  // After the last frame, while the world still stands.
+  virtual void finish() = 0;
 };
 
 // Parses argv; nullopt with the exit code in `exitCode` on --help or a bad command line.
@@ -21,6 +49,8 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode);
 
 // Runs the game headless at a fixed 1/60 s per frame until a limit or a quit request.
 int runHeadless(const RunOptions& options);
+// The same run with frames paced and shown by a front end.
+int runGame(const RunOptions& options, FrontEnd* front);
 
 // Returns the process exit code: 0 on a normal end, 2 on a bad command line.
 int runMain(int argc, char** argv);

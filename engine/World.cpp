@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 
@@ -380,6 +381,45 @@ void World::compactObjects() {
   objectsDirty_ = false;
 }
 
+// ---------------------------------------------------------------- state digest
+
+namespace {
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  void text(std::string_view s) {
+    bytes(s.data(), s.size());
+    bytes("\0", 1);
+  }
+  void number(int64_t v) { bytes(&v, sizeof v); }
+  // Thousandths, so the digest does not hang on the last bit of a float.
+  void real(float v) { number(std::isfinite(v) ? static_cast<int64_t>(std::llround(v * 1000.0)) : -1); }
+};
+}  // namespace
+
+uint64_t World::stateHash() const {
+  Fnv f;
+  f.number(static_cast<int64_t>(frame_));
+  f.real(Time::timeScale());
+  for (const auto& p : objects_) {
+    if (!p || p->asset_ || p->destroyed_) continue;
+    const Object& o = *p;
+    f.text(o.name_);
+    f.text(o.tag_);
+    f.number(o.layer_);
+    f.number(o.activeSelf_ ? 1 : 0);
+    const Transform& t = *o.transform_;
+    for (float v : {t.lpos_.x, t.lpos_.y, t.lpos_.z, t.lrot_.w, t.lrot_.x, t.lrot_.y, t.lrot_.z,
+                    t.lscale_.x, t.lscale_.y, t.lscale_.z})
+      f.real(v);
+    for (const auto& c : o.components_) f.text(c->typeName());
+  }
+  return f.h;
+}
+
 // ---------------------------------------------------------------- look-ups
 
 Object* World::find(std::string_view name) const {
@@ -665,6 +705,40 @@ void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::H
     }
   }
   if (sawDead) std::erase_if(list, [](const detail::HookEntry& e) { return !e.alive(); });
+}
+
+template <class F>
+void World::broadcast(const char* hook, F&& f) {
+  // Listed first: a hook may create or destroy objects, and only those already here hear it.
+  std::vector<detail::HookEntry> list;
+  for (const auto& o : objects_) {
+    if (o->asset_ || !o->activeInHierarchy_ || o->isBeingDestroyed()) continue;
+    for (const auto& c : o->components_)
+      if (c->created_ && !c->destroyed_ && c->enabledSelf())
+        list.push_back({c->order_, c->seq_, c.get(), c->handleIndex(), c->handleGen()});
+  }
+  std::stable_sort(list.begin(), list.end(), byOrder);
+  for (const detail::HookEntry& e : list) {
+    if (!e.alive()) continue;
+    Component& c = *e.c;
+    const Object& o = c.gameObject();
+    if (c.destroyed_ || !o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
+    callHook(c, hook, [&] { f(c); });
+  }
+}
+
+void World::sendApplicationPause(bool paused) {
+  World* saved = g_current;
+  g_current = this;
+  broadcast("onApplicationPause", [&](Component& c) { c.onApplicationPause(paused); });
+  g_current = saved;
+}
+
+void World::sendApplicationFocus(bool focused) {
+  World* saved = g_current;
+  g_current = this;
+  broadcast("onApplicationFocus", [&](Component& c) { c.onApplicationFocus(focused); });
+  g_current = saved;
 }
 
 void World::step(float dt) {

@@ -140,6 +140,15 @@ class World {
 
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
+  // A digest of the scene as it stands: every live object's name, tag, layer, activity,
+  // pose (to a thousandth) and component classes, in creation order, with the frame count
+  // and the time scale. Two runs from one seed must agree on it.
+  uint64_t stateHash() const;
+
+  // --- what the device says when the game goes to the background and comes back: every
+  // enabled behaviour on an active object hears it, in hook order
+  void sendApplicationPause(bool paused);
+  void sendApplicationFocus(bool focused);
 
  private:
   friend class Object;
@@ -169,6 +178,8 @@ class World {
   void compactObjects();
   template <class F>
   void forEachSystem(F&& f);
+  template <class F>
+  void broadcast(const char* hook, F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame

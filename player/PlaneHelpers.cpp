@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -58,7 +59,8 @@ void PlayerTouchEvent::onUpdate() {
   if (Input::getMouseButtonDown(0) && _mainCam) {
     // The button is a press area in the world; what lies under the pointer is what the
     // camera's ray would meet first.
-    const glm::vec3 p = _mainCam->screenToWorldPoint({glm::vec2(Input::mousePosition()), -_mainCam->transform().position().z});
+    const float depth = -_mainCam->transform().position().z;
+    const glm::vec3 p = _mainCam->screenToWorldPoint({glm::vec2(Input::mousePosition()), depth});
     if (Ref<Collider2D> hit = Physics2D::overlapPoint({p.x, p.y}, Layers::mask({kChargeButtonLayer}))) {
       target = &hit->gameObject();
       _mouseState = true;
@@ -92,7 +94,7 @@ void PlayerTouchEvent::DialLogHide() {
 // ---------------------------------------------------------------------------- follower
 
 void FollowPlayer::onStart() {
-  ControlOption = static_cast<float>(EncryptedPlayerPrefs::GetInt("Controlopt"));
+  ControlOption = static_cast<float>(EncryptedPlayerPrefs::GetInt(savedKey("Controlopt").name));
   FindPlayer();
 }
 

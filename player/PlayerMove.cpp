@@ -90,14 +90,14 @@ void PlayerMove::onStart() {
 }
 
 void PlayerMove::applyStats() {
-  const float addBulletPower = EPP::GetFloat("addBulletPower");
-  const float addMissilePower = EPP::GetFloat("addMissilePower");
+  const float addBulletPower = EPP::GetFloat(savedKey("addBulletPower").name);
+  const float addMissilePower = EPP::GetFloat(savedKey("addMissilePower").name);
   const bool endless = GM && GM->InfinityMode;
 
   // The upgrade screen starts the upgrades at the fields' own values; the endless mode
   // reads them with the same defaults, so a play before the first upgrade still hurts.
-  float m = EPP::GetFloat("MissileP", MissilePower);
-  float b = EPP::GetFloat("BulletP", BulletPower);
+  float m = EPP::GetFloat(savedKey("MissileP").name, MissilePower);
+  float b = EPP::GetFloat(savedKey("BulletP").name, BulletPower);
   if (endless) {
     MissilePower = 2 * m + 2 * m * addMissilePower;
     BulletPower = b + b * addBulletPower;
@@ -113,7 +113,7 @@ void PlayerMove::applyStats() {
     BulletPower = 1.5f * b + (10 * c) * (0.5f * c) + 40;
   }
 
-  BulletSpeed = EPP::GetFloat("BulletS", BulletSpeed);
+  BulletSpeed = EPP::GetFloat(savedKey("BulletS").name, BulletSpeed);
   if (bullet) {
     bullet->speed = BulletSpeed;
     bullet->power = BulletPower * PowUpPower;
@@ -124,9 +124,9 @@ void PlayerMove::applyStats() {
   }
 
   MissileDelay = 3.5f;
-  MissileSpeed = EPP::GetFloat("MissileS", MissileSpeed);
-  MagnetMeter = EPP::GetFloat("Magnet", MagnetMeter);
-  if (!EPP::HasKey("Magnet")) MagnetMeter = 0.5f;
+  MissileSpeed = EPP::GetFloat(savedKey("MissileS").name, MissileSpeed);
+  MagnetMeter = EPP::GetFloat(savedKey("Magnet").name, MagnetMeter);
+  if (!EPP::HasKey(savedKey("Magnet").name)) MagnetMeter = 0.5f;
 }
 
 Routine PlayerMove::PlayerStartMoveOff() {
@@ -155,11 +155,11 @@ struct BuffRow {
 
 void PlayerMove::Buff() {
   if (GM && GM->BuffText && LLangP) GM->BuffText->setFont(LLangP->font);
-  RandomBuffNum = EPP::GetInt("randombuff");
+  RandomBuffNum = EPP::GetInt(savedKey("randombuff").name);
 
   // Without a readable grant time there is no way to tell the buff is still fresh: no
   // buff. A grant time ahead of the clock (the clock was set back) counts the same.
-  const std::string granted = EPP::GetString("BuffTime");
+  const std::string granted = EPP::GetString(savedKey("BuffTime").name);
   const auto at = granted.empty() ? std::nullopt : parseDateTime(granted);
   if (!at) {
     RandomBuffNum = 0;
@@ -171,7 +171,7 @@ void PlayerMove::Buff() {
     return;
   }
   if (age > kBuffSeconds) {
-    EPP::SetInt("randombuff", 0);
+    EPP::SetInt(savedKey("randombuff").name, 0);
     RandomBuffNum = 0;
     return;
   }
@@ -238,14 +238,14 @@ void PlayerMove::buffShield() {
 
 void PlayerMove::PlayerLifeCtrl() {
   const bool endless = GM && GM->InfinityMode;
-  PlayerLifeDaily = EPP::GetInt("playerlifeDaily");
+  PlayerLifeDaily = EPP::GetInt(savedKey("playerlifeDaily").name);
   if (PlayerLifeDaily > 0) {
     giveSpareLives();
     // The daily extra life is used up by this play.
-    EPP::SetInt("playerlifeDaily", PlayerLifeDaily - 1);
+    EPP::SetInt(savedKey("playerlifeDaily").name, PlayerLifeDaily - 1);
     return;
   }
-  PlayerLife = EPP::GetInt("playerlife");
+  PlayerLife = EPP::GetInt(savedKey("playerlife").name);
   // A bought life lasts for every play; only a positive flag is one.
   if (PlayerLife > 0)
     giveSpareLives();
@@ -284,7 +284,7 @@ void PlayerMove::BuffCoin() {
 }
 
 void PlayerMove::MagnetTimer() {
-  float reach = EPP::GetFloat("Magnet", 0.5f);
+  float reach = EPP::GetFloat(savedKey("Magnet").name, 0.5f);
   if (RandomBuffNum == 4) reach = BuffMagnetMeter;
   Magnetinc = false;
   setShown(MagnetEffect, false);

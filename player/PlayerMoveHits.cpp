@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
 #include "engine/Format.h"
 #include "engine/Layers.h"
 #include "engine/Time.h"
@@ -420,7 +421,8 @@ void PlayerMove::StageClear() {
   m_bClearStarted = true;
   m_bClearPending = false;
 
-  const bool withAd = EPP::HasKey("ShowContinueAD") && EPP::GetInt("ShowContinueAD") == 1;
+  constexpr std::string_view adFlag = savedKey("ShowContinueAD").name;
+  const bool withAd = EPP::HasKey(adFlag) && EPP::GetInt(adFlag) == 1;
   if (withAd && GM) GM->m_bStageClear = true;
 
   _isPlayerMove = false;
@@ -442,12 +444,12 @@ void PlayerMove::StageClear() {
 
 void PlayerMove::ClearTextON() {
   if (GM) setShown(GM->ClearText, true);
-  if (EPP::GetInt("ShowContinueAD") == 1) callLater("ShowContinueAD", 4.5f);
+  if (EPP::GetInt(savedKey("ShowContinueAD").name) == 1) callLater("ShowContinueAD", 4.5f);
 }
 
 void PlayerMove::ShowContinueAD() {
   if (GM) setShown(GM->ClearText, false);
-  EPP::SetInt("ShowContinueAD", 0);
+  EPP::SetInt(savedKey("ShowContinueAD").name, 0);
   if (GM) GM->ShowContinueAD(60);
 }
 

@@ -67,7 +67,8 @@ constexpr PlaneFx kPlaneFx[] = {
 void buildPlayerText(ObjectBuilder& root) {
   burst(root, rgb(255, 255, 160), 4);
   auto label = root.child("Label").at(0, 0.8f);
-  label.add<Text>({.text = "POWER UP", .fontSize = 28, .color = rgb(255, 255, 160), .alignment = TextAnchor::MiddleCenter});
+  label.add<Text>(
+      {.text = "POWER UP", .fontSize = 28, .color = rgb(255, 255, 160), .alignment = TextAnchor::MiddleCenter});
 }
 
 // The side weapon's missile: what the plane writes its missile stats into.
@@ -191,7 +192,9 @@ void buildDron(ObjectBuilder& root, int index) {
 
 }  // namespace
 
-std::string dronTemplatePath(int index) { return "Dron/Dron" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1); }
+std::string dronTemplatePath(int index) {
+  return "Dron/Dron" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1);
+}
 
 void registerPlaneTemplates() {
   Sprites::define("charge_glow", {Shape::Circle, {1.1f, 1.1f}, rgb(255, 120, 255, 120)});

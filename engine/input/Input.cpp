@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/input/InputScript.h"
 
 namespace zv {
@@ -139,7 +141,39 @@ void InputSystem::beginFrame() {
   }
   queue_.swap(later);
 
-  if (const Touch* primary = finger(0)) pointer_ = primary->position;
+  if (const Touch* primary = finger(0)) {
+    pointer_ = primary->position;
+    if (primary->phase == TouchPhase::Began) sendPointerDown(primary->position);
+  }
+}
+
+// A press is sent to the object whose collider lies under the pointer, nearest the camera
+// first (the youngest collider when two lie at one depth), as a camera ray would find it.
+void InputSystem::sendPointerDown(glm::vec2 screen) {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  glm::vec3 at = cam->screenToWorldPoint({screen.x, screen.y, -cam->transform().position().z});
+  std::vector<Ref<Collider2D>> hits = Physics2D::overlapPointAll({at.x, at.y});
+  Collider2D* best = nullptr;
+  float bestZ = 0;
+  for (const auto& h : hits) {
+    Collider2D* c = h.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    float z = c->transform().position().z;
+    if (!best || z <= bestZ) {
+      best = c;
+      bestZ = z;
+    }
+  }
+  if (!best) return;
+  Ref<Object> target = &best->gameObject();
+  std::vector<Ref<Component>> listeners;
+  for (const auto& c : target->components()) listeners.emplace_back(c.get());
+  for (auto& r : listeners) {
+    Component* c = r.get();
+    if (!c || !target || !c->isActiveAndEnabled()) continue;
+    callHook(*c, "onPointerDown", [&] { c->onPointerDown(); });
+  }
 }
 
 // ---------------------------------------------------------------- Input

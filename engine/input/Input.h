@@ -105,6 +105,7 @@ class InputSystem : public EngineSystem {
   };
   // False when the event must wait for the next frame (so no phase is skipped).
   bool apply(const InputEvent& e);
+  void sendPointerDown(glm::vec2 screen);
   Touch* findTouch(int id);
 
   std::vector<InputEvent> queue_;

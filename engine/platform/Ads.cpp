@@ -97,6 +97,12 @@ void LocalAds::show(const std::string& placement, ListenerRef<AdsShowListener> l
   showing_ = placement;
   answer(answers_, Delay{}, listener, [placement](AdsShowListener& l) { l.onShowStart(placement); });
   if (script_.rewarded == Rewarded::Never) return;  // the ad stays on screen
+  if (viewer_) {
+    viewerListener_ = listener;
+    viewerShowing_ = true;
+    viewer_(placement);
+    return;
+  }
 
   ShowCompletion completion = script_.rewarded == Rewarded::Skipped   ? ShowCompletion::Skipped
                               : script_.rewarded == Rewarded::Unknown ? ShowCompletion::Unknown
@@ -107,6 +113,26 @@ void LocalAds::show(const std::string& placement, ListenerRef<AdsShowListener> l
   answers_.post(end, [this, placement, listener, completion] {
     showing_.clear();
     listener.notify("onShowComplete", [&](AdsShowListener& l) { l.onShowComplete(placement, completion); });
+  });
+}
+
+void LocalAds::endShow(ShowCompletion completion) {
+  if (!viewerShowing_) return;
+  viewerShowing_ = false;
+  answers_.post(Delay{}, [this, placement = showing_, listener = viewerListener_, completion] {
+    showing_.clear();
+    listener.notify("onShowComplete", [&](AdsShowListener& l) { l.onShowComplete(placement, completion); });
+  });
+}
+
+void LocalAds::failShow(const std::string& message) {
+  if (!viewerShowing_) return;
+  viewerShowing_ = false;
+  answers_.post(Delay{}, [this, placement = showing_, listener = viewerListener_, message] {
+    showing_.clear();
+    listener.notify("onShowFailure", [&](AdsShowListener& l) {
+      l.onShowFailure(placement, AdsShowError::VideoPlayer, message);
+    });
   });
 }
 

@@ -8,6 +8,9 @@
 //                  fails; never: the ad stays on screen)
 //   "ads.banner"   loaded | failed | nofill | never
 //   "ads.delay" (seconds) and "ads.delay.frames": how long every answer takes.
+// A front end that plays the video itself (the window) installs a viewer; then a show
+// that the script lets run (completed, skipped, unknown) stays on screen until the
+// viewer ends it, as watched, skipped or failed. Without one (headless) the script ends it.
 #include <functional>
 #include <map>
 #include <string>
@@ -95,6 +98,16 @@ class LocalAds : public AdsService {
   void hideBanner(bool destroy = false) override;
 
   Script& script() { return script_; }
+
+  // Hears the placement of each show it is to play; an empty function removes the viewer.
+  void setViewer(std::function<void(const std::string& placement)> viewer) { viewer_ = std::move(viewer); }
+  bool hasViewer() const { return static_cast<bool>(viewer_); }
+  // The viewer's video ended: watched or closed early. Answered at a frame boundary,
+  // like every answer; nothing when no show is on screen.
+  void endShow(ShowCompletion completion);
+  // The viewer could not play the video.
+  void failShow(const std::string& message);
+
   // What a test or the window can see.
   bool isLoaded(const std::string& placement) const;
   bool isShowing() const { return !showing_.empty(); }
@@ -112,6 +125,9 @@ class LocalAds : public AdsService {
   bool initialized_ = false;
   std::map<std::string, bool, std::less<>> loaded_;
   std::string showing_;
+  std::function<void(const std::string&)> viewer_;
+  ListenerRef<AdsShowListener> viewerListener_;  // who hears how the viewer's show ends
+  bool viewerShowing_ = false;
   std::string bannerPlacement_;
   bool bannerLoaded_ = false, bannerVisible_ = false;
   BannerShowCallbacks bannerCallbacks_;

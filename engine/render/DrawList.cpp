@@ -29,6 +29,14 @@ void DrawList::addPolygon(std::span<const glm::vec2> corners, Color color, DrawP
   points_.insert(points_.end(), corners.begin(), corners.end());
 }
 
+void DrawList::addText(std::span<const glm::vec2> box, DrawText text, Color color, DrawPass pass,
+                       int order) {
+  if (box.size() < 3) return;
+  addPolygon(box, color, pass, order);
+  texts_.push_back(std::move(text));
+  items_.back().text = static_cast<uint32_t>(texts_.size());
+}
+
 void DrawList::addEllipse(glm::vec2 centre, glm::vec2 axisU, glm::vec2 axisV, Color color,
                           DrawPass pass, int order, float depth) {
   DrawItem& it = push(color, pass, order, depth);

@@ -4,6 +4,7 @@
 // pixels for screenshots; a window front end paints the same list.
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,17 @@
 namespace zv {
 
 enum class DrawPass : uint8_t { World = 0, Overlay = 1 };
+
+// What a text item says, for a front end that has glyphs. The rasteriser has none and
+// paints the item's box (the text's placeholder extent) instead.
+struct DrawText {
+  std::string text;
+  std::string font;                  // the empty name is the default font
+  float pixelSize = 14;              // the font size in screen pixels
+  float lineSpacing = 1;
+  int alignment = 0;                 // as the UI's text anchors: row * 3 + column, row 0 the top
+  glm::vec2 rectMin{0}, rectMax{0};  // the widget's rectangle on the screen, axis-aligned
+};
 
 struct DrawItem {
   enum class Kind : uint8_t { Polygon, Ellipse };
@@ -25,6 +37,7 @@ struct DrawItem {
   int order = 0;     // sorting order within the pass: higher paints later, on top
   float depth = 0;   // distance from the camera: farther paints first
   uint32_t seq = 0;  // submission order, the last tie-break
+  uint32_t text = 0; // 1 + its index among the list's texts; 0 for a plain shape
 };
 
 class DrawList {
@@ -32,6 +45,7 @@ class DrawList {
   void clear() {
     items_.clear();
     points_.clear();
+    texts_.clear();
     seq_ = 0;
   }
   // Fewer than three corners draw nothing.
@@ -39,6 +53,8 @@ class DrawList {
                   float depth = 0);
   void addEllipse(glm::vec2 centre, glm::vec2 axisU, glm::vec2 axisV, Color color, DrawPass pass,
                   int order, float depth = 0);
+  // A text: painted as its box where there are no glyphs.
+  void addText(std::span<const glm::vec2> box, DrawText text, Color color, DrawPass pass, int order);
   // Paint order: pass, then order, then depth (far first), then submission.
   void sort();
   const std::vector<DrawItem>& items() const { return items_; }
@@ -46,6 +62,8 @@ class DrawList {
   std::span<const glm::vec2> points(const DrawItem& it) const {
     return std::span<const glm::vec2>(points_).subspan(it.first, it.count);
   }
+  // Null for a plain shape.
+  const DrawText* text(const DrawItem& it) const { return it.text ? &texts_[it.text - 1] : nullptr; }
 
   // Painted under everything (the main camera's background), always opaque.
   Color background = Color::black();
@@ -54,6 +72,7 @@ class DrawList {
   DrawItem& push(Color color, DrawPass pass, int order, float depth);
   std::vector<DrawItem> items_;
   std::vector<glm::vec2> points_;
+  std::vector<DrawText> texts_;
   uint32_t seq_ = 0;
 };
 

@@ -19,6 +19,8 @@ namespace {
 struct LocalShape {
   bool ellipse = false;
   std::vector<glm::vec2> pts;  // polygon corners, or centre and two half-axes
+  const Text* text = nullptr;  // the box of this text
+  RectTransform::Rect rect{};  // a text's widget rectangle
 };
 
 // Keeps the part of a convex polygon where dot(n, p - o) >= 0.
@@ -106,7 +108,7 @@ void textShapes(const Text& t, const RectTransform::Rect& r, std::vector<LocalSh
   glm::vec2 lo;
   lo.x = col == 0 ? r.min.x : col == 1 ? r.center().x - box.x * 0.5f : r.max().x - box.x;
   lo.y = row == 0 ? r.max().y - box.y : row == 1 ? r.center().y - box.y * 0.5f : r.min.y;
-  out.push_back({false, rectCorners(lo, lo + box)});
+  out.push_back({false, rectCorners(lo, lo + box), &t, r});
 }
 
 const SpriteDef* spriteOf(const Image& img) {
@@ -155,6 +157,23 @@ void shapesOf(const Graphic& g, std::vector<LocalShape>& shapes, Color& color) {
 
 void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shift, Color color, int order) {
   auto toScreen = [&](glm::vec2 p) { return glm::vec2(t.transformPoint({p + shift, 0})); };
+  if (s.text) {
+    std::vector<glm::vec2> box;
+    for (glm::vec2 p : s.pts) box.push_back(toScreen(p));
+    DrawText dt;
+    dt.text = s.text->text();
+    dt.font = s.text->font().name;
+    glm::vec2 up = toScreen({0, 1}) - toScreen({0, 0});
+    dt.pixelSize = static_cast<float>(std::max(s.text->fontSize(), 0)) * std::sqrt(up.x * up.x + up.y * up.y);
+    dt.lineSpacing = s.text->lineSpacing();
+    dt.alignment = static_cast<int>(s.text->alignment());
+    glm::vec2 a = toScreen(s.rect.min), b = toScreen(s.rect.max());
+    glm::vec2 c = toScreen({s.rect.min.x, s.rect.max().y}), d = toScreen({s.rect.max().x, s.rect.min.y});
+    dt.rectMin = glm::min(glm::min(a, b), glm::min(c, d));
+    dt.rectMax = glm::max(glm::max(a, b), glm::max(c, d));
+    out.addText(box, std::move(dt), color, DrawPass::Overlay, order);
+    return;
+  }
   if (s.ellipse) {
     glm::vec2 c = toScreen(s.pts[0]);
     glm::vec2 u = glm::vec2(t.transformPoint({s.pts[0] + shift + s.pts[1], 0})) - c;

@@ -325,3 +325,52 @@ TEST_F(AdsTest, AServiceReplacedWithAnswersPendingTakesThemAlong) {
   EXPECT_TRUE(events().empty());
   EXPECT_FALSE(ads().isInitialized());
 }
+
+TEST_F(AdsTest, AViewerPlaysTheVideoAndSaysHowItEndedInALaterFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(LocalAds&)> end;
+    std::string heard;
+  };
+  const Case cases[] = {
+      {"watched", [](LocalAds& a) { a.endShow(ShowCompletion::Completed); }, "complete R Completed"},
+      {"closed early", [](LocalAds& a) { a.endShow(ShowCompletion::Skipped); }, "complete R Skipped"},
+      {"player broke", [](LocalAds& a) { a.failShow("The video could not be played"); }, "show.failed R VideoPlayer"},
+  };
+  startService();
+  std::vector<std::string> shown;
+  ads().setViewer([&](const std::string& p) { shown.push_back(p); });
+  ads().script().rewarded = LocalAds::Rewarded::Skipped;  // the viewer decides, not the script
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    events().clear();
+    shown.clear();
+    ads().load("R", probe());
+    frame();
+    ads().show("R", probe());
+    EXPECT_EQ(shown, std::vector<std::string>{"R"});
+    frames(30);
+    EXPECT_EQ(events(), (std::vector<std::string>{"loaded R", "start R"})) << "the video runs until the viewer ends it";
+    EXPECT_TRUE(ads().isShowing());
+    c.end(ads());
+    c.end(ads());  // a second end of the same show says nothing more
+    EXPECT_EQ(events().size(), 2u);
+    frame();
+    EXPECT_EQ(events(), (std::vector<std::string>{"loaded R", "start R", c.heard}));
+    EXPECT_FALSE(ads().isShowing());
+  }
+}
+
+TEST_F(AdsTest, WithAViewerAScriptedFailureStillFailsAndNothingIsShown) {
+  startService();
+  int shown = 0;
+  ads().setViewer([&](const std::string&) { ++shown; });
+  ads().script().rewarded = LocalAds::Rewarded::Failed;
+  ads().load("R", probe());
+  frame();
+  ads().show("R", probe());
+  ads().endShow(ShowCompletion::Completed);  // no viewer show is on screen: nothing
+  frames(3);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(events(), (std::vector<std::string>{"loaded R", "show.failed R VideoPlayer"}));
+}

@@ -2,6 +2,8 @@
 #include "EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -150,4 +152,34 @@ TEST(InputScriptText, ParsesStepsAndRejectsBadLinesWithTheirNumber) {
     EXPECT_NE(e.find(b.why), std::string::npos) << e;
     EXPECT_EQ(out.steps().size(), 2u) << "a failed parse leaves the script alone";
   }
+}
+
+namespace {
+struct Pressed : Behaviour {
+  void onPointerDown() override { record(name() + ".down"); }
+};
+}  // namespace
+
+// A press goes to the object whose collider lies under the pointer, nearest the camera.
+TEST_F(EngineTest, APressReachesTheNearestColliderUnderThePointer) {
+  auto& cam = world.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  cam.addComponent<Camera>();
+  cam.transform().setPosition({0, 0, -10});
+  auto make = [&](const char* n, glm::vec3 at) -> Object& {
+    auto& o = world.createObject(n);
+    o.transform().setPosition(at);
+    o.addComponent<BoxCollider2D>(BoxCollider2D::Def{.size = {1, 1}});
+    o.addComponent<Pressed>();
+    return o;
+  };
+  make("far", {0, 0, 5});
+  make("near", {0.2f, 0, 0});
+  make("aside", {3, 0, 0});
+  frame();
+  glm::vec3 screen = Camera::main()->worldToScreenPoint({0.1f, 0, 0});
+  glm::vec3 nowhere = Camera::main()->worldToScreenPoint({-4, 6, 0});
+  Input::runScript(InputScript().tap(0, {screen.x, screen.y}).tap(3, {nowhere.x, nowhere.y}));
+  frames(6);
+  EXPECT_EQ(events(), std::vector<std::string>{"near.down"});
 }

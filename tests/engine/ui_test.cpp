@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -250,4 +251,34 @@ TEST_F(UiTest, ImageFillIsKeptInsideZeroToOne) {
   EXPECT_FLOAT_EQ(img.fillAmount(), 0);
   img.setFillAmount(NAN);
   EXPECT_FLOAT_EQ(img.fillAmount(), 0);
+}
+
+TEST_F(UiTest, TextItemsCarryTheirWordsAndScreenSizeAndOutlinesShiftThem) {
+  Screen::setSize(540, 960);  // canvas at half scale: sizes and places halve on the screen
+  frame();
+  auto& w = widget("Score", {.anchoredPosition = glm::vec2(0, 0), .sizeDelta = {400, 100}});
+  auto& t = w.addComponent<Text>(Text::Def{.text = "12,300", .fontSize = 40, .color = rgb(255, 255, 0),
+                                           .alignment = TextAnchor::MiddleRight});
+  w.addComponent<Outline>(Outline::Def{.effectColor = Color::black(), .effectDistance = {4, -4}});
+  DrawList list;
+  appendUiDrawItems(list);
+  list.sort();
+  ASSERT_EQ(list.size(), 5u);  // four outline copies, then the text itself
+  const DrawItem& last = list.items().back();
+  const DrawText* dt = list.text(last);
+  ASSERT_NE(dt, nullptr);
+  EXPECT_EQ(dt->text, "12,300");
+  EXPECT_FLOAT_EQ(dt->pixelSize, 20);
+  EXPECT_EQ(dt->alignment, static_cast<int>(TextAnchor::MiddleRight));
+  EXPECT_EQ(dt->rectMin, glm::vec2(170, 455));
+  EXPECT_EQ(dt->rectMax, glm::vec2(370, 505));
+  EXPECT_EQ(last.color, rgb(255, 255, 0));
+  const DrawText* shadow = list.text(list.items().front());
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->text, "12,300");
+  EXPECT_FLOAT_EQ(std::fabs(shadow->rectMin.x - dt->rectMin.x), 2);  // 4 canvas units at half scale
+  EXPECT_EQ(list.items().front().color, Color::black());
+  t.setEnabled(false);
+  appendUiDrawItems(list);
+  EXPECT_EQ(list.size(), 5u);  // a hidden text adds nothing
 }

@@ -1,0 +1,146 @@
+#include "app/SdlText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/WindowFonts.h"
+#include "app/WindowLayout.h"
+#include "app/WindowText.h"
+#include "engine/Log.h"
+
+namespace zv::app {
+
+namespace {
+constexpr int kMinSize = 4, kMaxSize = 320;
+constexpr uint64_t kKeepFrames = 120;  // two seconds unused and a line's texture goes
+}  // namespace
+
+SdlText::~SdlText() {
+  for (auto& [key, l] : lines_) SDL_DestroyTexture(l.texture);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+  if (ttfStarted_) TTF_Quit();
+}
+
+bool SdlText::open(std::string& whyNot) {
+  if (!ttfStarted_) {
+    if (TTF_Init() != 0) {
+      whyNot = std::string("SDL2_ttf did not start: ") + TTF_GetError();
+      return false;
+    }
+    ttfStarted_ = true;
+  }
+  std::string tried;
+  auto main = findFont(knownFontFiles(), true, &tried);
+  if (!main) {
+    whyNot = "no font file was found (tried " + tried + "); install fonts-dejavu-core";
+    return false;
+  }
+  files_ = {*main};
+  for (auto& f : findFallbackFonts(knownFallbackFontFiles()))
+    if (f != *main) files_.push_back(f);
+  return true;
+}
+
+TTF_Font* SdlText::font(size_t file, int size) {
+  auto key = std::make_pair(file, size);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    TTF_Font* f = TTF_OpenFont(files_[file].c_str(), size);
+    if (!f) {
+      Log::error("Cannot open the font " + files_[file].string() + ": " + TTF_GetError());
+      return nullptr;
+    }
+    it = fonts_.emplace(key, Sized{f, frame_}).first;
+  }
+  it->second.used = frame_;
+  return it->second.font;
+}
+
+size_t SdlText::fileFor(const std::string& text, int size) {
+  if (files_.size() == 1) return 0;
+  std::vector<char32_t> cps = codePoints(text);
+  for (size_t i = 0; i < files_.size(); ++i) {
+    TTF_Font* f = font(i, size);
+    if (!f) continue;
+    bool all = std::all_of(cps.begin(), cps.end(), [&](char32_t c) { return c < 0x20 || TTF_GlyphIsProvided32(f, c); });
+    if (all) return i;
+  }
+  return 0;
+}
+
+SdlText::Line* SdlText::line(size_t file, int size, const std::string& text) {
+  auto key = std::make_tuple(file, size, text);
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    TTF_Font* f = font(file, size);
+    if (!f) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    Line l;
+    l.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    l.w = s->w;
+    l.h = s->h;
+    SDL_FreeSurface(s);
+    if (!l.texture) return nullptr;
+    SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+    it = lines_.emplace(std::move(key), l).first;
+  }
+  it->second.used = frame_;
+  return &it->second;
+}
+
+void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping) {
+  if (!ready() || t.text.empty() || color.a <= 0) return;
+  int size = std::clamp(static_cast<int>(std::lround(t.pixelSize * mapping.view.scale)), 0, kMaxSize);
+  if (size < kMinSize) return;  // too small to read: nothing a player could see anyway
+  glm::vec2 topLeft = mapping.toWindow({t.rectMin.x, t.rectMax.y});
+  glm::vec2 bottomRight = mapping.toWindow({t.rectMax.x, t.rectMin.y});
+  float width = bottomRight.x - topLeft.x;
+
+  std::string plain = stripRichText(t.text);
+  size_t file = fileFor(plain, size);
+  TTF_Font* f = font(file, size);
+  if (!f) return;
+  auto measure = [&](std::string_view s) {
+    int w = 0, h = 0;
+    std::string str(s);
+    TTF_SizeUTF8(f, str.c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  std::vector<std::string> lines = layoutLines(plain, width, measure);
+  float skip = static_cast<float>(TTF_FontLineSkip(f)) * std::max(t.lineSpacing, 0.0f);
+  float blockHeight = skip * static_cast<float>(lines.size());
+  int col = t.alignment % 3, row = t.alignment / 3;
+  float y = row == 0   ? topLeft.y
+            : row == 1 ? (topLeft.y + bottomRight.y - blockHeight) * 0.5f
+                       : bottomRight.y - blockHeight;
+  for (const std::string& text : lines) {
+    if (!text.empty()) {
+      if (Line* l = line(file, size, text)) {
+        float w = static_cast<float>(l->w);
+        float x = col == 0 ? topLeft.x : col == 1 ? (topLeft.x + bottomRight.x - w) * 0.5f : bottomRight.x - w;
+        SDL_SetTextureColorMod(l->texture, toByte(color.r), toByte(color.g), toByte(color.b));
+        SDL_SetTextureAlphaMod(l->texture, toByte(color.a));
+        SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(l->h)};
+        SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
+      }
+    }
+    y += skip;
+  }
+}
+
+void SdlText::endFrame() {
+  ++frame_;
+  std::erase_if(lines_, [&](auto& kv) {
+    if (frame_ - kv.second.used <= kKeepFrames) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  std::erase_if(fonts_, [&](auto& kv) {
+    if (frame_ - kv.second.used <= kKeepFrames) return false;
+    TTF_CloseFont(kv.second.font);
+    return true;
+  });
+}
+
+}  // namespace zv::app

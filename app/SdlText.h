@@ -1,0 +1,63 @@
+#pragma once
+// UI texts through SDL2_ttf: a font found at run time (see WindowFonts.h), opened at
+// each size the screen asks for, each line drawn once into a texture and kept while it
+// is in use. Without a font the texts show as their boxes, as in a headless picture.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace zv::app {
+
+struct ScreenMapping;
+
+class SdlText {
+ public:
+  explicit SdlText(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // Starts SDL2_ttf and finds the fonts; false (with the reason) when there is none.
+  bool open(std::string& whyNot);
+  bool ready() const { return !files_.empty(); }
+  const std::filesystem::path& fontFile() const { return files_.front(); }
+
+  // Writes the text in its widget's rectangle, in the colour given.
+  void draw(const DrawText& text, Color color, const ScreenMapping& mapping);
+  // Lets go of the lines and sizes not used for a while.
+  void endFrame();
+
+  size_t cachedLines() const { return lines_.size(); }
+
+ private:
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t used = 0;
+  };
+  struct Sized {
+    TTF_Font* font = nullptr;
+    uint64_t used = 0;
+  };
+  TTF_Font* font(size_t file, int size);
+  // The first font file that has every glyph of the line (the first one when none has).
+  size_t fileFor(const std::string& line, int size);
+  Line* line(size_t file, int size, const std::string& text);
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  std::vector<std::filesystem::path> files_;  // the main font first, then the fallbacks
+  std::map<std::pair<size_t, int>, Sized> fonts_;
+  std::map<std::tuple<size_t, int, std::string>, Line> lines_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace zv::app

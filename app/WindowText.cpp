@@ -1,0 +1,105 @@
+#include "app/WindowText.h"
+
+#include <array>
+
+namespace zv::app {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kTags = {"b", "i", "color", "size", "material"};
+
+// The length of a markup tag at the start of `s`, or 0 when it is none.
+size_t tagLength(std::string_view s) {
+  if (s.size() < 3 || s[0] != '<') return 0;
+  size_t close = s.find('>');
+  if (close == std::string_view::npos) return 0;
+  std::string_view inner = s.substr(1, close - 1);
+  if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
+  size_t eq = inner.find('=');
+  std::string_view name = inner.substr(0, eq);
+  for (std::string_view tag : kTags)
+    if (name == tag && (eq != std::string_view::npos || inner.size() == tag.size())) return close + 1;
+  return 0;
+}
+
+}  // namespace
+
+std::string stripRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (size_t n = tagLength(text.substr(i))) {
+      i += n;
+      continue;
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+std::vector<std::string> layoutLines(std::string_view text, float width,
+                                     const std::function<float(std::string_view)>& measure) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+    if (width <= 0 || measure(para) <= width) {
+      lines.emplace_back(para);
+    } else {
+      std::string line;
+      size_t i = 0;
+      while (i < para.size()) {
+        size_t space = para.find(' ', i);
+        std::string_view word = para.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
+        std::string tryLine = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (!line.empty() && measure(tryLine) > width) {
+          lines.push_back(std::move(line));
+          line = std::string(word);
+        } else {
+          line = std::move(tryLine);
+        }
+        if (space == std::string_view::npos) break;
+        i = space + 1;
+      }
+      lines.push_back(std::move(line));
+    }
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((n & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (n & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+}  // namespace zv::app

@@ -1,0 +1,164 @@
+// What one window frame of a busy play scene costs: the frame's list from the engine,
+// then the painting on SDL's software renderer (the slowest the window uses) at the
+// window's 540 x 960, texts through SDL2_ttf included.
+#ifdef ZV_HAVE_WINDOW
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/SdlPainter.h"
+#include "app/SdlText.h"
+#include "app/WindowFrame.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+
+using namespace zv;
+
+namespace {
+
+// Scrolling ground, 150 enemies, 400 shots, 8 missiles with trails, 3 lasers, 6 bursts
+// of sparks, and a HUD of 14 texts and 12 images.
+void busyPlay(World& w) {
+  auto& cam = w.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition({0, 0, -10});
+  cam.addComponent<Camera>(Camera::Def{.orthographicSize = 9.6f, .backgroundColor = rgb(20, 30, 70)});
+  Sprites::define("wb_ground", {Shape::Rectangle, {10.8f, 4}, rgb(40, 110, 60)});
+  Sprites::define("wb_enemy", {Shape::Circle, {0.9f, 0.9f}, rgb(200, 60, 60)});
+  Sprites::define("wb_wing", {Shape::Triangle, {1.0f, 0.8f}, rgb(160, 60, 200)});
+  Sprites::define("wb_shot", {Shape::Rectangle, {0.15f, 0.5f}, rgb(255, 240, 120)});
+  Sprites::define("wb_ball", {Shape::Circle, {0.25f, 0.25f}, rgb(255, 120, 200)});
+  for (int i = 0; i < 6; ++i) {
+    auto& o = w.createObject("ground");
+    o.transform().setPosition({0, static_cast<float>(i) * 4 - 10, 1});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = "wb_ground", .sortingOrder = -10});
+  }
+  for (int i = 0; i < 150; ++i) {
+    auto& o = w.createObject("enemy");
+    o.transform().setPosition({std::fmod(static_cast<float>(i) * 1.37f, 10.0f) - 5, std::fmod(static_cast<float>(i) * 0.71f, 18.0f) - 8, 0});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 2 ? "wb_enemy" : "wb_wing", .sortingOrder = 5});
+  }
+  for (int i = 0; i < 400; ++i) {
+    auto& o = w.createObject("shot");
+    o.transform().setPosition({std::fmod(static_cast<float>(i) * 0.53f, 10.0f) - 5, std::fmod(static_cast<float>(i) * 0.29f, 19.0f) - 9.5f, 0});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 3 ? "wb_shot" : "wb_ball", .sortingOrder = 8});
+  }
+  std::vector<Object*> missiles;
+  for (int i = 0; i < 8; ++i) {
+    auto& o = w.createObject("missile");
+    o.addComponent<TrailRenderer>(TrailRenderer::Def{.time = 0.5f, .startWidth = 0.3f, .endWidth = 0.05f,
+                                                    .startColor = rgb(255, 200, 80), .endColor = rgb(255, 80, 0, 0),
+                                                    .sortingOrder = 7});
+    missiles.push_back(&o);
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto& o = w.createObject("laser");
+    o.addComponent<LineRenderer>(LineRenderer::Def{.positions = {{static_cast<float>(i) - 1, -8, 0}, {static_cast<float>(i) - 1, 9, 0}},
+                                                  .startWidth = 0.4f, .endWidth = 0.4f,
+                                                  .startColor = rgb(120, 220, 255), .endColor = rgb(255, 255, 255),
+                                                  .sortingOrder = 9});
+  }
+  for (int i = 0; i < 6; ++i) {
+    auto& o = w.createObject("sparks");
+    o.transform().setPosition({static_cast<float>(i) * 1.5f - 4, static_cast<float>(i) - 2, 0});
+    auto& ps = o.addComponent<ParticleSystem>(ParticleSystem::Def{.startLifetime = 10, .startSpeed = 1.5f, .startSize = 0.12f,
+                                                                  .startColor = rgb(255, 230, 150), .rateOverTime = 0,
+                                                                  .sortingOrder = 12});
+    ps.emit(80);
+  }
+  auto& canvas = w.createObject("Canvas");
+  canvas.addComponent<Canvas>();
+  canvas.addComponent<RectTransform>();
+  const char* texts[] = {"SCORE", "1,234,560", "COIN", "12,345", "STAGE 3-2", "x 3", "BOMB", "2", "SHIELD", "READY",
+                         "COMBO 42", "BEST 9,876,543", "MISSION: destroy 30 enemies", "HARD"};
+  for (int i = 0; i < 14; ++i) {
+    auto& o = w.createObject("text", &canvas.transform());
+    o.addComponent<RectTransform>(RectTransform::Def{.anchoredPosition = glm::vec2((i % 2) * 500 - 250, 900 - (i / 2) * 70),
+                                                     .sizeDelta = {480, 70}});
+    o.addComponent<Text>(Text::Def{.text = texts[i], .fontSize = 44, .color = Color::white()});
+  }
+  for (int i = 0; i < 12; ++i) {
+    auto& o = w.createObject("image", &canvas.transform());
+    o.addComponent<RectTransform>(RectTransform::Def{.anchoredPosition = glm::vec2(i * 80 - 440, -880), .sizeDelta = {70, 70}});
+    o.addComponent<Image>(Image::Def{.color = rgb(80, 160, 255, 200), .type = i % 3 ? ImageType::Simple : ImageType::Filled,
+                                     .fillAmount = 0.6f});
+  }
+  // A few frames, so trails have their points and sparks have spread.
+  for (int f = 0; f < 30; ++f) {
+    for (size_t i = 0; i < missiles.size(); ++i)
+      missiles[i]->transform().setPosition({static_cast<float>(i) - 4 + 0.5f * std::sin(f * 0.2f), static_cast<float>(f) * 0.3f - 6, 0});
+    w.step(1.0f / 60.0f);
+  }
+}
+
+struct Painter {
+  Painter() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    text = std::make_unique<app::SdlText>(renderer);
+    std::string why;
+    text->open(why);
+    painter = std::make_unique<app::SdlPainter>(renderer, text.get());
+    mapping.view = app::fitViewport(540, 960, 1080, 1920);
+  }
+  ~Painter() {
+    painter.reset();
+    text.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<app::SdlText> text;
+  std::unique_ptr<app::SdlPainter> painter;
+  app::ScreenMapping mapping;
+};
+
+void BM_WindowFrameList(benchmark::State& state) {
+  World w;
+  busyPlay(w);
+  DrawList list;
+  for (auto _ : state) {
+    app::buildWindowFrame(list, nullptr);
+    benchmark::DoNotOptimize(list.size());
+  }
+  state.counters["items"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_WindowFrameList)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFramePaint(benchmark::State& state) {
+  World w;
+  busyPlay(w);
+  DrawList list;
+  app::buildWindowFrame(list, nullptr);
+  Painter p;
+  for (auto _ : state) {
+    p.painter->paint(list, p.mapping, app::worldTint());
+    p.text->endFrame();
+  }
+  state.counters["triangles"] = static_cast<double>(p.painter->lastTriangles());
+}
+BENCHMARK(BM_WindowFramePaint)->Unit(benchmark::kMillisecond);
+
+// The whole of a frame's picture, as the window makes it every frame.
+void BM_WindowFrame(benchmark::State& state) {
+  World w;
+  busyPlay(w);
+  DrawList list;
+  Painter p;
+  for (auto _ : state) {
+    app::buildWindowFrame(list, nullptr);
+    p.painter->paint(list, p.mapping, app::worldTint());
+    p.text->endFrame();
+  }
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+#endif
