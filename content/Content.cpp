@@ -10,6 +10,7 @@ void registerContent() {
   registerShotTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
+  registerStage1Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

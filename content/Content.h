@@ -25,13 +25,12 @@ void registerSprites();
 inline constexpr int kDronCount = 12;
 std::string dronTemplatePath(int index);
 
-// The fallback stage's one timed group: five enemies that come in after the countdown and
-// cross the field in about fifteen seconds.
-inline constexpr float kWaveStartTime = 4.5f;
-inline constexpr int kWaveEnemies = 5;
-inline constexpr float kWaveEnemySpeed = 1.5f;
+// The counted enemies of the fallback stage "Prefab/WaveStage1000" (its boss not counted).
+inline constexpr int kWaveEnemies = 20;
 
 // One per template file under content/templates/.
 void registerShotTemplates();
+// Stage 1's wave templates, the fallback stage, and the enemies, coins and items in them.
+void registerStage1Waves();
 
 }  // namespace zv::content

@@ -1,5 +1,7 @@
 #include "enemies/EnemySetActive.h"
 
+#include "enemies/Enemy.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "play/GameMnger.h"
 
@@ -8,13 +10,24 @@ namespace zv {
 void EnemySetActive::onStart() {
   if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
   gameObject().setActive(false);
+  // A delayed call still runs on the inactive group.
   callLater("EnemyStart", StartTime);
-  if (!BossAfter && GM) GM->EnemiesCount += EnemiesGroup;
+  if (BossAfter) return;
+  if (GM)
+    GM->EnemiesCount += EnemiesGroup;
+  else
+    Log::error("EnemySetActive \"" + name() + "\": no GameMnger to count its enemies into");
 }
 
 void EnemySetActive::EnemyStart() {
   if (GM && (GM->GS == GameState::Gameover || GM->GS == GameState::Gohome)) return;
   gameObject().setActive(true);
+}
+
+void EnemySetActive_Shield::onStart() { callLater("ShieldOff", kShieldTime); }
+
+void EnemySetActive_Shield::ShieldOff() {
+  if (auto* e = getComponent<Enemy>()) e->Shield = false;
 }
 
 }  // namespace zv

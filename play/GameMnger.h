@@ -127,6 +127,7 @@ class GameMnger : public Behaviour {
   Ref<Text> DialogText;
   Ref<RectTransform> rectTransform;  // the dialog's rectangle
   Ref<Object> UIBoss, UIBossHP;
+  Ref<Object> BossAttackSlider, BossDefenceSlider, SpGroup, LowQualityLevel, TempBackground;  // boss panel bars, HUD group, backgrounds
   Ref<Slider> UIBossSlider;
   Ref<Text> BossName;
   Ref<Slider> HeartSlider, MoveFactorSlider, StarSlider;

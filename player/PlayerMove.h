@@ -26,7 +26,7 @@ class PlayerMove : public Behaviour {
              ShieldEndEffect, SkillTimeReset, DialLogHide, DialLogHide2, ScreenDamageOff, GameOverUiON,
              ClearTextON, StageClearText, EndingAnimation, ShowContinueAD, coinGetEffect, PowEffect, MagEffect,
              RestartEffect, PlayerTextDrop, PowerUPGet, ItemGetColor, RestartShieldEff, BigCoinCount,
-             NoneBossStageClear, TutorialClear, PalyerSelectShot, WeaponPower, PlayerDrag)
+             NoneBossStageClear, TutorialClear, PalyerSelectShot, WeaponPower, BombFire, PlayerDrag)
 
   Ref<Spaceship> spaceship;
   Ref<GameMnger> GM;
@@ -110,10 +110,11 @@ class PlayerMove : public Behaviour {
   void MagneticCtrl();
   void MovePlayer();
 
-  // ---- fire selection and power (the per-plane tables come with the weapons)
+  // ---- fire selection, power and the bomb, by plane number
   void PalyerSelectShot();
   void MaxMissilePow();
   void WeaponPower();
+  void BombFire();
 
   // ---- hits, death, revive, stage clear
   void OnDamage(glm::vec3 hitPoint, float damage);

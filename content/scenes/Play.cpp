@@ -3,6 +3,7 @@
 // stage itself (enemies, ground, lighting flags) comes with the wave template the manager
 // loads.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/Ui.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
@@ -231,6 +232,7 @@ void registerPlayScene() {
     auto bossHp = rect(hud, "UIBossHP", {kTop, {0, -260}, {800, 40}}).active(false);
     gm.UIBossSlider = &slider(bossHp, 0, 1, 1);
     gm.UIBossHP = &bossHp.object();
+    fillEnemyRewards(gm);  // coins, items, the floating score and the boss panel's bars
 
     auto heart1 = rect(hud, "AddHeart1Pos", {kTopLeft, {140, -230}, {10, 10}});
     gm.AddHeart1Pos = &heart1.object();

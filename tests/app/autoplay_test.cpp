@@ -119,8 +119,10 @@ TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
   }
   EXPECT_TRUE(platform().quitRequested());
   EXPECT_TRUE(pilot.backOnTitle());
-  // The fallback stage clears itself within the pilot's 30 s; it goes back all the same.
-  EXPECT_EQ(pilot.states().back(), "Gameover");
+  // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen, unless the
+  // stage's fire has ended the play first (the game over, or its result screen's way out).
+  const std::string last = pilot.states().back();
+  EXPECT_TRUE(last == "Pause" || last == "Gameover" || last == "Gohome") << last;
   EXPECT_EQ(SceneManager::activeScene(), "Title");
   PlayerPrefs::deleteAll();
 }

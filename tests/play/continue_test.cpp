@@ -2,6 +2,7 @@
 // replay or the title, and the double-coin count-up.
 #include "PlayFixture.h"
 #include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
 #include "engine/Format.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -108,6 +109,7 @@ TEST_F(ContinueTest, NeitherCoinsNorAVideoGoesToGameOverAsSoonAsTheOfferIsUp) {
 
 TEST_F(ContinueTest, ACoinContinueRevivesThePlaneAndTakesThePrice) {
   GameMnger& g = downInPlay(1000);
+  g.LevelModel->setActive(false);  // no enemy of the stage to shoot the revived plane down again
   frames(120);
   ASSERT_TRUE(g.CoinContinueBtn->click());
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 0);
@@ -128,8 +130,13 @@ TEST_F(ContinueTest, AContinueWithNoEnemyLeftBringsTheBossOrTheClear) {
   g.EnemiesCount = 0;
   frames(120);
   g.Continue();
-  EXPECT_TRUE(log.contains("Invoke_stageClear")) << "the fallback stage has no boss";
-  EXPECT_EQ(g.GS, GameState::End);
+  if (g.BossCtrl->BossOBJ) {
+    EXPECT_TRUE(g.BossCtrl->BossOpen) << "the boss's warning";
+    EXPECT_EQ(g.GS, GameState::Pause);
+  } else {
+    EXPECT_TRUE(log.contains("Invoke_stageClear")) << "a stage without a boss clears";
+    EXPECT_EQ(g.GS, GameState::End);
+  }
 }
 
 TEST_F(ContinueTest, AVideoContinueRevivesSlowlyAndLeavesNoAdMarkBehind) {

@@ -1,6 +1,7 @@
 // "3", "2", "1", "GO", frame by frame, and the difficulty factors set at "GO".
 #include "PlayFixture.h"
 #include "core/SavedKeys.h"
+#include "enemies/EnemySetActive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -50,7 +51,10 @@ TEST_F(PlayTest, TheCountdownFrameByFrame) {
   EXPECT_TRUE(g.UIInGame->activeSelf());
   EXPECT_TRUE(g.GunFire && g.PMove);
   EXPECT_FLOAT_EQ(g.HeartSlider->value(), 1) << "one spare life without extra lives";
-  EXPECT_EQ(g.AllEnemiesCount, content::kWaveEnemies) << "the counted enemies at \"GO\"";
+  int counted = 0;
+  for (const EnemySetActive* group : g.LevelModel->getComponentsInChildren<EnemySetActive>(true))
+    counted += group->BossAfter ? 0 : group->EnemiesGroup;
+  EXPECT_EQ(g.AllEnemiesCount, counted) << "the counted enemies at \"GO\"";
 }
 
 TEST_F(PlayTest, NothingMovesBeforeGo) {

@@ -320,15 +320,13 @@ TEST_F(HitTest, ThePowerDroneRaisesTheShotsThreePercentPerShotDown) {
     flashFrames();
   };
   downAndBack();
-  // Level 1 writes the first template afresh; the second one keeps what it had, so it is
-  // raised again at every recompute.
+  // Level 1 writes the first template afresh, with the bonus; the second one, which the
+  // level leaves alone, keeps its start-up power however often it is recomputed.
   EXPECT_FLOAT_EQ(p.bullet->power, 90 * 1.03f);
-  const float second = 90 * 1.03f;
-  EXPECT_FLOAT_EQ(p.bullet2->power, second);
+  EXPECT_FLOAT_EQ(p.bullet2->power, 90);
   downAndBack();
   EXPECT_FLOAT_EQ(p.bullet->power, 90 * 1.06f);
-  // Recomputed at the shot-down (one down then) and at the revive (two).
-  EXPECT_FLOAT_EQ(p.bullet2->power, second * 1.03f * 1.06f);
+  EXPECT_FLOAT_EQ(p.bullet2->power, 90);
 }
 
 TEST_F(HitTest, ARecomputeWithoutThePowerDroneKeepsTheShots) {

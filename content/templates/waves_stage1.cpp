@@ -1,0 +1,130 @@
+// The wave templates of stage 1, "Prefab/WaveStage011" to "Prefab/WaveStage015", and the
+// fallback stage "Prefab/WaveStage1000" that a play without a template of its own plays.
+// Each is a root tagged "WaveStage" with the stage controller, timed groups of enemies
+// that fly in from above the field, and the sub-stage's boss stand-in, or none.
+#include <string>
+
+#include "content/Content.h"
+#include "content/EnemyKinds.h"
+#include "content/StageWaves.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemySetActive.h"
+#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "play/BlockLoop.h"
+#include "play/Difficulty.h"
+
+namespace zv::content {
+
+namespace {
+
+constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
+constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
+constexpr const char* kBurster = "Prefab/Enemy/Burster";
+constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
+
+// Rows: start time, kind, count, then the first place and the step between places.
+constexpr WaveGroupDef k011[] = {
+    {4, kFlyer, 5, -3.2f, 1.6f},  {9, kFlyer, 4, -2.4f, 1.6f},  {14, kSwayer, 3, -2.5f, 2.5f},
+    {20, kFlyer, 6, -3, 1.2f},    {27, kSwayer, 3, -2.5f, 2.5f}, {34, kBurster, 2, -2, 4},
+    {42, kFlyer, 5, -3.2f, 1.6f}, {48, kSwayer, 4, -3, 2},       {55, kHeavy, 1, 0, 0},
+    {60, kFlyer, 5, -3.2f, 1.6f},
+};
+constexpr WaveGroupDef k012[] = {
+    {4, kFlyer, 5, -3.2f, 1.6f},  {10, kSwayer, 3, -2.5f, 2.5f}, {16, kFlyer, 6, -3, 1.2f},
+    {22, kBurster, 2, -2, 4},     {30, kSwayer, 4, -3, 2},       {38, kFlyer, 5, -3.2f, 1.6f},
+    {45, kHeavy, 1, 1.5f, 0},     {52, kSwayer, 3, -2.5f, 2.5f}, {58, kBurster, 3, -3, 3},
+    {65, kFlyer, 6, -3, 1.2f},
+};
+constexpr WaveGroupDef k013[] = {
+    {4, kFlyer, 4, -2.4f, 1.6f},  {9, kFlyer, 4, -2.4f, 1.6f},  {14, kSwayer, 3, -2.5f, 2.5f},
+    {20, kBurster, 2, -2, 4},     {27, kHeavy, 1, -1.5f, 0},    {33, kFlyer, 6, -3, 1.2f},
+    {40, kSwayer, 4, -3, 2},      {48, kBurster, 3, -3, 3},     {55, kFlyer, 5, -3.2f, 1.6f},
+    {62, kHeavy, 2, -2, 4},       {70, kSwayer, 3, -2.5f, 2.5f},
+};
+constexpr WaveGroupDef k014[] = {
+    {4, kSwayer, 3, -2.5f, 2.5f}, {10, kFlyer, 6, -3, 1.2f},    {16, kBurster, 2, -2, 4},
+    {23, kHeavy, 1, 0, 0},        {30, kFlyer, 5, -3.2f, 1.6f}, {36, kSwayer, 4, -3, 2},
+    {43, kBurster, 3, -3, 3},     {50, kFlyer, 6, -3, 1.2f},    {57, kHeavy, 2, -2, 4},
+    {65, kSwayer, 4, -3, 2},      {72, kBurster, 3, -3, 3},     {78, kFlyer, 6, -3, 1.2f},
+};
+constexpr WaveGroupDef k015[] = {
+    {4, kFlyer, 5, -3.2f, 1.6f},  {9, kSwayer, 3, -2.5f, 2.5f},  {15, kFlyer, 6, -3, 1.2f},
+    {21, kBurster, 3, -3, 3},     {28, kHeavy, 1, 0, 0},         {34, kSwayer, 4, -3, 2},
+    {41, kFlyer, 6, -3, 1.2f},    {47, kBurster, 3, -3, 3},      {54, kHeavy, 2, -2, 4},
+    {62, kSwayer, 4, -3, 2},      {70, kFlyer, 6, -3, 1.2f},     {76, kBurster, 3, -3, 3},
+    {83, kHeavy, 1, 0, 0},
+    // Escorts that come while the boss fights: the boss does not wait for them.
+    {100, kSwayer, 3, -2.5f, 2.5f, true},
+};
+constexpr WaveGroupDef k1000[] = {
+    {4, kFlyer, 5, -3.2f, 1.6f}, {10, kSwayer, 3, -2.5f, 2.5f}, {17, kFlyer, 6, -3, 1.2f},
+    {24, kBurster, 2, -2, 4},    {31, kSwayer, 3, -2.5f, 2.5f}, {38, kHeavy, 1, 0, 0},
+};
+
+constexpr StageWaveDef kStages[] = {
+    {"Prefab/WaveStage011", "Prefab/Level/Stage11", k011, "Prefab/Enemy/Boss11", 70, 40},
+    {"Prefab/WaveStage012", "Prefab/Level/Stage12", k012, nullptr, 0, 0},
+    {"Prefab/WaveStage013", "Prefab/Level/Stage13", k013, "Prefab/Enemy/Boss13", 80, 55},
+    {"Prefab/WaveStage014", "Prefab/Level/Stage14", k014, nullptr, 0, 0},
+    {"Prefab/WaveStage015", "Prefab/Level/Stage15", k015, "Prefab/Enemy/Boss15", 95, 80},
+    // The fallback has no boss: any stage without its own template clears after its groups.
+    {kFallbackWaveTemplate, "Prefab/Level/Stage11", k1000, nullptr, 0, 0},
+};
+
+// The grounds by sub-stage, with the lighting preset each one has (none for 1-3 and 1-5).
+struct GroundDef {
+  const char* path;
+  bool Block_Loop::*preset;
+};
+constexpr GroundDef kGrounds[] = {
+    {"Prefab/Level/Stage11", &Block_Loop::Stage11}, {"Prefab/Level/Stage12", &Block_Loop::Stage12},
+    {"Prefab/Level/Stage13", nullptr},              {"Prefab/Level/Stage14", &Block_Loop::Stage14},
+    {"Prefab/Level/Stage15", nullptr},
+};
+
+void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
+  root.tag("WaveStage");
+  root.add<AudioSource>({.playOnAwake = false});
+  auto& bc = root.add<BossControl>();
+  bc.Sound = {{"sfx_boss_bar", 0.3f}};
+  bc.LevelStage = Resources::load(s.ground);
+  bc.BossStartTime = kBossStartTime;
+  bc.BossAttack = s.BossAttack;
+  bc.BossDefence = s.BossDefence;
+
+  int n = 0;
+  for (const WaveGroupDef& g : s.groups) {
+    auto group = root.child("EnemyGroup" + std::to_string(++n));
+    auto& timed = group.add<EnemySetActive>();
+    timed.StartTime = g.StartTime;
+    timed.BossAfter = g.BossAfter;
+    timed.EnemiesGroup = g.BossAfter ? 0 : g.count;
+    const EnemyKindDef& kind = enemyKind(g.kind);
+    for (int i = 0; i < g.count; ++i) {
+      // Every other one a little higher, so a line comes in as a shallow zigzag.
+      auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
+                                                          kSpawnY + (i % 2 == 1 ? kStagger : 0));
+      buildEnemy(e, kind);
+    }
+  }
+  if (s.boss) {
+    auto boss = root.child("Boss").at(0, kBossSpawnY).active(false);
+    buildEnemy(boss, enemyKind(s.boss));
+    bc.BossOBJ = &boss.object();
+  }
+}
+
+}  // namespace
+
+std::span<const StageWaveDef> stageOneWaves() { return kStages; }
+
+void registerStage1Waves() {
+  registerEnemyTemplates();
+  for (const GroundDef& g : kGrounds)
+    Resources::define(g.path, [&g](ObjectBuilder& root) { stageGround(root, g.preset); });
+  for (const StageWaveDef& s : kStages) Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });
+}
+
+}  // namespace zv::content

@@ -1,0 +1,189 @@
+// Sub-stage 1-1 played headless from "Play_01": a simple pilot steers the plane under the
+// lowest enemy and fires the plane's bullets while the gun may fire; the stage's groups
+// come, fly and die or leave, the boss comes after its warning and falls, and the stage
+// clears. A seeded run ends in the same state every time.
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "content/Content.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
+#include "weapons/Bullet.h"
+
+#include <gtest/gtest.h>
+
+using namespace zv;
+
+namespace {
+
+// Stands in for the player: flies under the lowest enemy it can hurt and keeps firing.
+// It flies shielded, so the run reaches the boss whatever it meets on the way.
+struct TestPilot : Behaviour {
+  ZV_CLASS(TestPilot)
+  Ref<GameMnger> GM;
+  Ref<Object> shotTemplate;
+  float cooldown = 0;
+
+  void onUpdate() override {
+    if (!GM || !GM->Playerobj) return;
+    if (GM->PM) GM->PM->Shield = true;
+    Transform& plane = GM->Playerobj->transform();
+    const Enemy* target = nullptr;
+    for (Object* o : world().findAllWithTag("Enemy")) {
+      const Enemy* e = o->getComponent<Enemy>();
+      if (!e || e->Edestroyed || e->Shield) continue;
+      const glm::vec3 p = o->transform().position();
+      if (p.y > 9.2f || p.y < -7 || std::abs(p.x) > 5.4f) continue;
+      if (!target || p.y < target->transform().position().y) target = e;
+    }
+    glm::vec3 at = plane.position();
+    at.y = -6.5f;
+    if (target) {
+      const float dx = target->transform().position().x - at.x;
+      const float step = 9 * Time::deltaTime();
+      at.x += std::clamp(dx, -step, step);
+    }
+    plane.setPosition(at);
+    cooldown -= Time::deltaTime();
+    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
+    cooldown = 0.08f;
+    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
+  }
+};
+
+struct EndState {
+  bool bossCame = false, bossKilled = false, cleared = false;
+  int gs = -1;
+  int gamescore = 0, EnemyCount = 0, EnemiesCount = 0, AllEnemiesCount = 0, GetCoinItemNum = 0;
+  uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0, savedFrame = 0;
+  float timeScaleAfter = 0;
+  int stageName = 0, subStageName = 0, stars = 0;
+  std::string positions;  // every live enemy shot's and item's place, rounded
+
+  bool operator==(const EndState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndState& s) {
+  return os << "boss " << s.bossCame << s.bossKilled << " cleared " << s.cleared << " gs " << s.gs << " score "
+            << s.gamescore << " kills " << s.EnemyCount << "/" << s.AllEnemiesCount << " left " << s.EnemiesCount
+            << " coin items " << s.GetCoinItemNum << " frames " << s.bossOpenFrame << "/" << s.bossAwakeFrame << "/"
+            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
+}
+
+EndState playStageOneOne(uint32_t seed) {
+  World world;
+  Log::setQuiet(true);
+  static bool registered = false;
+  if (!registered) {
+    content::registerContent();
+    registered = true;
+  }
+  PlayerPrefs::deleteAll();
+  EncryptedPlayerPrefs::SetInt("Level", 1);
+  EncryptedPlayerPrefs::SetInt("SubLevel", 1);
+  EncryptedPlayerPrefs::SetInt("Difficult", 0);
+  EncryptedPlayerPrefs::SetInt("infinityON", 0);
+  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  Random::initState(seed);
+  Time::setTimeScale(1);
+  SceneManager::loadNow("Play_01");
+
+  EndState s;
+  GameMnger* gm = world.findObjectOfType<GameMnger>();
+  if (!gm) return s;
+  Object& pilotObj = world.createObject("TestPilot");
+  auto& pilot = pilotObj.addComponent<TestPilot>();
+  pilot.GM = gm;
+  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
+  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
+
+  const uint64_t limit = 60 * 260;
+  for (uint64_t f = 0; f < limit; ++f) {
+    world.step(1 / 60.f);
+    BossControl* bc = gm->BossCtrl.get();
+    if (!bc) continue;
+    if (!s.bossCame && bc->BossOpen) {
+      s.bossCame = true;
+      s.bossOpenFrame = f;
+    }
+    if (!s.bossAwakeFrame && bc->BossOBJ && bc->BossOBJ->activeInHierarchy()) s.bossAwakeFrame = f;
+    if (!s.bossKilled && gm->BossKilled) {
+      s.bossKilled = true;
+      s.bossDeadFrame = f;
+    }
+    if (s.bossKilled && !s.cleared && gm->GS == GameState::Gameover) {
+      s.cleared = true;
+      s.clearFrame = f;
+    }
+    // The result screen counts the stars and saves the stage's progress.
+    if (s.cleared && !s.savedFrame && EncryptedPlayerPrefs::HasKey("StageName")) s.savedFrame = f;
+    if (s.savedFrame && f > s.savedFrame + 60) break;
+  }
+  s.gs = static_cast<int>(gm->GS);
+  s.gamescore = gm->gamescore;
+  s.EnemyCount = gm->EnemyCount;
+  s.EnemiesCount = gm->EnemiesCount;
+  s.AllEnemiesCount = gm->AllEnemiesCount;
+  s.GetCoinItemNum = gm->GetCoinItemNum;
+  s.timeScaleAfter = Time::timeScale();
+  s.stageName = EncryptedPlayerPrefs::GetInt("StageName");
+  s.subStageName = EncryptedPlayerPrefs::GetInt("SubStageName");
+  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, 1, 1));
+  std::ostringstream pos;
+  for (const auto& o : world.objects())
+    if (!o->isBeingDestroyed() && o->activeInHierarchy() && (o->compareTag("Items") || o->compareTag("Bullet"))) {
+      const glm::vec3 p = o->transform().position();
+      pos << o->name() << '@' << static_cast<int>(p.x * 100) << ',' << static_cast<int>(p.y * 100) << ';';
+    }
+  s.positions = pos.str();
+  Physics2D::resetLayerCollisions();
+  return s;
+}
+
+}  // namespace
+
+TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
+  const EndState s = playStageOneOne(7);
+  SCOPED_TRACE(::testing::PrintToString(s));
+  EXPECT_EQ(s.AllEnemiesCount, 38);  // every counted enemy of the template, known at "GO"
+  ASSERT_TRUE(s.bossCame);
+  // The boss comes once the groups are gone: after the last group's start at 60 s.
+  EXPECT_GT(s.bossOpenFrame, 60u * 60);
+  EXPECT_LT(s.bossOpenFrame, 60u * 120);
+  // ... and wakes 7 s after its warning.
+  EXPECT_NEAR(static_cast<double>(s.bossAwakeFrame - s.bossOpenFrame), 7 * 60, 2);
+  ASSERT_TRUE(s.bossKilled);
+  EXPECT_TRUE(s.cleared);
+  EXPECT_EQ(s.gs, static_cast<int>(GameState::Gameover));  // the plane's stage clear
+  EXPECT_FLOAT_EQ(s.timeScaleAfter, 1);
+  EXPECT_GT(s.EnemyCount, 19);  // the pilot shot most of them down
+  EXPECT_LE(s.EnemyCount, 38);
+  EXPECT_LE(s.EnemiesCount, 0);
+  EXPECT_GT(s.gamescore, 3000);
+  EXPECT_LE(s.GetCoinItemNum, 5);
+  // The result screen's star count ends with the stage progress save.
+  EXPECT_GT(s.savedFrame, s.clearFrame);
+  EXPECT_EQ(s.stageName, 1);
+  EXPECT_EQ(s.subStageName, 1);
+  EXPECT_GE(s.stars, 1);
+}
+
+TEST(StageRun, ASeededRunEndsInTheSameStateTwice) {
+  const EndState a = playStageOneOne(21);
+  const EndState b = playStageOneOne(21);
+  EXPECT_TRUE(a.bossKilled);
+  EXPECT_EQ(a, b) << ::testing::PrintToString(a) << "\n" << ::testing::PrintToString(b);
+  EXPECT_EQ(a.positions, b.positions);
+}

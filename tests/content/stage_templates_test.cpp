@@ -1,0 +1,234 @@
+// The rules every stage template keeps: each group's counted enemies equal its
+// EnemiesGroup and start after the countdown; the resource paths the code loads exist;
+// the method names bound to delayed calls exist; the templates carry what the code reads
+// from them; and each sub-stage lasts 60 to 120 seconds.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "content/Content.h"
+#include "content/EnemyKinds.h"
+#include "content/StageWaves.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyBehaviours.h"
+#include "enemies/EnemySetActive.h"
+#include "enemies/ItemDrop.h"
+#include "engine/PhysicsFixture.h"
+#include "engine/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Graphics.h"
+#include "play/Difficulty.h"
+#include "weapons/Bullet.h"
+#include "weapons/Spaceship.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+// The count into a play: "3", "2", "1" and "GO", 0.7 s each, after 0.7 s.
+constexpr float kCountdownEnds = 0.7f * 4;
+// Where an enemy leaves the play field (the exit zone's lower edge).
+constexpr float kFieldExitY = -12;
+
+class StageTemplatesTest : public PhysicsTest {
+ protected:
+  StageTemplatesTest() {
+    static bool registered = false;
+    if (!registered) {
+      content::registerContent();
+      registered = true;
+    }
+  }
+
+  static std::vector<std::string> stagePaths() {
+    std::vector<std::string> out;
+    for (const content::StageWaveDef& s : content::stageOneWaves()) out.emplace_back(s.path);
+    return out;
+  }
+};
+
+// Every method name a component of this subtree will call on itself by name.
+struct NamedCall {
+  const Component* on;
+  const char* method;
+};
+
+std::vector<NamedCall> namedCalls(const Object& root) {
+  std::vector<NamedCall> calls;
+  for (const Enemy* e : root.getComponentsInChildren<Enemy>(true)) {
+    for (const char* m : {"HitColorOriginal", "hitingOff", "BaseTime", "StageBGM", "ClearEnemiesDEL"})
+      calls.push_back({e, m});
+  }
+  for (const EnemySetActive* g : root.getComponentsInChildren<EnemySetActive>(true)) calls.push_back({g, "EnemyStart"});
+  for (const BossControl* b : root.getComponentsInChildren<BossControl>(true))
+    for (const char* m : {"stageClear", "BossStart", "BossStateUI", "BossStateUIHide", "PGunFire", "BossAttackSliderUI",
+                          "BossDefenceSliderUI", "DialLogHide"})
+      calls.push_back({b, m});
+  for (const Spaceship* s : root.getComponentsInChildren<Spaceship>(true)) calls.push_back({s, "bossExplosion"});
+  return calls;
+}
+
+// What the enemy code reads off an enemy template: Enemy with its shot component, tag and
+// layer, a collider with a body, and a muzzle and a shot template when it fires.
+void expectEnemy(const Object& o) {
+  SCOPED_TRACE(o.name());
+  const Enemy* e = o.getComponent<Enemy>();
+  ASSERT_NE(e, nullptr);
+  const Spaceship* ss = o.getComponent<Spaceship>();
+  ASSERT_NE(ss, nullptr);
+  EXPECT_EQ(o.tag(), "Enemy");
+  EXPECT_EQ(o.layer(), kLayerEnemy);
+  EXPECT_NE(o.getComponent<Collider2D>(), nullptr);
+  EXPECT_NE(o.getComponent<Rigidbody2D>(), nullptr);
+  EXPECT_NE(o.transform().find("ShotPosition"), nullptr);
+  EXPECT_NE(o.getComponent<AudioSource>(), nullptr);
+  EXPECT_TRUE(ss->explosion);
+  EXPECT_TRUE(ss->hiteffect);
+  if (ss->canShot) {
+    ASSERT_TRUE(ss->bullet);
+    EXPECT_NE(ss->bullet->getComponent<Bullet>(), nullptr);
+    EXPECT_GT(ss->shotDelay, 0.f);
+  }
+  if (e->Boss) {
+    EXPECT_NE(o.getComponent<PolygonCollider2D>(), nullptr);
+    EXPECT_TRUE(ss->Big_explosion);
+  }
+  const auto* sr = o.getComponent<SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_NE(Sprites::find(sr->sprite()), nullptr);
+}
+
+// Seconds from a group's start until its slowest enemy has crossed the field.
+float crossedBy(const content::WaveGroupDef& g) {
+  const content::EnemyKindDef& k = content::enemyKind(g.kind);
+  return g.StartTime + (content::kSpawnY + content::kStagger - kFieldExitY + k.radius) / k.speed;
+}
+
+}  // namespace
+
+TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfterTheCountdown) {
+  for (const std::string& path : stagePaths()) {
+    SCOPED_TRACE(path);
+    Ref<Object> t = Resources::load(path);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tag(), "WaveStage");
+    ASSERT_NE(t->getComponent<BossControl>(), nullptr);
+    for (const EnemySetActive* g : t->getComponentsInChildren<EnemySetActive>(true)) {
+      SCOPED_TRACE(g->name());
+      int enemies = 0;
+      for (const Enemy* e : g->gameObject().getComponentsInChildren<Enemy>(true)) enemies += !e->Boss;
+      EXPECT_EQ(g->BossAfter ? 0 : enemies, g->EnemiesGroup);
+      EXPECT_GT(enemies, 0);
+      EXPECT_GT(g->StartTime, kCountdownEnds);
+    }
+    // No enemy outside a group: the count would never see it.
+    int loose = 0;
+    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true))
+      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>()) ++loose;
+    EXPECT_EQ(loose, 0);
+  }
+}
+
+TEST_F(StageTemplatesTest, StageOneHasItsBossesOnTheFirstThirdAndFifthSubStageAndTheFallbackNone) {
+  const char* withBoss[] = {"Prefab/WaveStage011", "Prefab/WaveStage013", "Prefab/WaveStage015"};
+  for (const std::string& path : stagePaths()) {
+    SCOPED_TRACE(path);
+    const BossControl* bc = Resources::load(path)->getComponent<BossControl>();
+    const bool expected = std::find(std::begin(withBoss), std::end(withBoss), path) != std::end(withBoss);
+    ASSERT_EQ(static_cast<bool>(bc->BossOBJ), expected);
+    if (!expected) continue;
+    const Object& boss = *bc->BossOBJ;
+    EXPECT_FALSE(boss.activeSelf());  // the controller wakes it
+    EXPECT_TRUE(boss.getComponent<Enemy>()->Boss);
+    EXPECT_GT(boss.transform().position().y, 9.6f);  // it comes in from above the view
+    EXPECT_GT(bc->BossStartTime, 0.f);
+  }
+}
+
+TEST_F(StageTemplatesTest, EverySubStageLastsOneToTwoMinutes) {
+  for (const content::StageWaveDef& s : content::stageOneWaves()) {
+    SCOPED_TRACE(s.path);
+    float lastGone = 0;
+    int counted = 0;
+    for (const content::WaveGroupDef& g : s.groups) {
+      if (g.BossAfter) continue;
+      lastGone = std::max(lastGone, crossedBy(g));
+      counted += g.count;
+    }
+    EXPECT_GE(lastGone, s.path == std::string(kFallbackWaveTemplate) ? 50.f : 60.f);
+    EXPECT_LE(lastGone, 120.f);
+    EXPECT_GE(counted, 20);
+    if (s.path == std::string(kFallbackWaveTemplate)) {
+      EXPECT_EQ(counted, content::kWaveEnemies);
+    }
+  }
+}
+
+TEST_F(StageTemplatesTest, EveryEnemyTemplateCarriesWhatTheCodeReads) {
+  for (const content::EnemyKindDef& k : content::enemyKinds()) {
+    Ref<Object> t = Resources::load(k.path);
+    ASSERT_TRUE(t) << k.path;
+    expectEnemy(*t);
+  }
+  for (const std::string& path : stagePaths()) {
+    Ref<Object> t = Resources::load(path);
+    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true)) expectEnemy(e->gameObject());
+  }
+}
+
+TEST_F(StageTemplatesTest, EveryNamedCallReachesAMethodOfThatName) {
+  for (const std::string& path : stagePaths()) {
+    Ref<Object> t = Resources::load(path);
+    for (const NamedCall& c : namedCalls(*t))
+      EXPECT_NE(c.on->methods().find(c.method), nullptr) << path << ": " << c.on->typeName() << "." << c.method;
+  }
+  // The floating score and the coin symbol start their routines by name.
+  EXPECT_NE(Resources::load("Prefab/ScoreCanvas")->getComponent<EnemyScore>()->methods().find("DisplayScore"), nullptr);
+  EXPECT_NE(Resources::load("Prefab/Item/CoinSymbol")->getComponent<ItemCoinMoving>()->methods().find("ItemMoveing"),
+            nullptr);
+}
+
+TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
+  std::set<std::string> paths = {kFallbackWaveTemplate, "Prefab/ScoreCanvas", "Prefab/Level/LowQuality",
+                                 "Prefab/Effect/MHitEffect"};
+  for (const content::EnemyKindDef& k : content::enemyKinds()) {
+    paths.insert(k.path);
+    if (k.bullet) paths.insert(k.bullet);
+  }
+  for (const content::StageWaveDef& s : content::stageOneWaves()) {
+    paths.insert(s.path);
+    paths.insert(s.ground);
+    if (s.boss) paths.insert(s.boss);
+  }
+  for (int sub = 1; sub <= 5; ++sub) paths.insert(waveTemplatePath(1, sub));
+  for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
+  // A stage without a template of its own falls back.
+  EXPECT_FALSE(Resources::exists(waveTemplatePath(2, 1)));
+}
+
+TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
+  const std::pair<const char*, int> drops[] = {
+      {"Prefab/Item/Coin", kLayerCoin},         {"Prefab/Item/Coin2", kLayerCoin2},
+      {"Prefab/Item/Coin3", kLayerCoin3},       {"Prefab/Item/ItemCoin", kLayerItemCoin},
+      {"Prefab/Item/Medal", kLayerPowerUP},     {"Prefab/Item/SuperMedal", kLayerSuperPowerUp},
+      {"Prefab/Item/CoinBag", kLayerCoin3},     {"Prefab/Item/SuperMedal2", kLayerSuperPowerUp},
+  };
+  for (const auto& [path, layer] : drops) {
+    SCOPED_TRACE(path);
+    Ref<Object> t = Resources::load(path);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->layer(), layer);
+    EXPECT_EQ(t->tag(), "Items");
+    EXPECT_NE(t->getComponent<ItemDrop>(), nullptr);
+    EXPECT_NE(t->getComponent<Collider2D>(), nullptr);
+    EXPECT_NE(t->getComponent<Rigidbody2D>(), nullptr);
+    EXPECT_TRUE(Physics2D::getLayerCollision(layer, kLayerPlayer));
+  }
+  const Object& score = *Resources::load("Prefab/ScoreCanvas");
+  ASSERT_NE(score.transform().find("ScoreText"), nullptr);
+  EXPECT_EQ(score.getComponent<EnemyScore>()->ScoreText.get(),
+            score.transform().find("ScoreText")->gameObject().getComponent<Text>());
+}
