@@ -15,6 +15,7 @@
 #include "play/Hud.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/LaserScript.h"
 
 namespace zv {
 
@@ -48,10 +49,22 @@ void bombFire(P& pm) {
   if constexpr (requires { pm.BombFire(); }) pm.BombFire();
 }
 
+// The plane's special-attack component, when it has one.
+LaserScript* laserOf(const Ref<PlayerMove>& pm) {
+  return pm && pm->LS ? dynamic_cast<LaserScript*>(pm->LS.get()) : nullptr;
+}
+
 // The special's sound, muted while the skill menu holds a running special.
 AudioSource* laserAudio(const Ref<PlayerMove>& pm) {
-  if (!pm || !pm->LS) return nullptr;
-  return pm->LS->gameObject().getComponent<AudioSource>();
+  LaserScript* ls = laserOf(pm);
+  return ls && ls->AS ? ls->AS.get() : nullptr;
+}
+
+// The special attacks come with their own work; until the component has its entry, the
+// button fixes the level and the bars stay as they are.
+template <class L>
+void chargingSkill(L& ls) {
+  if constexpr (requires { ls.ChargingSkill(); }) ls.ChargingSkill();
 }
 }  // namespace
 
@@ -358,7 +371,7 @@ void GameMnger::ChargeSkill() {
       setValue(PowUpSlider1, 100);
     }
   }
-  if (PM && PM->LS) PM->LS->callMethod("ChargingSkill");
+  if (LaserScript* ls = laserOf(PM)) chargingSkill(*ls);
 }
 
 void GameMnger::NonPowerText() {
