@@ -75,7 +75,7 @@ TEST_F(SkillsTest, TheShieldLastsItsTimeAndCoolsDownToSkillCoolTimePlusTwenty) {
   EXPECT_FLOAT_EQ(g.ShieldOnSlider->maxValue(), 60);
   EXPECT_TRUE(g.ShieldTimerText->enabled());
 
-  Object& shot = tagged("Bullet");
+  Ref<Object> shot = &tagged("Bullet");
   frames(148);  // the first step fell at the use itself
   EXPECT_EQ(g.ShieldTimerText->text(), "50%");
   frames(151);
@@ -84,8 +84,9 @@ TEST_F(SkillsTest, TheShieldLastsItsTimeAndCoolsDownToSkillCoolTimePlusTwenty) {
   EXPECT_FALSE(g.ShieldState);
   EXPECT_FALSE(g.PM->Shield);
   EXPECT_FALSE(g.PM->shieldEffect->activeSelf());
-  EXPECT_TRUE(shot.isBeingDestroyed() || !world.find("Shot")) << "the shield's end clears the enemy shots";
-  frames(2);
+  frame();
+  EXPECT_FALSE(shot) << "the shield's end clears the enemy shots";
+  frame();
   EXPECT_FALSE(g.ShieldTimerText->enabled()) << "the countdown text goes at 0 %";
 
   Announcements ready;
@@ -191,11 +192,11 @@ TEST_F(SkillsTest, ShieldEndsAfterTheBossDiedLeaveThePlaneShieldedAndTheShotsInP
   GameMnger& g = play(2);
   g.ShieldItem();
   g.BossKilled = true;
-  Object& shot = tagged("Bullet");
+  Ref<Object> shot = &tagged("Bullet");
   frames(310);
   EXPECT_FALSE(g.ShieldState);
   EXPECT_TRUE(g.PM->Shield);
-  EXPECT_FALSE(shot.isBeingDestroyed());
+  EXPECT_TRUE(shot && !shot->isBeingDestroyed());
 }
 
 TEST_F(SkillsTest, ResetsEndTheRunningCoolDownSoALaterUseRunsOneAndAnnouncesOnce) {
