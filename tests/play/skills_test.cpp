@@ -237,6 +237,40 @@ TEST_F(SkillsTest, ResetsEndTheRunningCoolDownSoALaterUseRunsOneAndAnnouncesOnce
   }
 }
 
+TEST_F(SkillsTest, AShieldUsedAgainAfterAResetLastsItsWholeTime) {
+  GameMnger& g = play(3);
+  g.ShieldItem();
+  frames(120);
+  // The boss's entry ends the shield and makes it ready; the first shield's end is still due.
+  g.PM->Shield = false;
+  g.ShieldOn = true;
+  g.ShieldState = false;
+  frames(60);
+  g.ShieldItem();  // at 3 s
+  frames(130);     // past 5 s, where the first shield would end
+  EXPECT_TRUE(g.ShieldState && g.PM->Shield);
+  frames(180);  // past 8 s
+  EXPECT_FALSE(g.ShieldState || g.PM->Shield);
+}
+
+TEST_F(SkillsTest, PlanesTwoFiveAndTwelveAddTheirBombVisuals) {
+  const struct {
+    int plane;
+    const char* visual;
+    int copies;
+  } cases[] = {{2, "BombP2", 4}, {5, "BombP5", 1}, {12, "BombP12", 1}, {1, "BombP2", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plane);
+    GameMnger& g = play(1);
+    g.playerNum = c.plane;
+    g.ItemBomb();
+    int n = 0;
+    for (const auto& o : world.objects())
+      if (o && o->name() == std::string(c.visual) + "(Clone)" && !o->isBeingDestroyed()) ++n;
+    EXPECT_EQ(n, c.copies);
+  }
+}
+
 TEST_F(SkillsTest, TheDroneResetEndsTheBombsCoolDownToo) {
   GameMnger& g = play(5);
   g.ItemBomb();
