@@ -12,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "hangar/PlayerSelect.h"
 #include "play/GameMnger.h"
+#include "player/PlayerMove.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv::app {
@@ -87,6 +88,12 @@ void Autoplay::inPlay() {
     states_.push_back(name);
     Log::info("Autoplay: play state " + name);
   }
+  if (gm->Coin > coinsSeen_) ++coinPickUps_;
+  coinsSeen_ = gm->Coin;
+  if (const PlayerMove* plane = gm->Playerobj ? gm->Playerobj->getComponent<PlayerMove>() : nullptr) {
+    if (plane->PowUP > medalsSeen_) ++medalPickUps_;
+    medalsSeen_ = plane->PowUP;
+  }
   if (gaveUp_) return;
   if (gm->GS == GameState::Play) ++playFrames_;
   const double now = static_cast<double>(frame_) * kFrame;
@@ -142,6 +149,7 @@ std::string Autoplay::report() const {
   s += "; play states";
   for (size_t i = 0; i < states_.size(); ++i) s += (i ? " > " : " ") + states_[i];
   if (states_.empty()) s += " none";
+  s += "; pick-ups: " + std::to_string(coinPickUps_) + " coin, " + std::to_string(medalPickUps_) + " medal";
   return s;
 }
 

@@ -46,6 +46,8 @@ class Autoplay {
   bool started_ = false, played_ = false, backOnTitle_ = false;
   bool fingerDown_ = false, paused_ = false, gaveUp_ = false;
   std::vector<std::string> scenes_, states_;
+  // What the plane picked up, seen as rises of the play's coin count and medal stock.
+  int coinsSeen_ = 0, medalsSeen_ = 0, coinPickUps_ = 0, medalPickUps_ = 0;
 };
 
 }  // namespace zv::app

@@ -55,11 +55,6 @@ void damage(const BeamTick& t, float power) {
   if (t.enemy) t.enemy->OnDamage(t.point, power);
 }
 
-// One hit's gain on the special gauge, once the manager has it.
-void gaugeHit(const Ref<GameMnger>& gm) {
-  if (gm && gm->methods().find("EnemyHitSlider")) gm->callMethod("EnemyHitSlider");
-}
-
 void setWidth(const Ref<LineRenderer>& line, const Ref<LaserScript>& laser, float factor) {
   if (line && laser) line->setWidth(factor * laser->LaserSize);
 }
@@ -101,7 +96,7 @@ Routine MainGuns::P17StartFire(PlayerMove& pm) {
     if (first.enemy) {
       if (const Object* spark = LaserHit.get()) instantiate(*spark, first.point, glm::quat(1, 0, 0, 0));
       damage(first, LaserPower);
-      gaugeHit(pm.GM);
+      if (pm.GM) pm.GM->EnemyHitSlider();
     }
     setWidth(line, PLaser, kFlickerWidth);
     co_await seconds(kTick);

@@ -156,14 +156,6 @@ Routine MainGuns::P12StartFire(PlayerMove& pm) {
   }
 }
 
-Routine MainGuns::start(MainGunId gun, PlayerMove& pm) {
-  using Starter = Routine (*)(PlayerMove&);
-#define ZV_GUN_STARTER_(n) &MainGuns::n,
-  static constexpr Starter kStarters[] = {ZV_MAIN_GUNS(ZV_GUN_STARTER_)};
-#undef ZV_GUN_STARTER_
-  return kStarters[static_cast<size_t>(gun)](pm);
-}
-
 namespace {
 Routine sideWeaponIdle() { co_return; }
 }  // namespace
@@ -173,12 +165,17 @@ Routine sideWeaponIdle() { co_return; }
 ZV_SIDE_GUNS(ZV_SIDE_GUN_DEF_)
 #undef ZV_SIDE_GUN_DEF_
 
-Routine SideGuns::start(SideGunId gun, PlayerMove& pm) {
-  using Starter = Routine (*)(PlayerMove&);
-#define ZV_GUN_STARTER_(n) &SideGuns::n,
-  static constexpr Starter kStarters[] = {ZV_SIDE_GUNS(ZV_GUN_STARTER_)};
-#undef ZV_GUN_STARTER_
-  return kStarters[static_cast<size_t>(gun)](pm);
-}
+namespace {
+using Starter = Routine (*)(PlayerMove&);
+#define ZV_MAIN_STARTER_(n) &MainGuns::n,
+#define ZV_SIDE_STARTER_(n) &SideGuns::n,
+constexpr Starter kMainStarters[] = {ZV_MAIN_GUNS(ZV_MAIN_STARTER_)};
+constexpr Starter kSideStarters[] = {ZV_SIDE_GUNS(ZV_SIDE_STARTER_)};
+#undef ZV_MAIN_STARTER_
+#undef ZV_SIDE_STARTER_
+}  // namespace
+
+Routine MainGuns::start(MainGunId gun, PlayerMove& pm) { return kMainStarters[static_cast<size_t>(gun)](pm); }
+Routine SideGuns::start(SideGunId gun, PlayerMove& pm) { return kSideStarters[static_cast<size_t>(gun)](pm); }
 
 }  // namespace zv

@@ -117,11 +117,15 @@ inline constexpr PatternGun kPatternGuns[] = {
 }  // namespace detail
 inline constexpr auto& kPatternGuns = detail::kPatternGuns;
 
-constexpr const PatternGun* patternGun(MainGunId g) {
-  for (const PatternGun& p : kPatternGuns)
-    if (p.gun == g) return &p;
+// The row of a gun in a table of guns; none when the gun is of another kind.
+template <class Row, size_t N>
+constexpr const Row* gunRow(const Row (&rows)[N], MainGunId g) {
+  for (const Row& r : rows)
+    if (r.gun == g) return &r;
   return nullptr;
 }
+
+constexpr const PatternGun* patternGun(MainGunId g) { return gunRow(kPatternGuns, g); }
 
 // ---------------------------------------------------------------- plane 12's scripts
 
@@ -323,11 +327,7 @@ inline constexpr OwnGun kOwnGuns[] = {
 }  // namespace detail
 inline constexpr auto& kOwnGuns = detail::kOwnGuns;
 
-constexpr const OwnGun* ownGun(MainGunId g) {
-  for (const OwnGun& o : kOwnGuns)
-    if (o.gun == g) return &o;
-  return nullptr;
-}
+constexpr const OwnGun* ownGun(MainGunId g) { return gunRow(kOwnGuns, g); }
 
 // Every gun of the set is a pattern gun, plane 12's script, plane 17's beam or a gun of
 // its own shots, and only one of them.

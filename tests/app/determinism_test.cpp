@@ -43,7 +43,9 @@ Trace autoplay(uint32_t seed, int seconds) {
     pilot.afterFrame();
     if (f % 60 == 0) t.everySecond.push_back(w.stateHash());
   }
+  // The run ends on the title, so the digest folds in every second of the way there.
   t.last = w.stateHash();
+  for (uint64_t h : t.everySecond) t.last = (t.last ^ h) * 1099511628211ull;
   return t;
 }
 
@@ -59,7 +61,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactly) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 7257606744490961784ull;
+  constexpr uint64_t kPinned = 6872041800531061135ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;

@@ -105,7 +105,10 @@ TEST_F(ShotTemplatesTest, CopiesFlyAtTheirSpeedAndEffectsRemoveThemselves) {
     auto* ps = t->getComponent<ParticleSystem>();
     ASSERT_NE(ps, nullptr) << path;
     EXPECT_EQ(ps->stopAction(), StopAction::Destroy) << path;
-    EXPECT_TRUE(Sprites::exists(t->getComponent<SpriteRenderer>()->sprite())) << path;
+    // Particles draw as dots; an effect that also shows a sprite must name a known one.
+    if (auto* sprite = t->getComponent<SpriteRenderer>()) {
+      EXPECT_TRUE(Sprites::exists(sprite->sprite())) << path;
+    }
     effects.emplace_back(&world.instantiate(*t, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
   }
   ASSERT_GE(effects.size(), 7u);
