@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -103,16 +104,58 @@ void Autoplay::inPlay() {
   if (gm->GS == GameState::Play) steer();
 }
 
-// A slow figure of eight around the lower middle of the screen, one finger held down.
+namespace {
+// The nearest thing worth picking up (coins, medals, item coins) in the lower two thirds of
+// the field, where the plane can reach it without flying into the enemies.
+Object* nearestPickUp(glm::vec3 from) {
+  static const char* kLayers[] = {"Coin", "Coin2", "Coin3", "PowerUP", "SuperPowerUp", "Item_Coin"};
+  Object* best = nullptr;
+  float bestDistance = 0;
+  for (const auto& o : world().objects()) {
+    if (!o || !o->activeInHierarchy() || o->isBeingDestroyed()) continue;
+    const std::string& layer = Layers::name(o->layer());
+    bool wanted = false;
+    for (const char* l : kLayers) wanted |= layer == l;
+    const glm::vec3 at = o->transform().position();
+    if (!wanted || at.y > 3.0f) continue;
+    const float d = glm::distance(glm::vec2(at), glm::vec2(from));
+    if (!best || d < bestDistance) {
+      best = o.get();
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+// One finger held down: it drags the plane towards the nearest pick-up when there is one,
+// else round a slow figure of eight about the lower middle of the screen.
 void Autoplay::steer() {
   const float t = static_cast<float>(playFrames_) * kFrame;
-  const glm::vec2 at{540.0f + 300.0f * std::sin(t * 0.8f), 600.0f + 150.0f * std::sin(t * 1.6f)};
+  glm::vec2 at{540.0f + 300.0f * std::sin(t * 0.8f), 600.0f + 150.0f * std::sin(t * 1.6f)};
+  GameMnger* gm = manager();
+  Camera* cam = Camera::main();
+  if (fingerDown_ && gm && gm->Playerobj && cam) {
+    const glm::vec3 plane = gm->Playerobj->transform().position();
+    if (Object* item = nearestPickUp(plane)) {
+      // The drag is relative: moving the finger by the plane's screen offset to the item
+      // moves the plane that way; a few pixels a frame keep the flight smooth.
+      const glm::vec3 a = cam->worldToScreenPoint(plane);
+      const glm::vec3 b = cam->worldToScreenPoint(item->transform().position());
+      glm::vec2 step{b.x - a.x, b.y - a.y};
+      const float len = glm::length(step);
+      constexpr float kMaxStep = 18.0f;
+      if (len > kMaxStep) step *= kMaxStep / len;
+      at = finger_ + step;
+    }
+  }
   if (!fingerDown_) {
     feed(InputEvent::Type::TouchDown, at);
     fingerDown_ = true;
   } else {
     feed(InputEvent::Type::TouchMove, at);
   }
+  finger_ = at;
 }
 
 void Autoplay::giveUp() {

@@ -4,6 +4,7 @@
 // plane in a slow figure of eight and, before the run's time is up, pauses and gives up
 // to the title. It prints every scene it reaches and every play state it sees.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class Autoplay {
   std::vector<std::string> scenes_, states_;
   // What the plane picked up, seen as rises of the play's coin count and medal stock.
   int coinsSeen_ = 0, medalsSeen_ = 0, coinPickUps_ = 0, medalPickUps_ = 0;
+  glm::vec2 finger_{0, 0};  // where the held finger is on the screen
 };
 
 }  // namespace zv::app

@@ -357,6 +357,13 @@ class GameMnger : public Behaviour {
   // The hold gauge's "level k ready": the flag, the level, the dialog and the ready effect.
   void LaserReadyLevel(int k, const std::string& text, bool bigDialog);
   Object* Spawn(const Ref<Object>& tmpl, glm::vec3 at);
+  // One skill's cool-down on its two sliders, a step a second; it ends early when a reset
+  // makes the skill ready meanwhile.
+  Routine CoolDown(Ref<Slider> button, Ref<Slider> hud, bool GameMnger::*ready);
+  // The shield's part that the skill and the start shield share.
+  void ShieldUp();
+  // One line of a result count: its sound and its number.
+  void Tally(const Ref<Text>& text, int amount);
   // Counts a text up from `from` until `amount` is added, `step` at a time.
   Routine CountUp(Ref<Text> text, int from, int amount, int step, int sound, float wait, bool extraFrame);
   float SkillFull() const { return SkillCoolTime + 20; }

@@ -155,6 +155,11 @@ Routine GameMnger::ResultStarCount() {
 
 // ---------------------------------------------------------------- coin counts
 
+void GameMnger::Tally(const Ref<Text>& text, int amount) {
+  SoundPlay(7);
+  setText(text, number(amount));
+}
+
 Routine GameMnger::CountUp(Ref<Text> text, int from, int amount, int step, int sound, float wait, bool extraFrame) {
   // Without a step there is nothing to count with: the caller shows the full amount.
   if (step <= 0) co_return;
@@ -178,11 +183,9 @@ Routine GameMnger::ResultCoinsGetCount() {
     const int waveBonus = endlessWaveBonus(ClearWave, Hardmod != 0, Infi_Clear);
     startRoutine("ResultScoreCount");
     co_await seconds(1);
-    SoundPlay(7);
-    setText(InfiStageCoinsText, number(Coin));
+    Tally(InfiStageCoinsText, Coin);
     co_await seconds(0.5f);
-    SoundPlay(7);
-    setText(InfiBonusCoinsText, number(waveBonus));
+    Tally(InfiBonusCoinsText, waveBonus);
     co_await seconds(0.5f);
     const int gain = Coin + waveBonus;
     Coins += gain;
@@ -227,11 +230,9 @@ Routine GameMnger::ResultCoinsGetCount() {
 
   const int stage = stageBonus(LveveSubNumber, BonusStar, DifficultNum, LveveNumber);
   co_await seconds(0.5f);
-  SoundPlay(7);
-  setText(StageCoinsText, number(Coin));
+  Tally(StageCoinsText, Coin);
   co_await seconds(0.5f);
-  SoundPlay(7);
-  setText(BonusCoinsText, number(stage));
+  Tally(BonusCoinsText, stage);
   co_await seconds(0.5f);
   SoundPlay(7);
 

@@ -15,6 +15,7 @@
 #include "play/Hud.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/LaserScript.h"
 
 namespace zv {
 
@@ -48,10 +49,22 @@ void bombFire(P& pm) {
   if constexpr (requires { pm.BombFire(); }) pm.BombFire();
 }
 
+// The plane's special-attack component, when it has one.
+LaserScript* laserOf(const Ref<PlayerMove>& pm) {
+  return pm && pm->LS ? dynamic_cast<LaserScript*>(pm->LS.get()) : nullptr;
+}
+
 // The special's sound, muted while the skill menu holds a running special.
 AudioSource* laserAudio(const Ref<PlayerMove>& pm) {
-  if (!pm || !pm->LS) return nullptr;
-  return pm->LS->gameObject().getComponent<AudioSource>();
+  LaserScript* ls = laserOf(pm);
+  return ls && ls->AS ? ls->AS.get() : nullptr;
+}
+
+// The special attacks come with their own work; until the component has its entry, the
+// button fixes the level and the bars stay as they are.
+template <class L>
+void chargingSkill(L& ls) {
+  if constexpr (requires { ls.ChargingSkill(); }) ls.ChargingSkill();
 }
 }  // namespace
 
@@ -66,13 +79,7 @@ void GameMnger::ShieldItem() {
     return;
   }
   if (Stock() < 1) return;
-  ShieldState = true;
-  setValue(ShieldSlider, 0);
-  setValue(ShieldOnSlider, 0);
-  if (PM) {
-    PM->Shield = true;
-    show(PM->shieldEffect, true);
-  }
+  ShieldUp();
   // One shield timer at a time: a shield made ready early must not be cut short by the last one's end.
   cancelCall("ShieldOff");
   callLater("ShieldOff", ShieldTime);
@@ -95,18 +102,23 @@ void GameMnger::ShieldItem() {
   UsedSkillCount += 1;
 }
 
-Routine GameMnger::ShieldCoolTime() {
+Routine GameMnger::CoolDown(Ref<Slider> button, Ref<Slider> hud, bool GameMnger::*ready) {
   const float full = SkillFull();
-  if (ShieldOnSlider) ShieldOnSlider->setMaxValue(full);
-  float cooled = value(ShieldOnSlider);
+  if (hud) hud->setMaxValue(full);
+  float cooled = value(hud);
   while (cooled < full) {
     co_await seconds(1);
     // Made ready meanwhile (a drone, the boss's entry): that reset ends this cool-down.
-    if (ShieldOn) co_return;
-    addValue(ShieldSlider, 1);
-    addValue(ShieldOnSlider, 1);
-    cooled = ShieldOnSlider ? ShieldOnSlider->value() : cooled + 1;
+    if (this->*ready) co_return;
+    addValue(button, 1);
+    addValue(hud, 1);
+    cooled = hud ? hud->value() : cooled + 1;
   }
+}
+
+Routine GameMnger::ShieldCoolTime() {
+  co_await CoolDown(ShieldSlider, ShieldOnSlider, &GameMnger::ShieldOn);
+  if (ShieldOn) co_return;  // a reset made it ready, and said nothing
   ShieldOn = true;
   if (GS == GameState::Play && LLangP) ShowDialog(280, LLangP->DialogText9, 2);
   if (Stock() != 0)
@@ -139,8 +151,7 @@ void GameMnger::ShieldOff() {
   PM->ShieldEndEffect();
 }
 
-void GameMnger::ShieldItem_StartBuff() {
-  StartShieldOn = true;
+void GameMnger::ShieldUp() {
   ShieldState = true;
   setValue(ShieldSlider, 0);
   setValue(ShieldOnSlider, 0);
@@ -148,6 +159,11 @@ void GameMnger::ShieldItem_StartBuff() {
     PM->Shield = true;
     show(PM->shieldEffect, true);
   }
+}
+
+void GameMnger::ShieldItem_StartBuff() {
+  StartShieldOn = true;
+  ShieldUp();
   ShieldOn = false;
   show(ShieldBTN_OBJ, false);
 }
@@ -207,16 +223,8 @@ void GameMnger::BombShieldOFF() {
 }
 
 Routine GameMnger::BombCoolTime() {
-  const float full = SkillFull();
-  if (BombOnSlider) BombOnSlider->setMaxValue(full);
-  float cooled = value(BombOnSlider);
-  while (cooled < full) {
-    co_await seconds(1);
-    if (BombOn) co_return;  // made ready meanwhile: that reset ends this cool-down
-    addValue(BombSlider, 1);
-    addValue(BombOnSlider, 1);
-    cooled = BombOnSlider ? BombOnSlider->value() : cooled + 1;
-  }
+  co_await CoolDown(BombSlider, BombOnSlider, &GameMnger::BombOn);
+  if (BombOn) co_return;
   BombOn = true;
   co_await nextFrame();
   if (GS == GameState::Play && LLangP) ShowDialog(220, LLangP->DialogText11, 2);
@@ -358,7 +366,7 @@ void GameMnger::ChargeSkill() {
       setValue(PowUpSlider1, 100);
     }
   }
-  if (PM && PM->LS) PM->LS->callMethod("ChargingSkill");
+  if (LaserScript* ls = laserOf(PM)) chargingSkill(*ls);
 }
 
 void GameMnger::NonPowerText() {

@@ -82,6 +82,8 @@ void registerPlayScene() {
     auto hub = b.object("InGameManager").tag("Canvas");
     hub.add<AudioSource>({.playOnAwake = false});
     auto& gm = hub.add<GameMnger>();
+    // Shield and bomb are ready from the start; the medals fill the stock for them.
+    gm.ShieldOn = gm.BombOn = true;
     Ref<Component> g = ref(gm);
     gm.MainLight = &mainLight;
     for (int i = 0; i < kDronCount; ++i) gm.DronObj.emplace_back(Resources::load(dronTemplatePath(i)));

@@ -7,6 +7,7 @@
 #include "bosses/BossPattern_13.h"
 #include "bosses/BossPattern_15.h"
 #include "content/EnemyKinds.h"
+#include "content/Looks.h"
 #include "content/StageWaves.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyShots.h"
@@ -17,7 +18,6 @@
 #include "engine/physics2d/GameLayers.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Renderers.h"
-#include "engine/render/Sprites.h"
 #include "weapons/Bullet.h"
 #include "weapons/Spaceship.h"
 
@@ -26,6 +26,14 @@ namespace zv::content {
 namespace {
 
 constexpr int kPartOrder = 7;
+
+constexpr Look kBossLooks[] = {
+    {"boss_turret", Shape::Rectangle, {0.5f, 0.7f}, rgb(120, 120, 140)},
+    {"boss_laser_part", Shape::Triangle, {1.2f, 1.2f}, rgb(230, 60, 200)},
+    {"boss_laser_charge", Shape::Circle, {0.6f, 0.6f}, rgb(255, 160, 240, 160)},
+    {"boss_missile_pod", Shape::Rectangle, {1.6f, 1.0f}, rgb(140, 140, 60)},
+    {"shot_enemy_missile", Shape::Triangle, {0.25f, 0.5f}, rgb(255, 200, 60)},
+};
 
 // The bodies: Enemy with the boss flag, coming down from above.
 constexpr EnemyKindDef kBoss11 = {
@@ -233,11 +241,7 @@ bool buildStageOneBoss(ObjectBuilder& root, std::string_view path) {
 }
 
 void registerStageOneBosses() {
-  Sprites::define("boss_turret", {Shape::Rectangle, {0.5f, 0.7f}, rgb(120, 120, 140)});
-  Sprites::define("boss_laser_part", {Shape::Triangle, {1.2f, 1.2f}, rgb(230, 60, 200)});
-  Sprites::define("boss_laser_charge", {Shape::Circle, {0.6f, 0.6f}, rgb(255, 160, 240, 160)});
-  Sprites::define("boss_missile_pod", {Shape::Rectangle, {1.6f, 1.0f}, rgb(140, 140, 60)});
-  Sprites::define("shot_enemy_missile", {Shape::Triangle, {0.25f, 0.5f}, rgb(255, 200, 60)});
+  defineLooks(kBossLooks);
   Resources::define("Prefab/Missile/EnemyMissile", buildEnemyMissile);
   for (const BossDef& b : kBosses) Resources::define(b.path, b.build);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/Looks.h"
 #include "content/EnemyKinds.h"
 #include "content/Ui.h"
 #include "enemies/Enemy.h"
@@ -28,13 +29,6 @@ namespace zv::content {
 namespace {
 
 constexpr int kEnemyOrder = 6, kItemOrder = 7;
-
-struct Look {
-  const char* sprite;
-  Shape shape;
-  glm::vec2 size;
-  Color color;
-};
 
 constexpr Look kLooks[] = {
     {"enemy_flyer", Shape::Circle, {0.8f, 0.8f}, rgb(220, 70, 70)},
@@ -178,7 +172,7 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
 }
 
 void registerEnemyTemplates() {
-  for (const Look& l : kLooks) Sprites::define(l.sprite, {l.shape, l.size, l.color});
+  defineLooks(kLooks);
   for (const EnemyKindDef& k : kKinds)
     Resources::define(k.path, [&k](ObjectBuilder& root) { buildEnemy(root, k); });
   for (const DropDef& d : kCoins)

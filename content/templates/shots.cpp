@@ -2,6 +2,7 @@
 // and the effects the shot component places. Player shots are untagged; enemy shots carry
 // the tag "Bullet", so the boss's death and the bomb clear them.
 #include "content/Content.h"
+#include "content/Looks.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/GameLayers.h"
@@ -17,14 +18,7 @@ namespace {
 
 constexpr int kShotOrder = 5, kEffectOrder = 8;
 
-struct ShotLook {
-  const char* sprite;
-  Shape shape;
-  glm::vec2 size;
-  Color color;
-};
-
-constexpr ShotLook kLooks[] = {
+constexpr Look kLooks[] = {
     {"shot_player", Shape::Rectangle, {0.15f, 0.5f}, rgb(255, 240, 120)},
     {"shot_player_power", Shape::Rectangle, {0.25f, 0.6f}, rgb(255, 170, 60)},
     {"shot_pass", Shape::Rectangle, {0.2f, 0.8f}, rgb(120, 230, 255)},
@@ -166,7 +160,7 @@ void buildEffect(ObjectBuilder& root, const EffectDef& e) {
 }  // namespace
 
 void registerShotTemplates() {
-  for (const ShotLook& l : kLooks) Sprites::define(l.sprite, {l.shape, l.size, l.color});
+  defineLooks(kLooks);
   for (const EffectDef& e : kEffects)
     Resources::define(e.path, [&e](ObjectBuilder& root) { buildEffect(root, e); });
 

@@ -75,6 +75,16 @@ class PlayTest : public ::testing::Test {
   void untilPlay() {
     ASSERT_GT(framesUntil([&] { return gm().GS == GameState::Play; }, 600), 0);
   }
+  // A play in its play state with the stage's waves taken away, so that nothing flies in
+  // unless the test puts it there.
+  GameMnger& quietPlay(int stage = 1, int sub = 1, int difficulty = 0, int planeIndex = 0) {
+    GameMnger& g = openPlay(stage, sub, difficulty, planeIndex);
+    EXPECT_GT(framesUntil([&] { return g.GS == GameState::Play; }, 600), 0);
+    if (g.LevelModel) destroy(*g.LevelModel);
+    for (Object* o : world.findAllWithTag("Enemy")) destroy(*o);
+    frame();
+    return g;
+  }
 
   LogCapture log;
   World world;

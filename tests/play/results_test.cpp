@@ -1,0 +1,424 @@
+// The result screens: the star rules and the star key, the coin counts with their
+// bonuses, the endless score and record, the game-over coins, and the counters a play
+// leaves in the saved state.
+#include "PlayFixture.h"
+#include "core/SavedKeys.h"
+#include "engine/Format.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "play/ResultRules.h"
+#include "play/ScoreTitleImg.h"
+#include "player/PlayerMove.h"
+#include "text/play/Localizing_Language_Play.h"
+
+using namespace zv;
+using namespace zv::test;
+using EPP = EncryptedPlayerPrefs;
+
+TEST(StarRules, EscapedEnemiesDeathsAndTheKillShare) {
+  struct Case {
+    const char* what;
+    int kills, enemies, deaths;
+    bool missed;
+    int stars, image, starImages;
+  } cases[] = {
+      {"nothing missed, no death", 10, 100, 0, false, 4, 4, 3},
+      {"one missed, 95 % and no death", 95, 100, 0, true, 3, 3, 3},
+      {"all destroyed, one death", 100, 100, 1, false, 3, 3, 3},
+      {"all destroyed, two deaths", 100, 100, 2, false, 2, 2, 2},
+      {"94 %, one missed", 94, 100, 0, true, 2, 2, 2},
+      {"85 %, two deaths", 85, 100, 2, true, 2, 2, 2},
+      {"84 %, one missed", 84, 100, 0, true, 1, 1, 1},
+      {"all destroyed, three deaths", 100, 100, 3, false, 1, 1, 1},
+      {"50 %, four deaths", 50, 100, 4, true, 1, 1, 1},
+      {"49 %, four deaths", 49, 100, 4, true, 1, 0, 1},
+      {"no enemies counted, one missed", 0, 0, 0, true, 3, 3, 3},
+  };
+  for (const Case& c : cases) {
+    const StarRating r = stageStars(c.kills, c.enemies, c.deaths, c.missed);
+    EXPECT_EQ(r.StageStar, c.stars) << c.what;
+    EXPECT_EQ(r.image, c.image) << c.what;
+    EXPECT_EQ(r.starImages, c.starImages) << c.what;
+  }
+}
+
+TEST(ResultRules, TheBonusesAndTheRatings) {
+  EXPECT_EQ(stageBonus(1, 3, 0, 1), 284) << "stage 1-1, first difficulty, three stars";
+  EXPECT_EQ(firstClearBonus(0, 1, 1), 100);
+  EXPECT_EQ(stageBonus(5, 4, 2, 13), 3080) << "13-5, third difficulty, perfect";
+  EXPECT_EQ(firstClearBonus(2, 5, 13), 2000) << "stages above 10 count as 10";
+  EXPECT_EQ(stageBonus(7, 1, 0, 1), (80 + 10) * 2) << "any other sub-stage";
+  const std::pair<int, int> missions[] = {{1, 100}, {4, 250}, {5, 300}, {13, 300}};
+  for (auto [stage, bonus] : missions) EXPECT_EQ(missionBonus(stage), bonus) << stage;
+  EXPECT_EQ(endlessWaveBonus(4, false, true), 600);
+  EXPECT_EQ(endlessWaveBonus(4, true, true), 1200);
+  EXPECT_EQ(endlessWaveBonus(4, true, false), 0) << "no wave cleared";
+  const struct {
+    int score, best, caption;
+  } ratings[] = {{900, 1000, 2}, {899, 1000, 3}, {700, 1000, 3}, {500, 1000, 4}, {250, 1000, 5},
+                 {100, 1000, 6}, {99, 1000, 7},  {0, 1000, 7},   {0, 0, 7}};
+  for (const auto& r : ratings) EXPECT_EQ(endlessRating(r.score, r.best), r.caption) << r.score << "/" << r.best;
+}
+
+namespace {
+class ResultsTest : public PlayTest {
+ protected:
+  struct Clear {
+    int kills = 20, enemies = 20, deaths = 0;
+    bool missed = false;
+    int coins = 50;
+  };
+  // A play of the sub-stage cleared as the plane's stage-clear sequence ends it, run to
+  // the end of its result screen.
+  GameMnger& clear(const Clear& c, int stage = 1, int sub = 1, int difficulty = 0) {
+    GameMnger& g = quietPlay(stage, sub, difficulty);
+    g.EnemyCount = c.kills;
+    g.AllEnemiesCount = c.enemies;
+    g.PM->PlayerDestroyed = c.deaths;
+    g.EnemyMissing = c.missed;
+    g.Coin = c.coins;
+    g.StageClearText();
+    EXPECT_GT(framesUntil([&] { return g.ClearGohomeBtnON; }, 900), 0);
+    return g;
+  }
+  std::string shown(const Ref<Text>& t) { return t ? t->text() : "<none>"; }
+  static std::string n(int v) { return formatNumber(std::int64_t{v}); }
+};
+}  // namespace
+
+TEST_F(ResultsTest, AFirstClearOfOneOneBanksCoinsBonusesStarsAndRecords) {
+  EPP::SetInt("Coin", 1000);
+  EPP::SetInt("collectStar", 7);
+  GameMnger& g = quietPlay();
+  g.EnemyCount = 19;
+  g.AllEnemiesCount = 20;
+  g.PM->PlayerDestroyed = 1;
+  g.Coin = 50;
+  g.gamescore = 5000;
+  g.combo = 9;
+  g.Bestcombo = 4;
+  g.UsedSkillCount = 2;
+  g.StageClearText();
+  EXPECT_TRUE(g.StageClearImg->activeSelf());
+  EXPECT_FALSE(g.swGameTime.isRunning());
+  EXPECT_FALSE(g.PMove);
+  EXPECT_TRUE(g.PM->_isGameOver);
+  EXPECT_EQ(g.StageStar, 3);
+  auto* rating = g.LLangP->ClearMessage_Clone->getComponent<ScoreTitleImg>();
+  EXPECT_TRUE(rating->IMG[3]->activeSelf());
+
+  // The stars come at 1.0, 1.2 and 1.4 s.
+  const int starAt[3] = {60, 72, 84};
+  for (int i = 0; i < 3; ++i) {
+    frames(starAt[i] - (i ? starAt[i - 1] : 0) - 1);
+    EXPECT_FALSE(g.ResultStar[i]->activeSelf()) << "star " << i + 1;
+    frame();
+    EXPECT_TRUE(g.ResultStar[i]->activeSelf()) << "star " << i + 1;
+  }
+  ASSERT_GT(framesUntil([&] { return g.ClearGohomeBtnON; }, 900), 0);
+  EXPECT_EQ(g.GS, GameState::Gohome);
+  EXPECT_TRUE(g.GoHomeObj->activeSelf());
+  EXPECT_TRUE(g.DoubleCoinBtnObj->activeSelf()) << "plane 24 not owned: the offer";
+
+  EXPECT_EQ(shown(g.ResultStarText), "3/3");
+  EXPECT_EQ(shown(g.StageCoinsText), "50");
+  EXPECT_EQ(shown(g.BonusCoinsText), "284");
+  EXPECT_EQ(shown(g.FirstClearCoinTxt), "100");
+  EXPECT_FALSE(g.FirstClearIconObj->activeSelf());
+  EXPECT_EQ(g.DoubleCoins, 434);
+  EXPECT_EQ(shown(g.ResultCoin), "1,434");
+  EXPECT_EQ(EPP::GetInt("Coin"), 1434);
+  EXPECT_EQ(EPP::GetInt("china_coin_stageclear"), 434);
+  EXPECT_EQ(EPP::GetInt("AchieveCoins"), 434);
+  EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 3);
+  EXPECT_EQ(EPP::GetInt("collectStar"), 10);
+  EXPECT_EQ(g.CollectStar, 10);
+  EXPECT_EQ(EPP::GetInt("3StarClearCount"), 1);
+  EXPECT_EQ(EPP::GetInt("EnemyKillCount"), 19);
+  EXPECT_EQ(g.AllKillCount, 19);
+  EXPECT_EQ(EPP::GetInt("AchieveKill"), 19);
+  EXPECT_EQ(EPP::GetInt("AchieveSkill"), 2);
+  EXPECT_EQ(g.Bestcombo, 9) << "the running combo counts at the end";
+  EXPECT_EQ(EPP::GetInt("AchieveCombo"), 9);
+  EXPECT_FALSE(g.MissionText->enabled()) << "no sub-missions before 1-4 has a key";
+}
+
+TEST_F(ResultsTest, TheStarKeyOnlyGoesUpAndTheTotalCountsAPerfectAsThree) {
+  struct Case {
+    const char* what;
+    int saved;  // -1: no key
+    Clear play;
+    int key, totalGain, threeStarGain;
+    const char* text;
+    bool firstClear;
+  } cases[] = {
+      {"first clear, 2 stars", -1, {.deaths = 2}, 2, 2, 0, "2/3", true},
+      {"open sub-stage, perfect", 0, {}, 4, 3, 1, "3/3", true},
+      {"2 saved, then perfect", 2, {}, 4, 1, 1, "3/3", false},
+      {"3 saved, then perfect", 3, {}, 4, 0, 0, "3/3", false},
+      {"3 saved, then 1 star", 3, {.kills = 5, .deaths = 4}, 3, 0, 0, "3/3", false},
+      {"1 saved, then 1 star", 1, {.kills = 5, .deaths = 4}, 1, 0, 0, "1/3", false},
+      {"1 saved, then 3 stars", 1, {.deaths = 1}, 3, 2, 1, "3/3", false},
+      {"perfect saved, then perfect", 4, {}, 4, 0, 0, "3/3", false},
+      {"a damaged 7, then 2 stars", 7, {.deaths = 2}, 7, 0, 0, "2/3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefs::deleteAll();
+    if (c.saved >= 0) EPP::SetInt(starKey(0, 1, 1), c.saved);
+    EPP::SetInt("collectStar", 20);
+    GameMnger& g = clear(c.play);
+    EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), c.key);
+    EXPECT_EQ(EPP::GetInt("collectStar"), 20 + c.totalGain);
+    EXPECT_EQ(EPP::GetInt("3StarClearCount"), c.threeStarGain);
+    EXPECT_EQ(shown(g.ResultStarText), c.text);
+    EXPECT_EQ(g.FirstClear, c.firstClear);
+    EXPECT_EQ(shown(g.FirstClearCoinTxt), c.firstClear ? "100" : "0");
+    EXPECT_EQ(g.FirstClearIconObj->activeSelf(), !c.firstClear);
+  }
+}
+
+TEST_F(ResultsTest, TheFirstClearBonusIsPaidOnce) {
+  EPP::SetInt("Coin", 0);
+  clear({.coins = 0});
+  const int first = EPP::GetInt("Coin");
+  EXPECT_EQ(first, stageBonus(1, 4, 0, 1) + firstClearBonus(0, 1, 1));
+  GameMnger& g = clear({.coins = 0});
+  EXPECT_EQ(EPP::GetInt("Coin") - first, stageBonus(1, 4, 0, 1)) << "the replay earns the stage bonus only";
+  EXPECT_EQ(g.FirstClearTxt->color(), Color(0.5f, 0.5f, 0.5f, 1)) << "greyed";
+}
+
+TEST_F(ResultsTest, TheBonusesGoByStageSubStageAndDifficulty) {
+  EPP::SetInt("Coin", 0);
+  GameMnger& g = clear({.coins = 0}, 13, 5, 2);
+  EXPECT_EQ(shown(g.BonusCoinsText), "3,080");
+  EXPECT_EQ(shown(g.FirstClearCoinTxt), "2,000");
+  EXPECT_EQ(EPP::GetInt("Coin"), 5080);
+  EXPECT_EQ(EPP::GetInt(starKey(2, 13, 5)), 4);
+}
+
+TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
+  for (bool done : {true, false}) {
+    SCOPED_TRACE(done ? "fulfilled" : "failed");
+    PlayerPrefs::deleteAll();
+    EPP::SetInt(starKey(0, 1, 4), 0);  // open, no stars yet: sub-missions are on
+    EPP::SetInt("MissionOk", 1);
+    EPP::SetInt(starKey(0, 5, 1), 3);
+    EPP::SetInt("Coin", 0);
+    GameMnger& g = quietPlay(5, 1);
+    g.MissionComplete = done;
+    g.UsedSkillCount = done ? 0 : 1;  // what the no-skill mission asks for
+    g.AllEnemiesCount = 10;
+    g.EnemyCount = 10;
+    g.StageClearText();
+    ASSERT_GT(framesUntil([&] { return g.ClearGohomeBtnON; }, 900), 0);
+    EXPECT_TRUE(g.MissionText->enabled());
+    EXPECT_EQ(shown(g.MissionText), done ? g.LLangP->MCompleteStr : g.LLangP->MFailedStr);
+    EXPECT_EQ(shown(g.MissionBonusText), done ? "300" : "0");
+    EXPECT_EQ(EPP::GetInt("smissionClear"), done ? 1 : 0);
+    EXPECT_EQ(EPP::GetInt("MissionOk"), done ? 0 : 1);
+    EXPECT_EQ(EPP::GetInt("Coin"), stageBonus(1, 4, 0, 5) + (done ? 300 : 0));
+  }
+}
+
+TEST_F(ResultsTest, ACoinGainOfAHundredCountsUpByAThirtiethAFrameAndBelowItJumps) {
+  for (int coins : {99, 100}) {
+    SCOPED_TRACE(coins);
+    PlayerPrefs::deleteAll();
+    EPP::SetInt("Coin", 1000);
+    EPP::SetInt(starKey(0, 1, 1), 3);
+    GameMnger& g = quietPlay();
+    g.AllEnemiesCount = g.EnemyCount = 10;
+    g.Coin = coins;
+    g.StageClearText();
+    // Up to the balance: 1.5 s, then four half seconds.
+    frames(200);
+    std::vector<std::string> seen;
+    for (int f = 0; f < 90 && !g.ClearGohomeBtnON; ++f) {
+      if (seen.empty() || seen.back() != shown(g.ResultCoin)) seen.push_back(shown(g.ResultCoin));
+      frame();
+    }
+    const int total = 1000 + coins + stageBonus(1, 4, 0, 1);
+    if (coins == 99) {
+      EXPECT_EQ(seen, (std::vector<std::string>{"0", n(total)})) << "straight to the new balance";
+    } else {
+      ASSERT_EQ(seen.size(), 36u) << "0, 34 steps of 3, the balance";
+      EXPECT_EQ(seen[1], "1,003");
+      EXPECT_EQ(seen[2], "1,006");
+      EXPECT_EQ(seen[34], "1,102") << "the count overshoots by its last step";
+      EXPECT_EQ(seen.back(), n(total));
+    }
+    EXPECT_EQ(EPP::GetInt("Coin"), total);
+  }
+}
+
+TEST_F(ResultsTest, WithPlaneTwentyFourTheDoubleCoinsArePaidAtOnce) {
+  EPP::SetInt("Coin", 0);
+  EPP::SetInt(lockOpenKey(24), 1);
+  EPP::SetInt(starKey(0, 1, 1), 4);
+  GameMnger& g = clear({.coins = 60});
+  const int gain = 60 + stageBonus(1, 4, 0, 1);
+  EXPECT_FALSE(g.DoubleCoinBtnObj->activeSelf());
+  frames(120);
+  EXPECT_EQ(EPP::GetInt("Coin"), 2 * gain);
+}
+
+namespace {
+class EndlessTest : public ResultsTest {
+ protected:
+  // An endless play that ends in its game over.
+  GameMnger& over(int score, int coins, int clearWave, bool hard) {
+    EPP::SetInt("infinityON", 1);
+    EPP::SetInt("hardmode", hard ? 1 : 0);
+    GameMnger& g = quietPlay();
+    g.gamescore = score;
+    g.Coin = coins;
+    g.ClearWave = clearWave;
+    g.Infi_Clear = clearWave > 0;
+    g.GoGameOverUi();
+    return g;
+  }
+};
+}  // namespace
+
+TEST_F(EndlessTest, ANewBestIsSavedAndTheCoinsAreBankedBeforeTheShareButtonShows) {
+  EPP::SetInt("Coin", 500);
+  GameMnger& g = over(123456, 40, 3, true);
+  EXPECT_TRUE(g.UIInfinityGameOver->activeSelf());
+  bool bankedAtShare = false;
+  ASSERT_GT(framesUntil(
+                [&] {
+                  if (g.UIShare->activeSelf() && !bankedAtShare) bankedAtShare = EPP::GetInt("Coin") == 500 + 40 + 900;
+                  return g.UIShare->activeSelf();
+                },
+                600),
+            0);
+  EXPECT_TRUE(bankedAtShare) << "a share reward now adds to the banked balance";
+  EXPECT_EQ(EPP::GetInt("AchieveCoins"), 940);
+  ASSERT_GT(framesUntil([&] { return g.UIEscape->activeSelf(); }, 60), 0);
+  EXPECT_EQ(g.GS, GameState::Gohome);
+  EXPECT_TRUE(g.ClearGohomeBtnON);
+  EXPECT_EQ(shown(g.InfiStageCoinsText), "40");
+  EXPECT_EQ(shown(g.InfiBonusCoinsText), "900");
+  EXPECT_EQ(shown(g.InfiResultCoin), "1,440");
+  EXPECT_EQ(EPP::GetInt("china_coin_stageclear"), 940);
+  EXPECT_EQ(EPP::GetInt("BestScore"), 123456);
+  EXPECT_EQ(shown(g.INfiesultBestScoreText), "123,456");
+  EXPECT_EQ(shown(g.InfiResultScore), "123,456") << "the best, this play's included";
+  EXPECT_EQ(g.InfiTitleScoreText->fontSize(), 100) << "the new-record caption";
+  EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 0) << "an endless play saves no stars";
+}
+
+TEST_F(EndlessTest, BelowTheBestTheCaptionRatesTheShare) {
+  EPP::SetInt("BestScore", 10000);
+  GameMnger& g = over(8000, 0, 0, false);
+  ASSERT_GT(framesUntil([&] { return g.UIEscape->activeSelf(); }, 600), 0);
+  EXPECT_EQ(EPP::GetInt("BestScore"), 10000);
+  EXPECT_EQ(shown(g.InfiTitleScoreText), g.LLangP->InfiClearText3);
+  EXPECT_EQ(g.InfiTitleScoreText->fontSize(), 150);
+  EXPECT_EQ(shown(g.InfiResultScore), "10,000");
+  EXPECT_EQ(shown(g.InfiBonusCoinsText), "0") << "no wave cleared";
+}
+
+TEST_F(EndlessTest, AScoreUnderThirtyHasNoCountUpStepAndShowsAtOnce) {
+  EPP::SetInt("BestScore", 5000);
+  GameMnger& g = over(20, 0, 0, false);
+  frames(31);  // the count waits 0.5 s
+  EXPECT_EQ(shown(g.INfiesultBestScoreText), "20");
+  ASSERT_GT(framesUntil([&] { return g.ClearGohomeBtnON; }, 600), 0);
+  EXPECT_EQ(shown(g.InfiTitleScoreText), g.LLangP->InfiClearText7);
+}
+
+TEST_F(ResultsTest, AStageGameOverBanksThePlaysCoinsOnceWithoutBonuses) {
+  EPP::SetInt("Coin", 2000);
+  EPP::SetInt("AchieveCombo", 10);
+  GameMnger& g = quietPlay();
+  g.Coin = 75;
+  g.EnemyCount = 12;
+  g.UsedSkillCount = 3;
+  g.Bestcombo = 25;
+  g.GoGameOverUi();
+  g.GoGameOverUi();  // a late ad result or the skip button asks again
+  EXPECT_EQ(EPP::GetInt("AchieveKill"), 12);
+  EXPECT_EQ(EPP::GetInt("AchieveSkill"), 3);
+  EXPECT_EQ(EPP::GetInt("AchieveCombo"), 35) << "the sum, as the goals read it";
+  std::vector<std::string> counted;
+  ASSERT_GT(framesUntil(
+                [&] {
+                  const std::string t = shown(g.CoinGameOver);
+                  if (!t.empty() && (counted.empty() || counted.back() != t)) counted.push_back(t);
+                  return g.UIEscape->activeSelf();
+                },
+                600),
+            0);
+  EXPECT_EQ(counted, (std::vector<std::string>{"30", "60", "90", "75"}));
+  EXPECT_TRUE(g.LLangP->CoinsTextGameOVer->enabled() && g.LLangP->TotalTextGameOVer->enabled());
+  EXPECT_EQ(shown(g.ResultCoinGameOver), "2,075");
+  EXPECT_EQ(EPP::GetInt("Coin"), 2075);
+  EXPECT_EQ(EPP::GetInt("AchieveCoins"), 75);
+  EXPECT_EQ(g.GS, GameState::Gohome);
+  EXPECT_EQ(EPP::GetInt("EnemyKillCount"), 0) << "kills count into the total at a clear or an endless end";
+  EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 0);
+}
+
+TEST_F(ResultsTest, TheComboRecordGrowsByTheWholeBestComboOnlyWhenItBeatsIt) {
+  const struct {
+    int stored, best, after;
+  } cases[] = {{0, 7, 7}, {10, 25, 35}, {30, 25, 30}, {25, 25, 25}};
+  for (const auto& c : cases) {
+    GameMnger& g = quietPlay();
+    EPP::SetInt("AchieveCombo", c.stored);
+    g.Bestcombo = c.best;
+    g.ResultAchieveCombo();
+    EXPECT_EQ(EPP::GetInt("AchieveCombo"), c.after) << c.stored << " and " << c.best;
+  }
+}
+
+TEST_F(ResultsTest, TheFurthestStageGoesByStageThenDifficultyThenSubStage) {
+  const struct {
+    int stage, sub, diff;
+    bool further;
+  } cases[] = {{3, 1, 0, true}, {2, 5, 0, false}, {2, 4, 1, true}, {2, 3, 1, false}, {2, 2, 2, true}};
+  for (const auto& c : cases) {
+    PlayerPrefs::deleteAll();
+    EPP::SetInt("laststage", 2);
+    EPP::SetInt("lastsubstage", 3);
+    EPP::SetInt("laststagediff", 1);
+    GameMnger& g = quietPlay(c.stage, c.sub, c.diff);
+    g.LastClearStageCheck();
+    EXPECT_EQ(EPP::GetInt("laststage"), c.further ? c.stage : 2);
+    EXPECT_EQ(EPP::GetInt("lastsubstage"), c.further ? c.sub : 3);
+    EXPECT_EQ(EPP::GetInt("laststagediff"), c.further ? c.diff : 1);
+  }
+}
+
+TEST_F(ResultsTest, AChoiceOutsideTheStarSchemeSavesNoStars) {
+  GameMnger& g = quietPlay();
+  g.LveveNumber = 14;
+  g.BestStageStar = 3;
+  g.StarSave();
+  EXPECT_FALSE(EPP::HasKey(starKey(0, 14, 1)));
+  EXPECT_TRUE(log.contains("no star key"));
+}
+
+TEST_F(ResultsTest, TheStarPopUpAndTheAdResultEntry) {
+  GameMnger& g = quietPlay();
+  g.GoStarGetPopup();
+  EXPECT_EQ(g.GS, GameState::PopUp);
+  EXPECT_TRUE(g.StarGetPopupObj->activeSelf());
+  g.GoStarGetPopupOff();
+  EXPECT_EQ(g.GS, GameState::End) << "the result screen had not finished";
+  EXPECT_FALSE(g.StarGetPopupObj->activeSelf());
+
+  EPP::SetInt("Coin", 100);
+  g.Coins = 100;
+  g.DoubleCoins = 40;
+  g.m_nContiuneADType = 50;
+  g.m_bReadyToPush = false;
+  g.Result(0);
+  EXPECT_TRUE(log.contains("GM Result Func:0"));
+  EXPECT_EQ(g.m_nResult, 0);
+  EXPECT_TRUE(g.m_bReadyToPush && g.m_bDoubleCoin);
+  EXPECT_GT(framesUntil([&] { return EPP::GetInt("Coin") == 140; }, 120), 60) << "counted up after 0.5 s";
+}
