@@ -31,8 +31,7 @@ bool press(const char* objectName) {
 }
 
 GameMnger* manager() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return GameMnger::find();
 }
 
 void feed(InputEvent::Type type, glm::vec2 at = {}, Key key = Key::Escape) {

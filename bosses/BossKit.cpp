@@ -47,8 +47,7 @@ void TwoThresholdBoss::readLife() {
 }
 
 GameMnger* BossScript::findManager() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return GameMnger::find();
 }
 
 void BossScript::reportStageAchievement(const GameMnger* gm, int stage) {

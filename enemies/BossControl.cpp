@@ -41,7 +41,7 @@ const StageProgressKeys* stageProgressKeys(int stage) {
 
 void BossControl::onStart() {
   if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (Camera* cam = Camera::main()) LLangP = cam->getComponent<Localizing_Language_Play>();
   if (!GM) {
     Log::error("BossControl: no GameMnger on the object tagged \"Canvas\"");

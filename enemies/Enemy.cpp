@@ -33,7 +33,7 @@ const LayerHit* layerHit(std::string_view layer) {
 // ---------------------------------------------------------------- set-up
 
 void Enemy::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (!GM) {
     Log::error("Enemy \"" + name() + "\": no GameMnger on the object tagged \"Canvas\"; it stays as placed");
     return;

@@ -8,7 +8,7 @@
 namespace zv {
 
 void EnemySetActive::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   gameObject().setActive(false);
   // A delayed call still runs on the inactive group.
   callLater("EnemyStart", StartTime);

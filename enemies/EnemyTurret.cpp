@@ -36,7 +36,7 @@ TurretMode turretMode(bool canShot, bool SemiAuto, bool MuzzleFire, bool Rotatio
 }
 
 void EnemyTurret::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (!GM) {
     Log::error("EnemyTurret \"" + name() + "\" found no GameMnger on \"Canvas\"");
     return;

@@ -14,7 +14,7 @@ namespace zv {
 // ---------------------------------------------------------------- ItemDrop
 
 void ItemDrop::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (GM) PlayerObj = GM->Playerobj;
   if (PlayerObj) {
     Target = &PlayerObj->transform();

@@ -116,7 +116,7 @@ void leapfrog(Ref<Object>& lower, Ref<Object>& upper, float distance, Make make)
 // ---------------------------------------------------------------- Block_Loop
 
 void Block_Loop::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   StageColorCtr();
 }
 

@@ -9,7 +9,7 @@
 namespace zv {
 
 void ControlBoxArea::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   auto remember = [](const Ref<Image>& img, Color& c) {
     if (img) c = img->color();
   };

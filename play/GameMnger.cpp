@@ -27,6 +27,12 @@
 
 namespace zv {
 
+GameMnger* GameMnger::find() {
+  Object* canvas = world().findWithTag("Canvas");
+  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+}
+
+
 using hud::enable;
 using hud::setText;
 using hud::show;

@@ -257,6 +257,8 @@ class GameMnger : public Behaviour {
   void GameoverBackKey();
   void SceneMove();
   // The coin price of the next continue: 1000, 2000, 4000.
+  // The manager of the running play, on the object tagged "Canvas"; null outside a play.
+  static GameMnger* find();
   static int ContinuePrice(int continueCheck);
 
   // ---- lightning of the storm sub-stages

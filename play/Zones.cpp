@@ -42,7 +42,7 @@ void NoshotArea::onTriggerExit(Collider2D& other) {
 }
 
 void DestroyArea::onStart() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
 }
 
 void DestroyArea::onTriggerExit(Collider2D& other) {
@@ -82,8 +82,7 @@ void CamerArea::target() {
 
 void CamerArea::PMoveSpeed() {
   float f = 0.3f;
-  if (Object* canvas = world().findWithTag("Canvas"))
-    if (auto* gm = canvas->getComponent<GameMnger>()) f = 0.3f + 0.22f * gm->ChangedUiPosX;
+  if (auto* gm = GameMnger::find()) f = 0.3f + 0.22f * gm->ChangedUiPosX;
   Speed = {f, f, 0};
 }
 

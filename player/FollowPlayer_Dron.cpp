@@ -21,7 +21,7 @@ glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
 void FollowPlayer_Dron::onStart() { following_ = startRoutine(follow()); }
 
 Routine FollowPlayer_Dron::follow() {
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (GM && GM->Playerobj) player = &GM->Playerobj->transform();
   if (DronOBJ) {
     glm::vec3 p = DronOBJ->transform().localPosition();

@@ -50,7 +50,7 @@ void PlayerMoveRotate::onUpdate() {
 
 void PlayerTouchEvent::onStart() {
   if (!GM)
-    if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+    if (GameMnger* gm = GameMnger::find()) GM = gm;
   _mainCam = Camera::main();
 }
 

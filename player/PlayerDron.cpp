@@ -19,8 +19,7 @@ namespace zv {
 namespace {
 
 Ref<GameMnger> findManager() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return GameMnger::find();
 }
 
 void setShown(const Ref<Object>& o, bool on) {

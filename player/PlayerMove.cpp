@@ -56,7 +56,7 @@ void setShown(const Ref<Object>& o, bool on) {
 void PlayerMove::onStart() {
   // The saved state's key list is set once when the game starts, before any scene.
   spaceship = getComponent<Spaceship>();
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (Camera* cam = Camera::main()) LLangP = cam->gameObject().getComponent<Localizing_Language_Play>();
   RD = getComponent<Renderer>();
   AS = getComponent<AudioSource>();

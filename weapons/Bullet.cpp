@@ -129,8 +129,7 @@ void Bullet_RotationAround::onStart() { startRoutine(orbit()); }
 
 Routine Bullet_RotationAround::orbit() {
   callLater("destroybullet", 6);
-  Object* canvas = world().findWithTag("Canvas");
-  GM = canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  GM = GameMnger::find();
   const Object* plane = GM ? GM->Playerobj.get() : nullptr;
   if (!plane) co_return;  // nothing to circle; the shot still vanishes on time
   const glm::vec3 p = plane->transform().position();

@@ -16,7 +16,7 @@ void LaserScript::onStart() {
   }
   AS = getComponent<AudioSource>();
   if (LaserMuzzle) LaserMuzzle->setActive(false);
-  if (Object* canvas = world().findWithTag("Canvas")) GM = canvas->getComponent<GameMnger>();
+  if (GameMnger* gm = GameMnger::find()) GM = gm;
   if (GM) PM = GM->PM;
   if (PM) LaserPower = PM->BulletPower * 0.8f;
 }

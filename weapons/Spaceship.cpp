@@ -16,8 +16,7 @@ namespace {
 
 // The boss's last blast lives on the in-game manager, on the object tagged "Canvas".
 Ref<Object> bossExplosionTemplate() {
-  Object* canvas = world().findWithTag("Canvas");
-  GameMnger* gm = canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  GameMnger* gm = GameMnger::find();
   return gm ? gm->Boss_explosion : Ref<Object>();
 }
 

@@ -22,8 +22,7 @@ using namespace zv;
 
 namespace {
 GameMnger* manager() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return GameMnger::find();
 }
 }  // namespace
 

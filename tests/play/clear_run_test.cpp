@@ -33,8 +33,7 @@ using EPP = EncryptedPlayerPrefs;
 
 namespace {
 GameMnger* manager() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  return GameMnger::find();
 }
 
 bool press(const char* objectName) {
