@@ -46,10 +46,6 @@ void TwoThresholdBoss::readLife() {
   TargetHP2 = PatternStartHP2 * Enemyhp;
 }
 
-GameMnger* BossScript::findManager() {
-  return GameMnger::find();
-}
-
 void BossScript::reportStageAchievement(const GameMnger* gm, int stage) {
   if (gm && gm->InfinityMode) return;
   GameService& games = platform().games();

@@ -65,8 +65,6 @@ class BossScript : public Behaviour {
   // The next-gun effect at the boss's position, z lowered by dz, with the boss's rotation.
   void nextGunEffect(const Ref<Object>& effect, float dz) const;
 
-  // The in-game manager on the object tagged "Canvas".
-  static GameMnger* findManager();
   // The stage's achievement at the final boss's death; nothing in the endless mode.
   static void reportStageAchievement(const GameMnger* gm, int stage);
 };

@@ -12,7 +12,7 @@
 namespace zv {
 
 void BossPattern_15::onStart() {
-  GM = findManager();
+  GM = GameMnger::find();
   spaceship = getComponent<Spaceship>();
   EN = Weapon1Laser ? Weapon1Laser->getComponent<Enemy>() : nullptr;
   LE = TargetLaser ? TargetLaser->getComponent<LaserScript_Enemy>() : nullptr;

@@ -18,10 +18,6 @@ namespace zv {
 
 namespace {
 
-Ref<GameMnger> findManager() {
-  return GameMnger::find();
-}
-
 void setShown(const Ref<Object>& o, bool on) {
   if (o) o->setActive(on);
 }
@@ -52,7 +48,7 @@ bool isEnemyShotLayer(int layer) { return layer == kLayerBulletEnemy || layer ==
 // ---------------------------------------------------------------------------- drone scripts
 
 void PlayerDron_01::onStart() {
-  GM = findManager();
+  GM = GameMnger::find();
   if (!GM) return;
   GM->SPLevel = 1;
   if (GM->PowUpSlider) GM->PowUpSlider->setValue(100);
@@ -62,7 +58,7 @@ void PlayerDron_01::onStart() {
 }
 
 void PlayerDron_02::onStart() {
-  GM = findManager();
+  GM = GameMnger::find();
   callLater("ShotDelayCtr", 2);
 }
 
@@ -73,7 +69,7 @@ void PlayerDron_02::ShotDelayCtr() {
 
 void PlayerDron_04::onStart() {
   if (SideWeapons) bullet = SideWeapons->getComponent<Bullet>();
-  GM = findManager();
+  GM = GameMnger::find();
   PlayerMove* plane = nullptr;
   if (GM && GM->Playerobj) {
     spaceship = GM->Playerobj->getComponent<Spaceship>();
