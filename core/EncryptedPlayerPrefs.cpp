@@ -73,18 +73,12 @@ bool lettersAndDigits(std::string_view s, std::size_t length) {
          std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
 // "a,b,c,d,e" with each part exactly 8 letters and digits; empty when the form is wrong.
 std::vector<std::string> parseKeyList(std::string_view text) {
   std::vector<std::string> parts;
   for (;;) {
     auto comma = text.find(',');
-    auto part = trimmed(text.substr(0, comma));
+    auto part = trimSpaces(text.substr(0, comma));
     if (!lettersAndDigits(part, EncryptedPlayerPrefs::kListStringLength)) return {};
     parts.emplace_back(part);
     if (comma == std::string_view::npos) break;
@@ -103,7 +97,7 @@ void EncryptedPlayerPrefs::configure() {
 
   // The values are secrets of a kind: the log names the setting, never what it holds.
   if (auto text = Settings::get("prefs.privateKey")) {
-    auto value = trimmed(*text);
+    auto value = trimSpaces(*text);
     if (lettersAndDigits(value, kPrivateKeyLength))
       privateKey = value;
     else

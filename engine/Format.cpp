@@ -1,5 +1,7 @@
 #include "engine/Format.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -224,6 +226,12 @@ DateTime DateTime::addDays(std::int64_t days) const {
 
 std::int64_t DateTime::secondsSince(const DateTime& other) const {
   return toEpochSeconds() - other.toEpochSeconds();
+}
+
+std::string_view trimSpaces(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
 }
 
 std::string formatNumber(std::int64_t value) {

@@ -48,6 +48,9 @@ std::string formatFixed(double value, int decimals);
 // integrity texts and captions print floats: 15, 0.5, 9999.999, 1E+07, 1.5E-05.
 std::string formatFloat(float value);
 
+// The text without the white space (as isspace counts it) at either end.
+std::string_view trimSpaces(std::string_view text);
+
 // "yyyy-MM-dd".
 std::string formatDay(const DateTime& t);
 std::optional<DateTime> parseDay(std::string_view text);

@@ -120,7 +120,8 @@ void Physics2DSystem::moveBodies(float dt) {
         glm::vec3 p = t.localPosition();
         t.setLocalPosition({p.x + d.x, p.y + d.y, p.z});
       } else {
-        // Through the parent's plane only: a parent scaled to 0 in z has no inverse.
+        // Through the parent's plane only, so the body keeps its local depth (a world move
+        // under a parent flattened in z would set it to 0).
         glm::mat4 pm = t.parent()->localToWorldMatrix();
         glm::mat2 a{glm::vec2(pm[0]), glm::vec2(pm[1])};
         if (std::fabs(glm::determinant(a)) > 1e-12f) {

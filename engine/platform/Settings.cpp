@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/Format.h"
 #include "engine/Log.h"
 
 namespace zv {
@@ -15,12 +16,7 @@ std::optional<std::filesystem::path>& overrideDir() {
   return dir;
 }
 
-std::string trim(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string trim(std::string_view s) { return std::string(trimSpaces(s)); }
 }  // namespace
 
 std::filesystem::path DataDir::path() {
