@@ -343,6 +343,57 @@ TEST(StageProgressKeys, StageOneHasNoNumberAndStageThirteenSkipsTwelve) {
   EXPECT_EQ(stageProgressKeys(14), nullptr);
 }
 
+// Every stage's two keys: stage 1 without a number, stage s with s - 1, but stage 13's
+// difficulty key is "DifficultName13".
+TEST(StageProgressKeys, EveryStageHasItsTwoKeys) {
+  struct Row {
+    int stage;
+    const char* difficulty;
+    const char* subStage;
+  } rows[] = {
+      {1, "DifficultName", "SubStageName"},     {2, "DifficultName1", "SubStageName1"},
+      {3, "DifficultName2", "SubStageName2"},   {4, "DifficultName3", "SubStageName3"},
+      {5, "DifficultName4", "SubStageName4"},   {6, "DifficultName5", "SubStageName5"},
+      {7, "DifficultName6", "SubStageName6"},   {8, "DifficultName7", "SubStageName7"},
+      {9, "DifficultName8", "SubStageName8"},   {10, "DifficultName9", "SubStageName9"},
+      {11, "DifficultName10", "SubStageName10"}, {12, "DifficultName11", "SubStageName11"},
+      {13, "DifficultName13", "SubStageName12"},
+  };
+  for (const Row& r : rows) {
+    const StageProgressKeys* k = stageProgressKeys(r.stage);
+    ASSERT_NE(k, nullptr) << r.stage;
+    EXPECT_EQ(k->difficulty, r.difficulty) << r.stage;
+    EXPECT_EQ(k->subStage, r.subStage) << r.stage;
+  }
+}
+
+// A first clear of each stage writes that stage's sub-stage key and nobody else's.
+TEST_F(BossControlTest, AClearOfEachStageWritesItsOwnKeys) {
+  const char* subKeys[] = {"SubStageName",   "SubStageName1", "SubStageName2",  "SubStageName3", "SubStageName4",
+                           "SubStageName5",  "SubStageName6", "SubStageName7",  "SubStageName8", "SubStageName9",
+                           "SubStageName10", "SubStageName11", "SubStageName12"};
+  const char* difficultyKeys[] = {"DifficultName",   "DifficultName1", "DifficultName2", "DifficultName3",
+                                  "DifficultName4",  "DifficultName5", "DifficultName6", "DifficultName7",
+                                  "DifficultName8",  "DifficultName9", "DifficultName10", "DifficultName11",
+                                  "DifficultName13"};
+  BossControl& bc = stage(true);
+  frame();
+  for (int s = 1; s <= 13; ++s) {
+    PlayerPrefs::deleteAll();
+    bc.StageID = s;
+    bc.SubStageID = 3;
+    bc.DifficultID = 1;
+    bc.StageClearSave();
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageName"), s);
+    for (int k = 0; k < 13; ++k) {
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(subKeys[k]), k == s - 1 ? 3 : 0) << "stage " << s << ": " << subKeys[k];
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(difficultyKeys[k]), k == s - 1 ? 1 : 0)
+          << "stage " << s << ": " << difficultyKeys[k];
+    }
+    EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("DifficultName12"));
+  }
+}
+
 TEST_F(BossControlTest, APlayTheTitleCannotChooseLeavesTheProgressAlone) {
   EncryptedPlayerPrefs::SetInt("Level", 40);
   EncryptedPlayerPrefs::SetInt("SubLevel", 1);
