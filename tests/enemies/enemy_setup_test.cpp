@@ -107,7 +107,8 @@ TEST_F(EnemiesTest, CoinsAreOneMoreThanTheSceneSaysAndCappedAtFiveBelowABoss) {
     bool boss;
     int dropped;
   };
-  for (const Case c : {Case{7, false, 5}, Case{0, false, 1}, Case{4, false, 5}, Case{7, true, 8}}) {
+  for (const Case c : {Case{7, false, 5}, Case{0, false, 1}, Case{4, false, 5}, Case{5, false, 5}, Case{3, false, 4},
+                       Case{7, true, 8}, Case{0, true, 1}, Case{4, true, 5}}) {
     Enemy& e = enemy({.boss = c.boss, .CoinNumber = c.scene});
     frame();
     EXPECT_EQ(e.CoinNumber, c.dropped) << c.scene << (c.boss ? " boss" : "");
