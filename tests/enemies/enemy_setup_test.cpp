@@ -255,3 +255,17 @@ TEST_F(EnemiesTest, AnEffectsVolumeOfZeroMutesTheEnemysSource) {
   frame();
   EXPECT_TRUE(as.mute());
 }
+
+TEST_F(EnemiesTest, OneGuidedTurnsAtTheDecoyWhileOneStandsInForThePlane) {
+  plane->transform().setPosition({3, 4, 0});
+  Object& decoy = world.createObject("Decoy");
+  decoy.transform().setPosition({-3, -4, 0});
+  gm->Playerobj_Target = &decoy;
+  Enemy& e = enemy({.at = {0, 0}});
+  e.OneGuided = true;
+  frame();
+  EXPECT_EQ(e.Playerobj.get(), &decoy);
+  EXPECT_EQ(e.Target.get(), &decoy.transform());
+  EXPECT_NEAR(e.transform().up().x, -0.6f, 1e-5f);
+  EXPECT_NEAR(e.transform().up().y, -0.8f, 1e-5f);
+}
