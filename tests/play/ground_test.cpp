@@ -206,3 +206,124 @@ TEST_F(GroundTest, TheCreditsStripSlowsAtItsOwnTimesAndTheBackKeyGoesToTheTitle)
   frame();
   EXPECT_EQ(SceneManager::activeScene(), "Title");
 }
+
+namespace {
+// One step of the storm's cycle: a flash of an intensity, or the kept light (0), for a while.
+struct StormStep {
+  float intensity;
+  double seconds;
+};
+const StormStep kStorm[20] = {
+    {8, 0.05}, {0, 0.1}, {6, 0.02}, {0, 0.4}, {3, 0.05}, {0, 15}, {8, 0.03}, {0, 0.2}, {4, 0.03}, {0, 25},
+    {8, 0.05}, {0, 0.1}, {6, 0.02}, {0, 0.2}, {3, 0.02}, {0, 20}, {8, 0.03}, {0, 0.2}, {4, 0.03}, {0, 4},
+};
+
+class StormTest : public GroundTest, public ::testing::WithParamInterface<float> {};
+}  // namespace
+
+TEST_P(StormTest, EveryStepOfTheLightningCycleFlashesAndWaitsItsOwnTime) {
+  const float dt = GetParam();
+  stageWithGround(1, 4, &Block_Loop::Stage14);
+  GameMnger& g = openPlay(1, 4);
+  world.step(dt);  // the ground starts and the storm with it
+  const double start = Time::timeExact();
+  const float keptIntensity = mainLight().intensity();
+  const Color keptColor = mainLight().color();
+  ASSERT_FALSE(g.ThunderImg->activeSelf());
+
+  // The moments the light changes, with what it changed to.
+  struct Change {
+    double at;
+    bool flash;
+    float intensity;
+  };
+  std::vector<Change> changes;
+  bool flash = false;
+  float intensity = keptIntensity;
+  // Each wait ends on the first frame past it, so a cycle may run up to a frame a step long.
+  while (changes.size() < 21 && Time::timeExact() - start < 4 + 65.53 + 21 * dt + 0.1) {
+    world.step(dt);
+    const bool f = g.ThunderImg->activeSelf();
+    const float i = mainLight().intensity();
+    if (f != flash || i != intensity) changes.push_back({Time::timeExact(), f, i});
+    if (f) {
+      EXPECT_TRUE(sameColor(mainLight().color(), rgb(255, 255, 100))) << "at " << Time::timeExact() - start;
+    } else {
+      EXPECT_TRUE(sameColor(mainLight().color(), keptColor)) << "at " << Time::timeExact() - start;
+      EXPECT_FLOAT_EQ(i, keptIntensity);
+    }
+    flash = f;
+    intensity = i;
+  }
+  // Twenty steps and the first of the next cycle.
+  ASSERT_EQ(changes.size(), 21u);
+  const auto waited = [&](double from, double to, double t, const std::string& what) {
+    EXPECT_GE(to - from, t - 1e-4) << what;
+    EXPECT_LT(to - from, t + dt + 1e-4) << what;
+  };
+  waited(start, changes[0].at, 4, "the wait before the first flash");
+  for (size_t k = 0; k < 21; ++k) {
+    const StormStep& step = kStorm[k % 20];
+    const std::string what = "step " + std::to_string(k % 20 + 1);
+    EXPECT_EQ(changes[k].flash, step.intensity > 0) << what;
+    EXPECT_FLOAT_EQ(changes[k].intensity, step.intensity > 0 ? step.intensity : keptIntensity) << what;
+    if (k < 20) waited(changes[k].at, changes[k + 1].at, step.seconds, what);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, StormTest, ::testing::Values(1.0f / 60.0f, 0.04f),
+                         [](const auto& info) { return info.param > 0.03f ? "TwoFixedStepsAFrame" : "SixtyAFrame"; });
+
+TEST_F(GroundTest, OnlyTheFiveStormLooksStartTheLightning) {
+  struct Case {
+    const char* name;
+    bool Block_Loop::*flag;
+    bool storm;
+  } cases[] = {
+      {"Stage11", &Block_Loop::Stage11, false},   {"Stage12", &Block_Loop::Stage12, false},
+      {"Stage14", &Block_Loop::Stage14, true},    {"Stage21", &Block_Loop::Stage21, false},
+      {"Stage22", &Block_Loop::Stage22, false},   {"Stage24", &Block_Loop::Stage24, true},
+      {"Stage31", &Block_Loop::Stage31, false},   {"Stage32", &Block_Loop::Stage32, false},
+      {"Stage34", &Block_Loop::Stage34, true},    {"Stage41", &Block_Loop::Stage41, false},
+      {"Stage42", &Block_Loop::Stage42, false},   {"Stage44", &Block_Loop::Stage44, false},
+      {"Stage51", &Block_Loop::Stage51, false},   {"Stage52", &Block_Loop::Stage52, false},
+      {"Stage54", &Block_Loop::Stage54, true},    {"Stage61", &Block_Loop::Stage61, false},
+      {"Stage71", &Block_Loop::Stage71, false},   {"Stage72", &Block_Loop::Stage72, false},
+      {"Stage74", &Block_Loop::Stage74, true},    {"Stage91", &Block_Loop::Stage91, false},
+      {"Stage101", &Block_Loop::Stage101, false}, {"Stage111", &Block_Loop::Stage111, false},
+      {"Stage112", &Block_Loop::Stage112, false}, {"Stage122", &Block_Loop::Stage122, false},
+      {"Stage124", &Block_Loop::Stage124, false}, {"Stage_Low", &Block_Loop::Stage_Low, false},
+  };
+  GameMnger& g = openPlay();
+  frame();
+  for (const Case& c : cases) {
+    // A new ground stops the storm of the last one before it sets its own look.
+    Object& o = world.createObject("ExtraGround");
+    o.addComponent<Block_Loop>().*c.flag = true;
+    frame();
+    bool flashed = false;
+    for (int f = 0; f < 60 * 4 + 6; ++f) {
+      frame();
+      flashed = flashed || g.ThunderImg->activeSelf();
+    }
+    EXPECT_EQ(flashed, c.storm) << c.name;
+    destroy(o);
+  }
+}
+
+TEST_F(GroundTest, TheStormLooksOfStageOneSetTheirWholePreset) {
+  openPlay();
+  frame();
+  Object& o = world.createObject("ExtraGround");
+  o.addComponent<Block_Loop>().Stage14 = true;
+  frame();
+  EXPECT_FLOAT_EQ(mainLight().intensity(), 0.8f);
+  EXPECT_TRUE(sameColor(mainLight().color(), rgb(180, 180, 180)));
+  EXPECT_TRUE(sameColor(Camera::main()->backgroundColor(), rgb(28, 66, 84, 5)));
+  const RenderSettings& rs = RenderSettings::current();
+  EXPECT_TRUE(sameColor(rs.ambientSkyColor, rgb(50, 140, 200)));
+  EXPECT_TRUE(rs.fog);
+  EXPECT_TRUE(sameColor(rs.fogColor, rgb(30, 70, 90)));
+  EXPECT_FLOAT_EQ(rs.fogStartDistance, -10);
+  EXPECT_FLOAT_EQ(rs.fogEndDistance, 180);
+}
