@@ -44,10 +44,11 @@ const char* Component::typeName() const {
   return it->second.c_str();
 }
 
-const MethodTable& Component::methods() const {
+const MethodTable& Component::methodTable() {
   static const MethodTable empty{"Component", {}};
   return empty;
 }
+const MethodTable& Component::methods() const { return methodTable(); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
@@ -58,40 +59,75 @@ bool Component::isActiveAndEnabled() const {
   return owner_ && owner_->activeInHierarchy() && enabledSelf() && !destroyed_;
 }
 
+bool Component::takes(const MethodPtr& m, const char* what) const {
+  if (m.fits(*this)) return true;
+  const std::string cls(m.className());
+  Log::error(std::string(typeName()) + " cannot " + what + " " + cls + "." + std::string(m.name()) + ": it is not a " +
+             cls + "; call it on the " + cls + " that owns it");
+  return false;
+}
+
+void Component::runEntry(const MethodEntry& e) {
+  if (e.call)
+    e.call(*this);
+  else
+    // A routine called by name starts as a routine, as the engine's users expect.
+    world().startRoutine(*this, e.routine(*this), std::string(e.name));
+}
+
 RoutineRef Component::startRoutine(Routine routine) {
   return world().startRoutine(*this, std::move(routine), {});
+}
+
+RoutineRef Component::startRoutine(RoutinePtr m) {
+  if (!takes(m, "start")) return {};
+  const MethodEntry& e = m.entry();
+  return world().startRoutine(*this, e.routine(*this), std::string(e.name));
 }
 
 RoutineRef Component::startRoutine(std::string_view name) {
   const MethodEntry* e = methods().find(name);
   if (!e || !e->routine) {
-    Log::error(std::string(typeName()) + " has no routine named \"" + std::string(name) + "\"");
+    world().logOnce(std::string(typeName()) + " has no routine named \"" + std::string(name) + "\"");
     return {};
   }
   return world().startRoutine(*this, e->routine(*this), std::string(name));
 }
 
+void Component::stopRoutine(RoutinePtr m) {
+  if (takes(m, "stop")) world().stopRoutines(*this, m.name());
+}
 void Component::stopRoutine(std::string_view name) { world().stopRoutines(*this, name); }
 void Component::stopRoutine(RoutineRef r) { world().stopRoutine(r.id()); }
 void Component::stopAllRoutines() { world().stopAllRoutines(*this); }
 
+void Component::callLater(MethodPtr m, float seconds) {
+  if (takes(m, "schedule")) world().callLater(*this, m.entry(), seconds);
+}
 void Component::callLater(std::string_view name, float seconds) { world().callLater(*this, name, seconds); }
+void Component::cancelCall(MethodPtr m) {
+  if (takes(m, "cancel")) world().cancelCall(*this, m.name());
+}
 void Component::cancelCall(std::string_view name) { world().cancelCall(*this, name); }
 void Component::cancelAllCalls() { world().cancelAllCalls(*this); }
+bool Component::isCallPending(MethodPtr m) const {
+  return takes(m, "look for") && world().isCallPending(*this, m.name());
+}
 bool Component::isCallPending(std::string_view name) const { return world().isCallPending(*this, name); }
+
+bool Component::callMethod(MethodPtr m) {
+  if (!takes(m, "call")) return false;
+  runEntry(m.entry());
+  return true;
+}
 
 bool Component::callMethod(std::string_view name) {
   const MethodEntry* e = methods().find(name);
   if (!e) {
-    Log::error(std::string(typeName()) + " has no method named \"" + std::string(name) + "\"");
+    world().logOnce(std::string(typeName()) + " has no method named \"" + std::string(name) + "\"");
     return false;
   }
-  if (e->call) {
-    e->call(*this);
-  } else {
-    // A routine called by name starts as a routine, as the engine's users expect.
-    world().startRoutine(*this, e->routine(*this), std::string(name));
-  }
+  runEntry(*e);
   return true;
 }
 

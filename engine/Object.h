@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Methods.h"
@@ -76,26 +77,51 @@ class Component : public Handled {
   virtual void onApplicationPause(bool) {}
   virtual void onApplicationFocus(bool) {}
 
-  // Step routines owned by this component.
+  // Step routines owned by this component. Code names a routine method by member pointer
+  // (`startRoutine(&Enemy::Fire)`), which starts it under its table name; a text name is
+  // for names that come from data or from a class that is not written yet.
   RoutineRef startRoutine(Routine routine);
+  RoutineRef startRoutine(RoutinePtr method);
   RoutineRef startRoutine(std::string_view name);
+  void stopRoutine(RoutinePtr method);
   void stopRoutine(std::string_view name);
   void stopRoutine(RoutineRef routine);
   void stopAllRoutines();
 
-  // Delayed calls of a method by name (scaled seconds).
+  // Delayed calls of a method of the table (scaled seconds), by member pointer or by name;
+  // either form cancels and sees a call made by the other.
+  void callLater(MethodPtr method, float seconds);
   void callLater(std::string_view name, float seconds);
+  void cancelCall(MethodPtr method);
   void cancelCall(std::string_view name);
   void cancelAllCalls();
+  bool isCallPending(MethodPtr method) const;
   bool isCallPending(std::string_view name) const;
 
-  // Calls a method of the table at once; false (and an error in the log) when unknown.
+  // Calls a method of the table at once; false (and an error in the log) when unknown or,
+  // by member pointer, when this component is not of the method's class.
+  bool callMethod(MethodPtr method);
   bool callMethod(std::string_view name);
+
+  // The table every class starts from (ZV_METHODS gives a class its own).
+  static const MethodTable& methodTable();
+  static constexpr std::tuple<> zvMethodPointers() { return {}; }
+  using ZvMethodsBase = void;
+  // Internal: the plain member the method tables compare their entries with (Methods.h).
+  template <class R>
+  R zvProbe_() {
+    return R();
+  }
 
  private:
   friend class Object;
   friend class World;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+  // Runs a table entry: a plain method at once, a routine method as a routine of its name.
+  void runEntry(const MethodEntry& e);
+  // False, with a line in the log, when the method is not one of this component's class.
+  bool takes(const MethodPtr& m, const char* what) const;
 
   Object* owner_ = nullptr;
   CloneFn clone_ = nullptr;
@@ -283,6 +309,10 @@ constexpr uint8_t hooksOf() {
                 !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider2D&)>)
     h |= kHookTrigger;
   return h;
+}
+template <class T>
+bool isA(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
 }
 template <class T>
 std::unique_ptr<Component> cloneOf(const Component& c) {

@@ -5,7 +5,7 @@
 //     co_await seconds(0.5f);
 //     ...
 //   }
-//   startRoutine(Fire());        // or startRoutine("Fire") through the method table
+//   startRoutine(Fire());        // or startRoutine(&Enemy::Fire) through the method table
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -628,12 +628,22 @@ void World::endRoutinesOf(const Object& obj) {
 // ---------------------------------------------------------------- delayed calls
 
 void World::callLater(Component& owner, std::string_view name, float seconds) {
-  if (!owner.methods().find(name)) {
-    Log::error(std::string(owner.typeName()) + " has no method named \"" + std::string(name) + "\"");
+  const MethodEntry* e = owner.methods().find(name);
+  if (!e) {
+    logOnce(std::string(owner.typeName()) + " has no method named \"" + std::string(name) + "\"");
     return;
   }
-  calls_.push_back({nextCallId_++, &owner, std::string(name), Time::timeExact() + std::max(0.0f, seconds), frame_});
+  callLater(owner, *e, seconds);
+}
+
+void World::callLater(Component& owner, const MethodEntry& entry, float seconds) {
+  calls_.push_back({nextCallId_++, &owner, std::string(entry.name), Time::timeExact() + std::max(0.0f, seconds),
+                    frame_, &entry});
   ++owner.pendingCalls_;
+}
+
+void World::logOnce(const std::string& line) {
+  if (saidOnce_.insert(line).second) Log::error(line);
 }
 
 void World::cancelCall(const Component& owner, std::string_view name) {
@@ -669,7 +679,7 @@ void World::fireDelayedCalls() {
     Component* c = d.owner.get();
     if (c && c->pendingCalls_ > 0) --c->pendingCalls_;
     if (!c || c->destroyed_) continue;
-    callHook(*c, d.name.c_str(), [&] { c->callMethod(d.name); });
+    callHook(*c, d.name.c_str(), [&] { c->runEntry(*d.entry); });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -51,6 +52,7 @@ struct DelayedCall {
   std::string name;
   double due;
   uint64_t frame;
+  const MethodEntry* entry;  // the owner's table entry of that name
 };
 
 struct HookEntry {
@@ -131,9 +133,14 @@ class World {
   void stopAllRoutines(const Component& owner);
   bool routineRunning(uint64_t id) const;
   void callLater(Component& owner, std::string_view name, float seconds);
+  void callLater(Component& owner, const MethodEntry& entry, float seconds);
   void cancelCall(const Component& owner, std::string_view name);
   void cancelAllCalls(const Component& owner);
   bool isCallPending(const Component& owner, std::string_view name) const;
+
+  // An error line that is written once in this world: a name missing from a method table
+  // is a fault in the code, and a call repeated every frame must not flood the log.
+  void logOnce(const std::string& line);
 
   // Internal: the wait a routine has just made.
   void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
@@ -195,6 +202,7 @@ class World {
   std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_, waitBatch_;
   bool tasksToSweep_ = false;
   std::vector<detail::DelayedCall> calls_;
+  std::unordered_set<std::string> saidOnce_;
   struct PendingDestroy {
     Ref<Object> obj;
     Ref<Component> comp;
