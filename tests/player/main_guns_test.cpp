@@ -713,3 +713,48 @@ TEST_F(GunTest, EveryPlaneStartsTheGunOfItsNumber) {
 }
 
 }  // namespace zv::test
+
+namespace zv::test {
+
+// At 25 frames a second the periods are still seconds of game time: a wait of t takes the
+// first frame whose time has reached it, then the cycle's own frame.
+TEST_F(GunTest, AtTwentyFiveFramesASecondTheGunsKeepTheirPeriodsInSeconds) {
+  constexpr float kFrame = 0.04f;
+  // 0.13 s is no whole number of these frames: each wait takes four of them.
+  constexpr float kPeriod = 0.13f;
+  const int d = 4;
+  struct Case {
+    const char* what;
+    int plane, stock;
+    std::vector<int> gaps;  // frames between volleys, in turn
+  };
+  const Case cases[] = {
+      {"one volley a cycle", 1, 2, {d + 1}},
+      {"a pair a cycle", 2, 1, {d, d + 1}},
+      {"plane 10's three periods", 10, 4, {10 + 1}},
+      {"plane 12 at level 1", 12, 1, {2 * d + 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Plane 12 takes its period when its gun starts, so the period goes in before the plane.
+    Ref<Object> tmpl = Resources::load(planeTemplatePath(c.plane));
+    const float own = tmpl->getComponent<Spaceship>()->shotDelay;
+    tmpl->getComponent<Spaceship>()->shotDelay = kPeriod;
+    arm(c.plane, c.stock);
+    tmpl->getComponent<Spaceship>()->shotDelay = own;
+    ASSERT_FLOAT_EQ(period(), kPeriod);
+    gm->GunFire = true;
+    std::vector<uint64_t> at;
+    for (int f = 0; f < 60; ++f) {
+      const size_t before = shotsSeen().size();
+      world.step(kFrame);
+      if (shotsSeen().size() > before) at.push_back(Time::frameCount());
+    }
+    ASSERT_GE(at.size(), 6u);
+    for (size_t i = 1; i < at.size(); ++i)
+      EXPECT_EQ(static_cast<int>(at[i] - at[i - 1]), c.gaps[(i - 1) % c.gaps.size()]) << "gap " << i;
+    disarm();
+  }
+}
+
+}  // namespace zv::test

@@ -477,6 +477,29 @@ TEST_F(BombTest, EveryPlanePlaysItsOwnBombSequence) {
   }
 }
 
+// Planes 9 and 19 to 23 both throw a projectile and then the generic bomb: plane 9 waits
+// 0.4 s between the two, the others not at all. Plane 7 and 8 throw projectiles only.
+TEST_F(BombTest, TheProjectileBombsTellPlaneNineFromNineteenToTwentyThree) {
+  struct Case {
+    int plane;
+    bool blastsWithinAFewFrames, blastsLater;
+  };
+  const Case cases[] = {{9, false, true},  {19, true, true}, {20, true, true}, {21, true, true},
+                        {22, true, true},  {23, true, true}, {7, false, false}, {8, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane);
+    arm(c.plane);
+    watchBlasts();
+    pm->BombFire();
+    EXPECT_EQ(countOf("copy:projectile"), c.plane == 7 || c.plane == 8 ? 12 : 1);
+    frames(3);
+    EXPECT_EQ(countOf("copy:small") + countOf("copy:large") > 0, c.blastsWithinAFewFrames);
+    frames(60);
+    EXPECT_EQ(countOf("copy:small") + countOf("copy:large") > 0, c.blastsLater);
+    disarm();
+  }
+}
+
 TEST_F(BombTest, PlaneSixPlaysTheBombOfItsSkillComponentAndNothingElse) {
   arm(6);
   watchBlasts();
