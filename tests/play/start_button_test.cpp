@@ -237,6 +237,16 @@ TEST(AirplaneNames, ByHangarIndexAndEmptyOutsideTheTable) {
   for (auto [index, name] : cases) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), name) << index;
 }
 
+TEST(AirplaneNames, EveryHangarIndex) {
+  const char* names[] = {"",          "sprout",   "forsythia",     "cheryblossom", "blackrose", "muscari",
+                         "camellia",  "rosemary", "peony",         "orchid",       "dandelion", "acacia",
+                         "galanthus", "larkspur", "tacca",         "gypsophila",   "thistle",   "datura",
+                         "geranium",  "gerbera",  "trifolium",     "chrysanthemum", "pentas",   "primula",
+                         "surfinia",  "marguerite"};
+  for (int index = 0; index < 26; ++index) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), names[index]) << index;
+  for (int index : {26, 27, 100, -1, -26}) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), "") << index;
+}
+
 TEST_F(StartButtonTest, TheTestFlightStartWritesStageOneOnEasy) {
   openTitle();
   flow->TestFlightPlay();
