@@ -95,6 +95,8 @@ TEST_F(StartButtonTest, ALockedPlaneSpendsATestFlightAndAnOwnedOneNever) {
   };
   const Case cases[] = {
       {5, false, 2, 1}, {5, false, 0, 0}, {5, false, -2, -2}, {5, true, 2, 2}, {25, false, 1, 0},
+      // Where the plane number gains a digit: index 8 is "P9TestFlight", index 9 "P10TestFlight".
+      {1, false, 3, 2}, {8, false, 3, 2}, {9, false, 3, 2}, {9, true, 3, 3}, {24, false, 2, 1},
   };
   for (const Case& c : cases) {
     PlayerPrefs::deleteAll();

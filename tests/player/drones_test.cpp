@@ -296,8 +296,15 @@ TEST_F(DronTest, TheFollowerKeepsToTheBoxOfTheControlLayout) {
       {-1, false, false, {-4.8f, 0, 0}, {-3.2f, 0, 0}},
       {0, true, true, {4.8f, -5.8f, 0}, {4.8f, -5.8f, 0}},
       {0, true, false, {4.8f, -5.8f, 0}, {3, -4, 0}},
+      // The other edges of each box.
+      {1, false, false, {-7, -8, 0}, {-5.5f, -6.5f, 0}},
+      {0, false, false, {7, -8, 0}, {5.5f, -6.5f, 0}},
+      {-1, false, false, {7, 8, 0}, {5.5f, 5.7f, 0}},
+      {0, true, false, {-7, 8, 0}, {-3, 6, 0}},
+      {1, true, false, {2, 1, 0}, {2, 1, 0}},
   };
   planeAt({0, 0, 0});
+  pm->ClearMoving = true;  // the plane's own clamp off, so it can stand beyond the follower's box
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controlOpt);
     if (c.controlOpt >= 0)
