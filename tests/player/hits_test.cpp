@@ -250,6 +250,21 @@ TEST_F(HitTest, ThePerkTableNamesEveryDroneOnceAndNothingOutsideIt) {
   static_assert(dronPerkValue(DronPerk::SideWeaponDelay) == 0.9f);
 }
 
+// Every drone index with its perk, as the drone notes list them.
+TEST_F(HitTest, EveryDroneIndexBringsItsPerk) {
+  const DronPerk perks[12] = {DronPerk::StartSpecialLevel1, DronPerk::SideWeaponDelay, DronPerk::MedalOnShotDown,
+                              DronPerk::SecondMedalChance,  DronPerk::SkillReset,      DronPerk::GaugeGain,
+                              DronPerk::PowerPerShotDown,   DronPerk::MedalsOnly,      DronPerk::SlowEnemyBullets,
+                              DronPerk::SpecialLevelUp,     DronPerk::Pet,             DronPerk::AutoShield};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(dronPerk(i), perks[i]) << "drone " << i;
+    EXPECT_EQ(dronIndexOf(perks[i]), i) << "drone " << i;
+  }
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::SideWeaponDelay), 0.9f);
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::GaugeGain), 1.05f);
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::PowerPerShotDown), 0.03f);
+}
+
 namespace {
 struct PerkCase {
   const char* name;

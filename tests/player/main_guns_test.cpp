@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "GunsFixture.h"
+#include "player/VolleyTables.h"
 
 namespace zv::test {
 
@@ -755,6 +756,31 @@ TEST_F(GunTest, AtTwentyFiveFramesASecondTheGunsKeepTheirPeriodsInSeconds) {
       EXPECT_EQ(static_cast<int>(at[i] - at[i - 1]), c.gaps[(i - 1) % c.gaps.size()]) << "gap " << i;
     disarm();
   }
+}
+
+}  // namespace zv::test
+
+namespace zv::test {
+
+// The side weapons come with their own work and fire nothing yet, so the selection's side
+// column is read as data: every plane number with the side weapon the fire selection names,
+// and no guns at all outside 1 to 26. The main column is flown in EveryPlaneStartsTheGunOfItsNumber.
+TEST(FireSelection, EveryPlaneNumbersSideWeapon) {
+  using S = SideGunId;
+  const S side[26] = {S::SideWeaponFire,    S::P2SideWeaponFire,  S::P3SideWeaponFire,  S::P4SideWeaponFire,
+                      S::P5SideWeaponFire,  S::P6SideWeaponFire,  S::P7SideWeaponFire,  S::P5SideWeaponFire,
+                      S::P5SideWeaponFire,  S::P10SideWeaponFire, S::P11SideWeaponFire, S::P12SideWeaponFire,
+                      S::P13SideWeaponFire, S::P14SideWeaponFire, S::P11SideWeaponFire, S::P7SideWeaponFire,
+                      S::P2SideWeaponFire,  S::P18SideWeaponFire, S::P14SideWeaponFire, S::P7SideWeaponFire,
+                      S::P21SideWeaponFire, S::P7SideWeaponFire,  S::P23SideWeaponFire, S::P24SideWeaponFire,
+                      S::P25SideWeaponFire, S::P26SideWeaponFire};
+  for (int plane = 1; plane <= 26; ++plane) {
+    const auto guns = volleys::planeGuns(plane);
+    ASSERT_TRUE(guns) << plane;
+    EXPECT_EQ(nameOf(guns->side), nameOf(side[plane - 1])) << "plane " << plane;
+  }
+  EXPECT_EQ(nameOf(volleys::planeGuns(17)->main), "P17StartFire");
+  for (int plane : {0, 27, -1, 100}) EXPECT_FALSE(volleys::planeGuns(plane)) << plane;
 }
 
 }  // namespace zv::test
