@@ -194,6 +194,38 @@ namespace {
 int drones(World& w) { return static_cast<int>(w.findAllWithTag("PlayerPet").size()); }
 }  // namespace
 
+// Every drone index in the right slot: 9, 10 and 11 spend a use of "Dron10Lock",
+// "Dron11Lock" and "Dron12Lock" (the index plus one), the others none of any key.
+TEST_F(SetupTest, EveryDroneIndexSpendsTheUseOfItsOwnKeyOrNone) {
+  for (int index = 0; index < 12; ++index) {
+    SCOPED_TRACE("drone " + std::to_string(index));
+    PlayerPrefs::deleteAll();
+    EncryptedPlayerPrefs::SetInt("dronOn", 1);
+    EncryptedPlayerPrefs::SetInt("DronNum", index);
+    for (int n = 1; n <= 12; ++n) EncryptedPlayerPrefs::SetInt(dronLockKey(n), 5);
+    GameMnger& g = openPlay();
+    frame();
+    EXPECT_EQ(drones(world), 1);
+    EXPECT_TRUE(g.DronON);
+    EXPECT_EQ(g.DronIndex, index);
+    for (int n = 1; n <= 12; ++n) {
+      const bool spent = index >= 9 && n == index + 1;
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(dronLockKey(n)), spent ? 4 : 5) << dronLockKey(n);
+    }
+  }
+  // The unlimited mark starts at 100: 99 uses still count down.
+  const std::pair<int, int> marks[] = {{99, 98}, {100, 100}, {101, 101}};
+  for (auto [uses, after] : marks) {
+    PlayerPrefs::deleteAll();
+    EncryptedPlayerPrefs::SetInt("dronOn", 1);
+    EncryptedPlayerPrefs::SetInt("DronNum", 9);
+    EncryptedPlayerPrefs::SetInt(dronLockKey(10), uses);
+    openPlay();
+    frame();
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(dronLockKey(10)), after) << uses << " uses";
+  }
+}
+
 TEST_F(SetupTest, ALimitedDroneSpendsAUseAndSwitchesItsSlotOffWhenNoneIsLeft) {
   struct Case {
     int uses;

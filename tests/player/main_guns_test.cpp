@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
-#include <tuple>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "GunsFixture.h"
 #include "player/VolleyTables.h"
