@@ -387,6 +387,29 @@ TEST_F(GunTest, TheShotDownBonusCalledTenTimesGivesThePowersOfOnce) {
   }
 }
 
+// The power drone's bonus grows with each shot-down of the play: 1 + 0.03 n on what the
+// level writes, for n from 0 to 5; the template a level leaves keeps its power.
+TEST_F(GunTest, ThePowerDronesBonusGrowsThreePercentWithEachShotDown) {
+  const struct {
+    int stock;
+    float first, second;  // before the bonus; 0: the template the level leaves (90)
+  } levels[] = {{1, P, 0}, {3, P * 1.06f / 3, P * 1.06f / 3}, {6, 0, P * 1.15f / 3}};
+  for (const auto& l : levels) {
+    PlayerMove& p = arm(1, l.stock);
+    gm->DronON = true;
+    gm->DronIndex = 6;
+    for (int downs = 0; downs <= 5; ++downs) {
+      SCOPED_TRACE("stock " + std::to_string(l.stock) + ", " + std::to_string(downs) + " shot-downs");
+      p.PlayerDestroyed = downs;
+      p.WeaponPower();
+      const float bonus = 1 + 0.03f * static_cast<float>(downs);
+      EXPECT_NEAR(p.bullet->power, l.first ? l.first * bonus : P, 1e-3f);
+      EXPECT_NEAR(p.bullet2->power, l.second ? l.second * bonus : P, 1e-3f);
+    }
+    disarm();
+  }
+}
+
 // ---------------------------------------------------------------- the bomb
 
 namespace {
