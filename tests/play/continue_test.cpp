@@ -347,3 +347,59 @@ TEST_F(ContinueTest, AWatchedDoubleCoinVideoStartsTheCountUp) {
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 160);
   EXPECT_TRUE(g.m_bReadyToPush);
 }
+
+// Three coin continues in one play, each at twice the price of the one before; the plane's
+// next shot-down then skips the offer for the game over.
+TEST_F(ContinueTest, SuccessiveCoinContinuesDoubleThePriceAndTheFourthLossEndsThePlay) {
+  GameMnger& g = downInPlay(7000);
+  g.LevelModel->setActive(false);
+  const struct {
+    const char* price;
+    int coinsAfter;
+  } continues[] = {{"1,000", 6000}, {"2,000", 4000}, {"4,000", 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("continue " + std::to_string(i + 1));
+    if (i > 0) {
+      g.GS = GameState::End;
+      g.PlayerDestroyed = true;
+      g.PM->gameObject().setActive(false);
+      g.GameOverText();
+    }
+    frames(120);
+    EXPECT_EQ(g.CoinContinueText->text(), continues[i].price);
+    ASSERT_TRUE(g.CoinContinueBtn->click());
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), continues[i].coinsAfter);
+    EXPECT_EQ(g.ContinueCheck, i + 1);
+    EXPECT_EQ(g.GS, GameState::Play);
+    frames(10);
+  }
+  // With three continues used, the plane's shot-down without a spare life goes to the game
+  // over after 0.3 s of slowed time, without the offer.
+  g.HeartSlider->setValue(0);
+  g.PM->Shield = false;
+  g.PM->OnDamage({0, 0, 0}, 1);
+  ASSERT_TRUE(g.PM->PDestroyed);
+  EXPECT_FALSE(g.UIContinue->activeSelf());
+  ASSERT_GT(framesUntil([&] { return g.GS == GameState::Gameover; }, 300), 0);
+  EXPECT_FALSE(g.UIContinue->activeSelf());
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 0);
+}
+
+// At 25 frames a second: the offer's set-up takes its 0.5 s of game time at a fifteenth
+// (3.33 s of real time), then its count 5 real seconds.
+TEST_F(ContinueTest, AtTwentyFiveFramesASecondTheOfferKeepsItsRealSeconds) {
+  GameMnger& g = downInPlay(5000);
+  int f = 0;
+  while (!g.UIContinue->activeSelf() && f < 400) {
+    world.step(0.04f);
+    ++f;
+  }
+  EXPECT_GE(f, 34) << "0.2 s of game time at 0.15 first: 1.33 s";
+  EXPECT_LE(f, 35);
+  while (g.GS != GameState::Gameover && f < 600) {
+    world.step(0.04f);
+    ++f;
+  }
+  EXPECT_GE(f, 84 + 125) << "3.33 s, then 5 s";
+  EXPECT_LE(f, 84 + 125 + 3) << "each wait may end a frame late";
+}

@@ -102,6 +102,95 @@ TEST_F(SkillsTest, TheShieldLastsItsTimeAndCoolsDownToSkillCoolTimePlusTwenty) {
   EXPECT_FALSE(g.Dialog->activeSelf()) << "hidden 2 s later";
 }
 
+// At 25 frames a second the shield keeps its seconds: the countdown text falls 0.8 % a
+// frame (100 % over 5 s), the shield ends after 5 s and the cool-down after 60 s of game
+// time, whatever the frames; each of its sixty one-second waits may end a frame late.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheShieldKeepsItsSeconds) {
+  GameMnger& g = play(2);
+  world.step(0.04f);
+  g.ShieldItem();
+  int f = 0;
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i, ++f) world.step(0.04f);
+  };
+  step(61);  // with the fall at the use: 62 falls of 0.8
+  EXPECT_EQ(g.ShieldTimerText->text(), "50%");
+  step(1);
+  EXPECT_EQ(g.ShieldTimerText->text(), "49%");
+  step(124 - f);  // 4.96 s
+  EXPECT_TRUE(g.PM->Shield);
+  EXPECT_TRUE(g.ShieldState);
+  step(2);
+  EXPECT_FALSE(g.ShieldState) << "\"ShieldOff\" at 5 s";
+  EXPECT_FALSE(g.PM->Shield);
+  step(2);
+  EXPECT_FALSE(g.ShieldTimerText->enabled());
+  step(1499 - f);  // 59.96 s
+  EXPECT_FALSE(g.ShieldOn) << "not before 60 s";
+  int more = 0;
+  while (!g.ShieldOn && more < 200) {
+    world.step(0.04f);
+    ++more;
+  }
+  EXPECT_TRUE(g.ShieldOn);
+  EXPECT_LE(more, 61) << "60 s and at most a frame for each of the sixty waits";
+  EXPECT_FLOAT_EQ(g.ShieldOnSlider->value(), 60);
+}
+
+// The bomb's timed calls at 25 frames a second: shots cleared at 0.5 s and 1 s, the plane
+// shielded until 1.5 s.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheBombKeepsItsSeconds) {
+  GameMnger& g = play(2);
+  world.step(0.04f);
+  g.ItemBomb();
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i) world.step(0.04f);
+  };
+  step(1);
+  Object& early = tagged("Bullet", "Early");
+  (void)early;
+  step(11);  // 0.48 s
+  EXPECT_TRUE(world.find("Early"));
+  step(2);  // 0.56 s
+  EXPECT_FALSE(world.find("Early")) << "cleared at 0.5 s";
+  tagged("Bullet", "Late");
+  step(10);  // 0.96 s
+  EXPECT_TRUE(world.find("Late"));
+  step(2);  // 1.04 s
+  EXPECT_FALSE(world.find("Late")) << "cleared at 1 s";
+  step(10);  // 1.44 s
+  EXPECT_TRUE(g.PM->Shield);
+  step(2);  // 1.52 s
+  EXPECT_FALSE(g.PM->Shield) << "\"BombShieldOFF\" at 1.5 s";
+}
+
+// The hold gauge adds 60 a second of frame time: at 25 frames a second 2.4 a call, level 1
+// from the 21st call (50.4), level 3 from the 84th (201.6), held from 240 on.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheHoldGaugeFillsSixtyASecond) {
+  GameMnger& g = play(0);
+  g.SPLevel = 3;
+  g.LaserTouchON = true;
+  world.step(0.04f);
+  std::vector<std::pair<int, int>> readied;  // call, level
+  for (int call = 1; call <= 120; ++call) {
+    const int before = g.LaserLevel;
+    g.PowerUPGaugeCtrl();
+    if (g.LaserLevel != before) readied.emplace_back(call, g.LaserLevel);
+    if (call == 25) {
+      EXPECT_NEAR(g.gauge, 60, 1e-3f) << "a second's worth";
+    }
+    world.step(0.04f);
+  }
+  ASSERT_EQ(readied.size(), 3u);
+  EXPECT_EQ(readied[0], std::make_pair(21, 1));
+  EXPECT_EQ(readied[1].second, 2);
+  EXPECT_GE(readied[1].first, 50);
+  EXPECT_LE(readied[1].first, 51);
+  EXPECT_EQ(readied[2], std::make_pair(84, 3));
+  EXPECT_GE(g.gauge, 240);
+  EXPECT_LT(g.gauge, 242.4f) << "no add once the gauge has reached the top";
+}
+
 TEST_F(SkillsTest, WithOnePointTheShieldTakesTheBombButtonAndComesBackHidden) {
   GameMnger& g = play(1);
   g.ShieldSlider->setMaxValue(60);
