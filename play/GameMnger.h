@@ -347,6 +347,11 @@ class GameMnger : public Behaviour {
   void Revive(bool paid);
   // A replay needs the plane owned or a test flight left.
   bool ReplayAllowed() const;
+  // The plane is down and waits on the continue offer; the game over has not come yet.
+  bool ContinueOfferOpen() const;
+  // The continue video came on screen / is no longer wanted.
+  void ContinueVideoShown();
+  void DropContinueVideo();
   // The stored sensitivity, kept in 1 to 2, into the field and the slider.
   void LoadSensitivity();
   void ShowCountdown(const char* text, bool grow);
@@ -377,6 +382,10 @@ class GameMnger : public Behaviour {
   bool missionTuto_ = false;
   // The results of a play (stage clear or game over) bank its coins once.
   bool resultsStarted_ = false;
+  // The ad facade's number of the continue video asked for, 0 when none is.
+  int continueRequest_ = 0;
+  // The continue countdown was stopped for a video and waits to run again.
+  bool offerHeld_ = false;
 };
 
 }  // namespace zv
