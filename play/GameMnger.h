@@ -347,6 +347,9 @@ class GameMnger : public Behaviour {
   void Revive(bool paid);
   // A replay needs the plane owned or a test flight left.
   bool ReplayAllowed() const;
+  // The way out (REPLAY, TITLE, QUIT) comes up; its quit waits a moment before it takes a tap.
+  void ShowEscape();
+  static constexpr double kQuitLockSeconds = 0.5;
   // The plane is down and waits on the continue offer; the game over has not come yet.
   bool ContinueOfferOpen() const;
   // The continue video came on screen / is no longer wanted.
@@ -384,6 +387,8 @@ class GameMnger : public Behaviour {
   bool resultsStarted_ = false;
   // The ad facade's number of the continue video asked for, 0 when none is.
   int continueRequest_ = 0;
+  // Real time at which the way out last came up.
+  double escapeShownAt_ = -1e9;
   // The continue countdown was stopped for a video and waits to run again.
   bool offerHeld_ = false;
 };

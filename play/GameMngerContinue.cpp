@@ -469,7 +469,7 @@ void GameMnger::ContinuMessageObjHide() {
 }
 
 void GameMnger::GameoverBackKey() {
-  show(UIEscape, true);
+  ShowEscape();
   GS = GameState::Gohome;
 }
 

@@ -202,7 +202,7 @@ Routine GameMnger::ResultCoinsGetCount() {
     co_await seconds(0.5f);
     show(UIShare, true);
     co_await seconds(0.2f);
-    show(UIEscape, true);
+    ShowEscape();
     GS = GameState::Gohome;
     co_return;
   }
@@ -276,7 +276,7 @@ Routine GameMnger::ResultCoinsGameOver() {
   setText(ResultCoinGameOver, number(Coins));
   addTo("AchieveCoins", Coin);
   co_await seconds(1);
-  show(UIEscape, true);
+  ShowEscape();
   GS = GameState::Gohome;
 }
 

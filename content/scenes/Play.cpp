@@ -198,7 +198,8 @@ void registerPlayScene() {
 
     // The control box: the scene puts it on the left; the default layout mirrors it.
     auto controlBox = rect(hud, "ControlBox", {kBottom, {-380, 260}, {300, 300}});
-    image(controlBox, rgb(255, 255, 255, 40));
+    // Drawn over the special button it frames: it must let presses through to it.
+    image(controlBox, rgb(255, 255, 255, 40)).setRaycastTarget(false);
     gm.ControlBoxOBJ = &controlBox.object();
     gm.ControlBoxCol = &controlBox.object();
     auto& fader = controlBox.add<ControlBoxArea>();
