@@ -399,8 +399,9 @@ void GameMnger::Replay() {
   m_nMoveFactor = f;
   SceneManager::load("Play_01");
   Time::setTimeScale(1);
-  for (int n = 2; n <= 26; ++n) {
-    const std::string key = testFlightKey(n);
+  // The replay flies this play's plane again: its test flight, and no other plane's, is spent.
+  if (playerNum >= 2 && playerNum <= 26) {
+    const std::string key = testFlightKey(playerNum);
     const int left = EncryptedPlayerPrefs::GetInt(key);
     if (left > 0) EncryptedPlayerPrefs::SetInt(key, left - 1);
   }

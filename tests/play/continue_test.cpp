@@ -318,11 +318,7 @@ TEST_F(ContinueTest, TheGameOverAfterTheLastContinueShowsAVideoFirstWhenAsked) {
   }
 }
 
-TEST_F(ContinueTest, ReplayReloadsThePlayAndSpendsATestFlight) {
-  EncryptedPlayerPrefs::SetInt(testFlightKey(6), 2);
-  EncryptedPlayerPrefs::SetInt(testFlightKey(7), 0);
-  EncryptedPlayerPrefs::SetInt(lockOpenKey(8), 1);
-  EncryptedPlayerPrefs::SetInt(testFlightKey(8), 3);
+TEST_F(ContinueTest, ReplayReloadsThePlay) {
   GameMnger& g = openPlay();
   untilPlay();
   g.GoGameOverUi();
@@ -330,15 +326,44 @@ TEST_F(ContinueTest, ReplayReloadsThePlayAndSpendsATestFlight) {
   // The way out shows once the game over has banked the play's coins.
   ASSERT_GT(framesUntil([&] { return g.UIEscape->activeSelf(); }, 600), 0);
   ASSERT_TRUE(g.GameOverReplayBtn->click());
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(6)), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(7)), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(8)), 2) << "owned or not";
   EXPECT_FLOAT_EQ(EncryptedPlayerPrefs::GetFloat("sensitivity"), 1.25f);
   // First replay ever: the interstitial rule creates its counter, and the replay counts one more.
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageGameCount"), 2);
   frames(2);
   EXPECT_EQ(SceneManager::activeScene(), "Play_01");
   EXPECT_EQ(gm().GS, GameState::Starting) << "a fresh play";
+}
+
+// A replay spends a test flight of the plane it flies again, owned or not, and of no other.
+TEST_F(ContinueTest, AReplaySpendsATestFlightOfThePlaysOwnPlaneOnly) {
+  struct Case {
+    const char* name;
+    int plane;
+    bool owned;
+    int before, after;
+  };
+  const Case cases[] = {
+      {"plane 1 needs none", 1, true, 0, 0},   {"a locked plane", 6, false, 2, 1},
+      {"an owned plane", 8, true, 3, 2},        {"the last flight", 26, false, 1, 0},
+      {"none left stays at 0", 9, false, 0, 0}, {"the first plane that has them", 2, false, 5, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::deleteAll();
+    // Every other plane has test flights too; none of them may go.
+    for (int n = 2; n <= 26; ++n) EncryptedPlayerPrefs::SetInt(testFlightKey(n), 7);
+    if (c.plane >= 2) {
+      EncryptedPlayerPrefs::SetInt(testFlightKey(c.plane), c.before);
+      EncryptedPlayerPrefs::SetInt(lockOpenKey(c.plane), c.owned ? 1 : 0);
+    }
+    GameMnger& g = openPlay(1, 1, 0, c.plane - 1);
+    untilPlay();
+    ASSERT_EQ(g.playerNum, c.plane);
+    g.Replay();
+    for (int n = 2; n <= 26; ++n)
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(n)), n == c.plane ? c.after : 7) << "plane " << n;
+    frames(2);  // the reload
+  }
 }
 
 TEST_F(ContinueTest, AnEndlessReplayStartsAgainFromWaveZero) {
