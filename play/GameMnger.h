@@ -47,7 +47,9 @@ class GameMnger : public Behaviour {
              // results
              StageClearText, Star1On, Star2On, Star3On, StarSave, ResultStarCount, ResultCoinsGetCount,
              ResultCoinsGameOver, ResultScoreCount, ResultAchieveKill, ResultAchieveSkill, ResultAchieveCombo,
-             ResultKillEnemies, GoStarGetPopup, LastClearStageCheck)
+             ResultKillEnemies, GoStarGetPopup, LastClearStageCheck,
+             // the game-over screen's skip
+             GameOverSkip)
 
   // ---- state
   GameState GS = GameState::Play;
@@ -253,6 +255,7 @@ class GameMnger : public Behaviour {
   Routine GetDoubleCoin2();
   Routine DoubleCoinOuline();
   void SkipDelay();
+  void GameOverSkip();
   void ContinuMessageObjHide();
   void GameoverBackKey();
   void SceneMove();
@@ -350,6 +353,8 @@ class GameMnger : public Behaviour {
   // The way out (REPLAY, TITLE, QUIT) comes up; its quit waits a moment before it takes a tap.
   void ShowEscape();
   static constexpr double kQuitLockSeconds = 0.5;
+  // This play's game-over coins into the balance, once.
+  void BankGameOverCoins();
   // The plane is down and waits on the continue offer; the game over has not come yet.
   bool ContinueOfferOpen() const;
   // The continue video came on screen / is no longer wanted.
@@ -389,6 +394,8 @@ class GameMnger : public Behaviour {
   int continueRequest_ = 0;
   // Real time at which the way out last came up.
   double escapeShownAt_ = -1e9;
+  // The game-over coin count runs; its coins are banked (once, by the count or a skip).
+  bool gameOverCounting_ = false, gameOverBanked_ = false;
   // The continue countdown was stopped for a video and waits to run again.
   bool offerHeld_ = false;
 };

@@ -289,9 +289,6 @@ void registerPlayScene() {
     });
     gm.OBJ_ContinueAdBtn = &adBtn.object();
     video.VideoBtn = &adButton;
-    auto skip = rect(cont, "GameOverSkipBtn", {kCenter, {0, -320}, {320, 110}}).active(false);
-    button(skip, "SKIP", rgb(90, 90, 90), g, "GoGameOverUi");
-    gm.GameOverSkipBtn = &skip.object();
     gm.UIContinue = &cont.object();
 
     // ---- game over and its results
@@ -305,6 +302,10 @@ void registerPlayScene() {
     totalLabel.setEnabled(false);
     texts.TotalTextGameOVer = &totalLabel;
     gm.ResultCoinGameOver = &label(over, "ResultCoinGameOver", {kCenter, {180, 60}, {400, 70}}, "", 56);
+    // Comes up with the game over that the continue's count ran into; skips its coin count.
+    auto skip = rect(over, "GameOverSkipBtn", {kBottom, {0, 120}, {320, 110}}).active(false);
+    button(skip, "SKIP", rgb(90, 90, 90), g, "GameOverSkip");
+    gm.GameOverSkipBtn = &skip.object();
 
     // The stage-clear screen: stars, the coins with their bonuses, the rating and the way out.
     auto clear = rect(hud, "StageClearImg", {kCenter, {0, 100}, {960, 1500}}).active(false);

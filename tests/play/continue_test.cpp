@@ -302,6 +302,52 @@ TEST_F(ContinueTest, AContinueResultAfterTheGameOverIsIgnored) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
+// The count runs out into the game over, which comes once: its image, its sound. SKIP on
+// it ends the coin count at once with the balance the count would have banked, brings up
+// the way out, and does nothing more after that.
+TEST_F(ContinueTest, SkipEndsTheGameOverCountOnceWithTheSameCoins) {
+  struct Banked {
+    int coin, achieve;
+  };
+  Banked byCount{}, bySkip{};
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "counted");
+    PlayerPrefs::deleteAll();
+    AudioLog::clear();
+    GameMnger& g = downInPlay(5000, 1);
+    g.Coin = 120;  // picked up in this play
+    ASSERT_EQ(framesUntil([&] { return g.GS == GameState::Gameover; }), 500);
+    Button* skipButton = g.GameOverSkipBtn->getComponent<Button>();
+    EXPECT_TRUE(g.GameOverSkipBtn->activeInHierarchy()) << "on the game-over screen";
+    frames(90);  // the image has dropped into place
+    const glm::vec3 image = g.GameOverImg->transform().position();
+    if (skip) {
+      ASSERT_TRUE(skipButton->click());
+      EXPECT_EQ(g.GS, GameState::Gohome);
+      EXPECT_TRUE(g.UIEscape->activeSelf());
+      EXPECT_EQ(g.CoinGameOver->text(), "120");
+      EXPECT_EQ(g.ResultCoinGameOver->text(), "5,120");
+      EXPECT_FALSE(skipButton->click()) << "gone with its press";
+      g.GameOverSkip();
+    } else {
+      ASSERT_GT(framesUntil([&] { return g.GS == GameState::Gohome; }, 1200), 0);
+    }
+    const int ticks = AudioLog::plays("sfx_count");
+    frames(600);
+    EXPECT_EQ(AudioLog::plays("sfx_count"), ticks) << "no count goes on behind";
+    EXPECT_EQ(AudioLog::plays("sfx_gameover"), 1);
+    EXPECT_EQ(g.GameOverImg->transform().position(), image) << "the image drops once";
+    EXPECT_EQ(g.GS, GameState::Gohome);
+    Banked& banked = skip ? bySkip : byCount;
+    banked.coin = EncryptedPlayerPrefs::GetInt("Coin");
+    banked.achieve = EncryptedPlayerPrefs::GetInt("AchieveCoins");
+  }
+  EXPECT_EQ(byCount.coin, 5120);
+  EXPECT_EQ(byCount.achieve, 120);
+  EXPECT_EQ(bySkip.coin, byCount.coin);
+  EXPECT_EQ(bySkip.achieve, byCount.achieve);
+}
+
 TEST_F(ContinueTest, TheGameOverAfterTheLastContinueShowsAVideoFirstWhenAsked) {
   for (bool asked : {false, true}) {
     GameMnger& g = openPlay();
