@@ -202,7 +202,7 @@ Routine GameMnger::ResultCoinsGetCount() {
     co_await seconds(0.5f);
     show(UIShare, true);
     co_await seconds(0.2f);
-    show(UIEscape, true);
+    ShowEscape();
     GS = GameState::Gohome;
     co_return;
   }
@@ -263,20 +263,46 @@ Routine GameMnger::ResultCoinsGetCount() {
 }
 
 Routine GameMnger::ResultCoinsGameOver() {
+  gameOverCounting_ = true;
   co_await seconds(2.5f);
   Coins = EPP::GetInt("Coin", Coins);
   if (LLangP) enable(LLangP->CoinsTextGameOVer, true);
   co_await CountUp(CoinGameOver, 0, Coin, 30, 7, 0.02f, true);
-  Coins += Coin;
-  EPP::SetInt("Coin", Coins);
-  setText(CoinGameOver, number(Coin));
+  BankGameOverCoins();
   co_await seconds(0.5f);
   if (LLangP) enable(LLangP->TotalTextGameOVer, true);
   SoundPlay(7);
   setText(ResultCoinGameOver, number(Coins));
-  addTo("AchieveCoins", Coin);
   co_await seconds(1);
-  show(UIEscape, true);
+  gameOverCounting_ = false;
+  ShowEscape();
+  GS = GameState::Gohome;
+}
+
+void GameMnger::BankGameOverCoins() {
+  if (gameOverBanked_) return;
+  gameOverBanked_ = true;
+  Coins = EPP::GetInt("Coin", Coins) + Coin;
+  EPP::SetInt("Coin", Coins);
+  setText(CoinGameOver, number(Coin));
+  addTo("AchieveCoins", Coin);
+}
+
+// SKIP on the game-over screen: the coin count ends at once, the coins banked as the count
+// would have banked them, and the way out comes up. It has nothing to skip before the
+// count has begun or after it is over.
+void GameMnger::GameOverSkip() {
+  show(GameOverSkipBtn, false);
+  if (!gameOverCounting_) return;
+  gameOverCounting_ = false;
+  stopRoutine("ResultCoinsGameOver");
+  if (LLangP) {
+    enable(LLangP->CoinsTextGameOVer, true);
+    enable(LLangP->TotalTextGameOVer, true);
+  }
+  BankGameOverCoins();
+  setText(ResultCoinGameOver, number(Coins));
+  ShowEscape();
   GS = GameState::Gohome;
 }
 

@@ -384,9 +384,11 @@ void GameMnger::NonPowerText() {
 }
 
 void GameMnger::LaserReadyLevel(int k, const std::string& text, bool bigDialog) {
-  LaserReady1 = k == 1;
-  LaserReady2 = k == 2;
-  LaserReady3 = k == 3;
+  // A level's readiness takes over from the lower ones; a higher level already made ready
+  // by an earlier hold stays so.
+  bool* const ready[3] = {&LaserReady1, &LaserReady2, &LaserReady3};
+  for (int i = 1; i < k; ++i) *ready[i - 1] = false;
+  *ready[k - 1] = true;
   LaserLevel = k;
   show(Dialog, true);
   if (bigDialog && rectTransform) rectTransform->setSizeDelta({240, 180});

@@ -542,6 +542,49 @@ TEST_F(SkillsTest, TheHoldGaugeReadiesEachLevelOnceAsItFills) {
   EXPECT_FALSE(g.PlayerCharge);
 }
 
+// Each level made ready clears the lower levels' flags and leaves the higher ones: after an
+// earlier hold reached a higher level, a new hold readies only the levels it has not.
+TEST_F(SkillsTest, AHoldReadiesALevelClearingOnlyTheLowerFlags) {
+  struct Case {
+    const char* name;
+    int SPLevel;
+    bool r1, r2, r3;  // before the hold
+    std::vector<int> readied;
+    bool e1, e2, e3;  // after it
+    int LaserLevel;
+  };
+  const Case cases[] = {
+      {"a fresh hold at the top level", 3, false, false, false, {1, 2, 3}, false, false, true, 3},
+      {"level 3 held before", 3, false, false, true, {1, 2}, false, true, true, 2},
+      {"levels 2 and 3 held before", 3, false, true, true, {1}, true, true, true, 1},
+      {"two bars, level 3 held before", 2, false, false, true, {1, 2}, false, true, true, 2},
+      {"one bar, levels 2 and 3 held before", 1, false, true, true, {1}, true, true, true, 1},
+      {"one bar, level 1 held before", 1, true, false, false, {}, true, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMnger& g = play(0);
+    g.SPLevel = c.SPLevel;
+    g.LaserReady1 = c.r1;
+    g.LaserReady2 = c.r2;
+    g.LaserReady3 = c.r3;
+    g.LaserLevel = 0;
+    g.LaserTouchON = true;
+    std::vector<int> readied;
+    for (int f = 0; f < 300; ++f) {
+      const int before = g.LaserLevel;
+      g.PowerUPGaugeCtrl();
+      if (g.LaserLevel != before) readied.push_back(g.LaserLevel);
+      frame();
+    }
+    EXPECT_EQ(readied, c.readied);
+    EXPECT_EQ(g.LaserReady1, c.e1);
+    EXPECT_EQ(g.LaserReady2, c.e2);
+    EXPECT_EQ(g.LaserReady3, c.e3);
+    EXPECT_EQ(g.LaserLevel, c.LaserLevel);
+  }
+}
+
 TEST_F(SkillsTest, TheSkillMenuPausesThePlayAndItsCloseResumesIt) {
   GameMnger& g = play(1);
   g.SPLevel = 1;
