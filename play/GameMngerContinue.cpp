@@ -43,7 +43,7 @@ int GameMnger::ContinuePrice(int continueCheck) {
 
 void GameMnger::GameOverText() {
   GetComeraPosition(4);
-  if (Playerobj) startRoutine("ContinueTimer");
+  if (Playerobj) startRoutine(&GameMnger::ContinueTimer);
   ItemMove = false;
   Time::setTimeScale(0.15f);
   LaserFire = false;
@@ -104,17 +104,17 @@ Routine GameMnger::ContinueTimer() {
   }
 }
 
-void GameMnger::ContinueTimerStop() { stopRoutine("ContinueTimer"); }
+void GameMnger::ContinueTimerStop() { stopRoutine(&GameMnger::ContinueTimer); }
 
 void GameMnger::ContinueTimerRestart() {
   // The ad did not come: the offer runs again, and no ad is pending any more.
   ADSContinueCheck = false;
-  stopRoutine("ContinueTimer");
-  startRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
+  startRoutine(&GameMnger::ContinueTimer);
 }
 
 void GameMnger::Revive(bool paid) {
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   ItemMove = true;
   show(UIContinue, false);
   show(GameOverImg, false);
@@ -139,7 +139,7 @@ void GameMnger::ContinueAds() {
   Revive(false);
   Time::setTimeScale(0.3f);
   ItemMove = false;
-  callLater("AdsRestart", 0.6f);
+  callLater(&GameMnger::AdsRestart, 0.6f);
 }
 
 void GameMnger::AdsRestart() {
@@ -151,7 +151,7 @@ void GameMnger::AdsRestart() {
 
 void GameMnger::ShowContinueAD(int nType) {
   m_nContiuneADType = nType;
-  startRoutine("ShowRewardAD");
+  startRoutine(&GameMnger::ShowRewardAD);
 }
 
 void GameMnger::ShowDoubleCoinAD(int nType) { ShowContinueAD(nType); }
@@ -265,7 +265,7 @@ void GameMnger::GoGameOverUi() {
   if (InfinityMode) {
     show(UIInGame, false);
     show(UIInfinityGameOver, true);
-    if (results) startRoutine("ResultCoinsGetCount");
+    if (results) startRoutine(&GameMnger::ResultCoinsGetCount);
   } else {
     if (GameOverImg) {
       show(GameOverImg, true);
@@ -274,7 +274,7 @@ void GameMnger::GoGameOverUi() {
       SoundPlay(1);
     }
     if (results) {
-      startRoutine("ResultCoinsGameOver");
+      startRoutine(&GameMnger::ResultCoinsGameOver);
       ResultAchieveKill();
       ResultAchieveSkill();
       ResultAchieveCombo();
@@ -284,7 +284,7 @@ void GameMnger::GoGameOverUi() {
   if (GameOverReplayBtn && !ReplayAllowed()) GameOverReplayBtn->setInteractable(false);
   Time::setTimeScale(1);
   ItemMove = true;
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   DronDestroyMoving();
 }
 
@@ -355,11 +355,11 @@ void GameMnger::GoTitle() {
 
 // ---------------------------------------------------------------- double coins
 
-void GameMnger::GetDoubleCoin() { startRoutine("GetDoubleCoin2"); }
+void GameMnger::GetDoubleCoin() { startRoutine(&GameMnger::GetDoubleCoin2); }
 
 Routine GameMnger::GetDoubleCoin2() {
   show(DoubleCoinBtnObj, false);
-  stopRoutine("DoubleCoinOuline");
+  stopRoutine(&GameMnger::DoubleCoinOuline);
   co_await seconds(0.5f);
   const int step = DoubleCoins / 30;
   setText(ResultDoubleCoinTxt, "(+" + formatNumber(std::int64_t{DoubleCoins}) + ")");

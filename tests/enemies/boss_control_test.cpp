@@ -6,19 +6,14 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Lighting.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "play/ControlBoxArea.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
 using namespace zv::test;
 
 namespace {
-
-// Counts the calls of the control box's icon reset.
-struct IconBox : Behaviour {
-  ZV_METHODS(IconBox, IconAlphaCtrl)
-  int calls = 0;
-  void IconAlphaCtrl() { ++calls; }
-};
 
 class BossControlTest : public EnemiesTest {
  protected:
@@ -43,7 +38,8 @@ class BossControlTest : public EnemiesTest {
       *bar = &o;
     }
     Object& box = world.createObject("ControlBox");
-    icons = &box.addComponent<IconBox>();
+    icon = &world.createObject("ChargeIcon").addComponent<Image>();
+    box.addComponent<ControlBoxArea>().ChargeIMG = icon;
     gm->ControlBoxCol = &box;
     gm->SpGroup = &world.createObject("SpGroup");
     gm->ChangedUiPosX = 0.5f;
@@ -78,7 +74,7 @@ class BossControlTest : public EnemiesTest {
 
   Localizing_Language_Play* texts = nullptr;
   Object* dialog = nullptr;
-  IconBox* icons = nullptr;
+  Image* icon = nullptr;  // one of the control box's skill icons
   double entry_ = 0;
 };
 
@@ -118,6 +114,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   until(5.8);
   EXPECT_FLOAT_EQ(barValue(gm->BossDefenceSlider), 40);
   until(6.9);
+  icon->setColor({1, 1, 1, 0.3f});  // faded while the plane flew over it
   EXPECT_FALSE(bc.BossOBJ->activeSelf());
   EXPECT_EQ(gm->GS, GameState::Pause);
   until(7);
@@ -126,7 +123,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   EXPECT_TRUE(gm->UIBossHP->activeSelf());
   EXPECT_FALSE(pm->Shield);
   EXPECT_TRUE(gm->ShieldOn);
-  EXPECT_EQ(icons->calls, 1);
+  EXPECT_FLOAT_EQ(icon->color().a, 1) << "the control box's icons are opaque again";
   EXPECT_TRUE(gm->GunFire);
   EXPECT_TRUE(pm->FireEffect->activeSelf());
   until(8);
