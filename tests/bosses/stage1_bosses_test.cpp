@@ -2,12 +2,17 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "BossFixture.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace zv::test {
 namespace {
+
+// Each mid-boss script's escort fields, in order.
+std::vector<Ref<Object>*> escortSlots(BossPattern_11& s) { return {&s.Enemy1, &s.Enemy2, &s.Enemy3, &s.Enemy4, &s.Enemy5}; }
+std::vector<Ref<Object>*> escortSlots(BossPattern_13& s) { return {&s.Enemy1, &s.Enemy2}; }
 
 class MidBossTest : public BossTest {
  protected:
@@ -25,13 +30,9 @@ class MidBossTest : public BossTest {
     auto& s = b.addComponent<Script>();
     s.Weapon1 = w1;
     s.Weapon2 = w2;
-    Ref<Object>* slots[] = {&s.Enemy1, &s.Enemy2, nullptr, nullptr, nullptr};
-    if constexpr (requires { s.Enemy5; }) {
-      slots[2] = &s.Enemy3;
-      slots[3] = &s.Enemy4;
-      slots[4] = &s.Enemy5;
-    }
-    for (int i = 0; i < escortCount; ++i) *slots[i] = escorts[i];
+    const std::vector<Ref<Object>*> slots = escortSlots(s);
+    EXPECT_LE(static_cast<size_t>(escortCount), slots.size());
+    for (size_t i = 0; i < escorts.size() && i < slots.size(); ++i) *slots[i] = escorts[i];
     return s;
   }
   std::string activeEscorts() const {
