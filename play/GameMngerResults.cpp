@@ -41,7 +41,8 @@ struct StarCall {
   MethodPtr method;
   float at;
 };
-constexpr StarCall kStarCalls[3] = {{&GameMnger::Star1On, 1.0f}, {&GameMnger::Star2On, 1.2f}, {&GameMnger::Star3On, 1.4f}};
+constexpr StarCall kStarCalls[3] = {
+    {&GameMnger::Star1On, 1.0f}, {&GameMnger::Star2On, 1.2f}, {&GameMnger::Star3On, 1.4f}};
 
 // The endless captions by endlessRating 2 to 7.
 constexpr std::string Localizing_Language_Play::*kEndlessCaptions[6] = {

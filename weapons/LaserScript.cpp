@@ -55,7 +55,8 @@ void LaserScript::ChargingSkill() {
   const int plane = GM->playerNum;
   if (plane < 1 || plane > 26) {
     // Nothing would ever end this special and the main gun would stay off for the play.
-    world().logOnce("LaserScript.ChargingSkill: plane " + std::to_string(plane) + " has no special; the gun comes back");
+    world().logOnce("LaserScript.ChargingSkill: plane " + std::to_string(plane) +
+                    " has no special; the gun comes back");
     callLater(&LaserScript::LaserOff, kQuickGunBack);
     return;
   }

@@ -11,7 +11,9 @@ namespace zv::test {
 namespace {
 
 // Each mid-boss script's escort fields, in order.
-std::vector<Ref<Object>*> escortSlots(BossPattern_11& s) { return {&s.Enemy1, &s.Enemy2, &s.Enemy3, &s.Enemy4, &s.Enemy5}; }
+std::vector<Ref<Object>*> escortSlots(BossPattern_11& s) {
+  return {&s.Enemy1, &s.Enemy2, &s.Enemy3, &s.Enemy4, &s.Enemy5};
+}
 std::vector<Ref<Object>*> escortSlots(BossPattern_13& s) { return {&s.Enemy1, &s.Enemy2}; }
 
 class MidBossTest : public BossTest {
