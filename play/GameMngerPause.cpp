@@ -67,7 +67,7 @@ void GameMnger::PauseUiON() {
 
 void GameMnger::ComeBackPlay() {
   show(UIPause, false);
-  stopRoutine("ResumeCountTime");
+  stopRoutine(&GameMnger::ResumeCountTime);
   ItemMove = true;
   PMove = true;
   show(UIInGame, true);
@@ -82,7 +82,7 @@ void GameMnger::ComeBackPlay() {
   const float f = std::clamp(MoveFactorSlider ? MoveFactorSlider->value() : m_nMoveFactor, 1.0f, 2.0f);
   m_nMoveFactor = f;
   EncryptedPlayerPrefs::SetFloat("sensitivity", f);
-  startRoutine("ResumeCountTime");
+  startRoutine(&GameMnger::ResumeCountTime);
 }
 
 // Whatever the pause interrupted, the play comes back at full speed; only plane 26's

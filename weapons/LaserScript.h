@@ -4,9 +4,11 @@
 // beam hit and the special's duration, which skill objects read when they start. Plane
 // 17's main gun draws its beam with this component's line and width.
 //
-// What stands here is what the plane and its gun lean on: the start-up, the end of a
-// special (LaserOff) and the beam's hiding at a shot-down (LaserHide). The charging, the
-// dispatch to the plane's special and the special routines come with the specials.
+// What stands here is what the plane, its gun and the special button lean on: the
+// start-up, the hand-over from the button (ChargingSkill: the battle cry, the plane's
+// special started by name, the delayed LaserOff that gives the gun back), the end of a
+// special (LaserOff) and the beam's hiding at a shot-down (LaserHide). The special
+// routines themselves come with the specials.
 #include <vector>
 
 #include "engine/Object.h"
@@ -32,6 +34,9 @@ class LaserScript : public Behaviour {
   Ref<Object> LaserMuzzle;
 
   void onStart() override;
+
+  // The special button's hand-over, once the hub has fixed the level of this use.
+  void ChargingSkill();
 
   // The end of a special: the gun comes back when the play runs.
   void LaserOff();

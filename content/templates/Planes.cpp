@@ -98,7 +98,7 @@ void buildPlane(ObjectBuilder& root, int plane) {
 
   root.child("ShotPosition").at(0, 0.6f);
   auto laser = root.child("ShotLaser").at(0, 0.6f);
-  if (plane == 17) buildShotLaserBeam(laser);
+  buildShotLaserBeam(laser);
   auto fire = hiddenChild(root, "FireEffect", "muzzle_flash", {0, 0.7f});
   auto shield = hiddenChild(root, "ShieldEffect", "shield");
   auto charge = hiddenChild(root, "LaserCharge", "charge_glow");

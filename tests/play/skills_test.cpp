@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
@@ -492,6 +493,72 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
       EXPECT_FLOAT_EQ(g.PowUpSlider1->value(), 100);
     }
   }
+}
+
+TEST_F(SkillsTest, TheSpecialButtonHandsOverToThePlanesSpecialAndTheGunComesBack) {
+  // The specials' own routines are not in the game yet: the hand-over names them, the log
+  // says once which one is missing, and the delayed LaserOff gives the gun back.
+  struct Case {
+    const char* what;
+    int plane;
+    const char* said;  // what the log says about the plane's special
+    int offAfter;      // frames from the press to LaserOff
+  } cases[] = {
+      {"plane 1 lasts LaserTime, 0 before the first special", 1, "no routine named \"FireLaser\"", 1},
+      {"plane 13 runs plane 3's, which gives the gun back after 0.1 s", 13, "no routine named \"P3FireLaser\"", 6},
+      {"plane 3 runs its own", 3, "no routine named \"P3FireLaser\"", 6},
+      {"plane 17 runs plane 4's, timed", 17, "no routine named \"P4FireLaser\"", 1},
+      {"plane 21 runs plane 15's, quick", 21, "no routine named \"P15FireLaser\"", 6},
+      {"a plane number outside 1 to 26 starts nothing, and the gun still comes back", 27, "plane 27 has no special",
+       6},
+  };
+  int errors = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameMnger& g = play(0);
+    errors = log.errors();
+    g.playerNum = c.plane;
+    for (int press = 0; press < 2; ++press) {
+      g.SPLevel = 1;
+      g.GunFire = false;  // as a special's first step leaves it
+      g.ChargeSkill();
+      EXPECT_TRUE(g.LaserFire);
+      EXPECT_TRUE(g.Dialog->activeSelf());
+      EXPECT_EQ(g.DialogText->text(), g.LLangP->DialogText19) << "the battle cry";
+      frames(c.offAfter - 1);
+      EXPECT_TRUE(g.LaserFire) << "not yet";
+      frame();
+      EXPECT_FALSE(g.LaserFire);
+      EXPECT_TRUE(g.GunFire) << "the main gun is back";
+      frames(130);
+      EXPECT_FALSE(g.Dialog->activeSelf()) << "the battle cry goes after 2 s";
+    }
+    EXPECT_TRUE(log.contains(c.said));
+    EXPECT_LE(log.errors() - errors, 1) << "said once however often it is pressed";
+  }
+  EXPECT_EQ(log.errors(), 5) << "plane 3's routine, shared with plane 13, is said once";
+}
+
+TEST_F(SkillsTest, ASpecialPressedDuringTheBossWarningLeavesTheGunToTheBosssStart) {
+  GameMnger& g = play(0);
+  Object& stage = world.createObject("WaveStage");
+  auto& bc = stage.addComponent<BossControl>();
+  bc.BossStartTime = 1;
+  Object& boss = world.createObject("Boss");
+  boss.setActive(false);
+  bc.BossOBJ = &boss;
+  frame();
+  g.GunFire = true;
+  bc.EnemyAllDestroyBossOn();
+  ASSERT_EQ(g.GS, GameState::Pause);
+  g.SPLevel = 2;
+  g.ChargeSkill();
+  frames(5);
+  EXPECT_FALSE(g.LaserFire) << "the special ended";
+  EXPECT_FALSE(g.GunFire) << "not in the warning: the boss's start gives it back";
+  ASSERT_GT(framesUntil([&] { return g.GS == GameState::Play; }, 120), 0);
+  EXPECT_TRUE(g.GunFire) << "the main gun fires through the boss fight";
+  EXPECT_TRUE(g.PM->FireEffect->activeSelf());
 }
 
 TEST_F(SkillsTest, TheSpecialButtonWithNoBarSaysSoAndStartsNothing) {
