@@ -390,6 +390,9 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
     g.DronON = c.drone9;
     g.DronIndexL = c.drone9 ? 9 : 0;
     g.SkillLaser->setActive(true);
+    // A plane number whose special is the battle cry alone: the bars and flags stay as the
+    // button left them.
+    g.playerNum = 27;
     g.ChargeSkill();
     EXPECT_FALSE(g.SkillLaser->activeSelf());
     EXPECT_EQ(g.LaserLevel, c.LaserLevel);
