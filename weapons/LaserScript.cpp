@@ -117,6 +117,11 @@ void LaserScript::ChargingSkill() {
 
   const Dispatch* d = dispatchFor(GM->playerNum);
   if (!d || !d->routine) return;
+  if (!gameObject().activeInHierarchy()) {
+    // The plane is down: nothing can fly now, and the revive ends this use (LaserOff).
+    Log::info("LaserScript.ChargingSkill: the plane is down; no special until it is back");
+    return;
+  }
   // A special started over an earlier one owns the plane from now on: the earlier one's
   // end, fade and flicker would otherwise cut this one short or reshape its beam.
   cancelCall(&LaserScript::LaserOff);

@@ -252,3 +252,26 @@ TEST_F(SpecialFrame, ASpecialStartedOverARunningOneLastsItsOwnTime) {
 }
 
 }  // namespace zv::test
+
+namespace zv::test {
+
+// The special button pressed while the plane is down starts nothing; the revive ends that
+// use and the next press works.
+TEST_F(SpecialFrame, APressWhileThePlaneIsDownStartsNothingAndTheReviveEndsIt) {
+  ready(10);
+  gm->HeartSlider->setValue(1);
+  pm->gameObject().setActive(false);
+  fire(3);
+  EXPECT_FALSE(ls->isCallPending(&LaserScript::LaserOff));
+  EXPECT_EQ(gm->SPLevel, 3) << "no bar eaten";
+  EXPECT_EQ(log.errors(), 0);
+  pm->PlayerON();
+  EXPECT_FALSE(gm->LaserFire);
+  EXPECT_TRUE(gm->GunFire);
+  fire(3);
+  EXPECT_EQ(gm->SPLevel, 0);
+  until(framesFor(6) + 12);
+  EXPECT_EQ(gm->UsedSkillCount, 1);
+}
+
+}  // namespace zv::test
