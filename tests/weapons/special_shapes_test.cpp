@@ -31,6 +31,7 @@ struct Case {
   float power;  // on the template, times BulletPower; 0 when nothing is written
   bool holdsGauge;
   const char* from = "bullet3";  // the template copied
+  float timeScale = 1;           // the game's speed while the special runs
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -102,6 +103,12 @@ std::vector<Case> cases() {
        1.5f / 5, true},
       {"Plane25Level3OneHeavyShotEveryOneAndAHalfDelays", 25, 3, 8, true,
        {{w(0.07f), {{0, 1, TPL}}}, {w(0.07f) + wf(1.5f * D), {{0, 1, TPL}}}}, 1.5f * 1.2f, true},
+      // At half speed a wait of t game seconds takes 2t of real time.
+      {"Plane26Level1OneShotEveryHalfDelayAtHalfSpeed", 26, 1, 2, true,
+       {{w(2 * 0.05f), {{0, 1, TPL}}},
+        {w(2 * 0.05f) + wf(2 * 0.5f * D), {{0, 1, TPL}}},
+        {w(2 * 0.05f) + 2 * wf(2 * 0.5f * D), {{0, 1, TPL}}}},
+       0.75f, true, "bullet3", 0.5f},
   };
 }
 
@@ -144,7 +151,7 @@ TEST_P(SpecialShapes, CopiesTimesPowerAndEnd) {
   }
 
   // "LaserOff" comes after LaserTime for a stream, a tenth of a second in for the others.
-  const int off = framesFor(c.groupT ? c.laserTime : 0.1f);
+  const int off = framesFor((c.groupT ? c.laserTime : 0.1f) / c.timeScale);
   if (now() < off - 1) {
     until(off - 1);
     EXPECT_TRUE(ls->isCallPending(&LaserScript::LaserOff));
