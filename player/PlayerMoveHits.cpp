@@ -265,6 +265,8 @@ void PlayerMove::shotDown(HitSource source, Object* other) {
   }
 
   if (LS) callByName(*LS, "LaserHide");
+  // Plane 26's special ends here without its own end: its slow time must not stick.
+  if (GM) GM->P26SkillON = false;
   if (GM && !laser) GM->GS = GameState::End;
   gameObject().setActive(false);
   if (spaceship) spaceship->Explosion();

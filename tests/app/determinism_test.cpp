@@ -61,7 +61,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactly) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 7635290644785263241ull;
+  constexpr uint64_t kPinned = 15511103617937909979ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;

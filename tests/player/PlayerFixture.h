@@ -77,15 +77,6 @@ class ControlBoxArea : public Behaviour {
   void IconAlphaCtrl() { record("IconAlphaCtrl"); }
 };
 
-// Stands for the special-attack component on the plane's "ShotLaser": the real class, so
-// calls by member pointer reach it, with its start-up off and the plane's calls recorded.
-class LaserScript : public ::zv::LaserScript {
-  ZV_METHODS_BASE(LaserScript, ::zv::LaserScript, LaserHide, LaserOff)
-  void onStart() override {}
-  void LaserHide() { record("LaserHide"); }
-  void LaserOff() { record("LaserOff"); }
-};
-
 // A test name from a case's caption: letters and digits only.
 inline std::string caseName(std::string_view caption) {
   std::string out;
@@ -210,13 +201,12 @@ class PlayerTest : public EngineTest {
   }
 
   // The plane of that number from its template, at the manager's spawn point, started.
-  PlayerMove& spawnPlane(int plane = 1, bool withLaser = true) {
+  PlayerMove& spawnPlane(int plane = 1) {
     gm->playerNum = plane;
     Ref<Object> tmpl = Resources::load(planeTemplatePath(plane));
     EXPECT_TRUE(tmpl) << planeTemplatePath(plane);
     Object& p = world.instantiate(*tmpl, {0, -8.33f, 0}, glm::quat(1, 0, 0, 0));
     pm = p.getComponent<PlayerMove>();
-    if (withLaser && pm->LaserGun) useStandInLaser(*pm->LaserGun);
     gm->PM = pm;
     gm->Playerobj = &p;
     gm->Playerobj_Target = &p;
