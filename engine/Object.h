@@ -103,6 +103,7 @@ class Component : public Handled {
   int order_ = 0;
   uint8_t hooks_ = 0;
   bool created_ = false;
+  bool enableHeard_ = false;  // onEnable ran and no onDisable since
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame

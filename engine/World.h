@@ -159,6 +159,8 @@ class World {
   void registerComponent(Component& c);
   void onComponentAttached(Component& c);
   void activateTree(Object& root);
+  void markActive(Object& o, std::vector<Ref<Object>>& preorder);
+  void runActivation(const std::vector<Ref<Object>>& preorder);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void queueStart(Component& c);
