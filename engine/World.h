@@ -102,7 +102,7 @@ class World {
   void endBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  // --- look-ups (active, not destroyed, not assets)
+  // --- look-ups (active, not destroyed, not assets; by type, disabled behaviours too)
   Object* find(std::string_view name) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
@@ -269,11 +269,14 @@ T* World::findSystem() const {
   return nullptr;
 }
 
+// Like every look-up, these see active objects that are not destroyed; a switched-off
+// behaviour on such an object is found (a manager waiting disabled is still the one).
+// A place is empty between an object's release and the end of the frame's destroys.
 template <class T>
 T* World::findObjectOfType() const {
   for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->isDestroyed())
-      if (T* p = o->getComponent<T>(); p && p->isActiveAndEnabled()) return p;
+    if (o && o->activeInHierarchy() && !o->isDestroyed())
+      if (T* p = o->getComponent<T>()) return p;
   return nullptr;
 }
 
@@ -281,9 +284,8 @@ template <class T>
 std::vector<T*> World::findObjectsOfType() const {
   std::vector<T*> out;
   for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->isDestroyed())
-      for (T* p : o->getComponents<T>())
-        if (p->isActiveAndEnabled()) out.push_back(p);
+    if (o && o->activeInHierarchy() && !o->isDestroyed())
+      for (T* p : o->getComponents<T>()) out.push_back(p);
   return out;
 }
 
