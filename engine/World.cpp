@@ -160,6 +160,11 @@ void World::queueStart(Component& c) {
   startQueue_.push_back(&c);
 }
 
+bool World::ensureStarted(Component& c) {
+  if (!c.started_ && c.startQueued_) flushStarts();
+  return c.started_;
+}
+
 void World::flushStarts() {
   while (!startQueue_.empty()) {
     std::vector<Ref<Component>> batch;

@@ -135,6 +135,10 @@ class World {
   void cancelAllCalls(const Component& owner);
   bool isCallPending(const Component& owner, std::string_view name) const;
 
+  // Runs the pending starts now when c is among them (a trigger hook about to reach it);
+  // answers whether c has started.
+  bool ensureStarted(Component& c);
+
   // Internal: the wait a routine has just made.
   void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
 
