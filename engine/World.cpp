@@ -594,10 +594,24 @@ void World::resumeWaiting(WaitKind kind) {
       continue;
     }
     if (ready && t.wait == WaitKind::Until) {
-      bool go = false;
-      Component* c = t.owner.get();
-      callHook(*c, "routine condition", [&] { go = t.pred(); });
-      ready = go;
+      // A condition that throws fails its routine as a throwing step does: logged once,
+      // and the routine ends (with any routine awaiting it inside).
+      const char* failure = nullptr;
+      std::string what;
+      try {
+        ready = t.pred();
+      } catch (const std::exception& e) {
+        what = e.what();
+        failure = what.c_str();
+      } catch (...) {
+        failure = "unknown exception";
+      }
+      if (failure) {
+        std::string hook = "routine " + (t.name.empty() ? std::string("(unnamed)") : t.name) + " condition";
+        logHookFailure(*t.owner.get(), hook.c_str(), failure);
+        endTask(t);
+        continue;
+      }
     }
     if (!ready) {
       batch[kept++] = w;
