@@ -107,34 +107,33 @@ void World::registerComponent(Component& c) {
 // the same way: the whole subtree is marked active first, so a hook sees its children as
 // they will be, then every creation hook, then every enable, each in hierarchy pre-order.
 void World::activateTree(Object& root) {
-  std::vector<Ref<Object>> preorder;
-  markActive(root, preorder);
-  runActivation(preorder);
+  size_t from = activating_.size();
+  markActive(root);
+  runActivation(from);
 }
 
-void World::markActive(Object& o, std::vector<Ref<Object>>& preorder) {
+void World::markActive(Object& o) {
   o.activeInHierarchy_ = true;
-  preorder.emplace_back(&o);
+  for (auto& c : o.components_) activating_.emplace_back(c.get());
   for (Transform* k : o.transform_->children_) {
     Object& ko = k->gameObject();
-    if (ko.activeSelf_ && !ko.activeInHierarchy_ && !ko.destroyed_) markActive(ko, preorder);
+    if (ko.activeSelf_ && !ko.activeInHierarchy_ && !ko.destroyed_) markActive(ko);
   }
 }
 
-void World::runActivation(const std::vector<Ref<Object>>& preorder) {
-  // Taken before any hook runs: what a hook adds gets its own hooks inside addComponent,
-  // and a part of the tree a hook switches off or destroys is skipped when its turn comes.
-  std::vector<Ref<Component>> comps;
-  for (const Ref<Object>& r : preorder)
-    if (Object* o = r.get())
-      for (auto& c : o->components_) comps.emplace_back(c.get());
-  for (const Ref<Component>& r : comps)
-    if (Component* c = r.get(); c && !c->created_ && !c->destroyed_ && c->owner_->activeInHierarchy_) {
+// The components were listed before any hook runs: what a hook adds gets its own hooks
+// inside addComponent, and a part of the tree a hook switches off or destroys is skipped
+// when its turn comes.
+void World::runActivation(size_t from) {
+  const size_t to = activating_.size();
+  for (size_t i = from; i < to; ++i)
+    if (Component* c = activating_[i].get(); c && !c->created_ && !c->destroyed_ && c->owner_->activeInHierarchy_) {
       c->created_ = true;
       callHook(*c, "onCreate", [&] { c->onCreate(); });
     }
-  for (const Ref<Component>& r : comps)
-    if (Component* c = r.get(); c && c->created_ && c->isActiveAndEnabled()) enableComponent(*c);
+  for (size_t i = from; i < to; ++i)
+    if (Component* c = activating_[i].get(); c && c->created_ && c->isActiveAndEnabled()) enableComponent(*c);
+  activating_.resize(from);
 }
 
 void World::enableComponent(Component& c) {
@@ -312,15 +311,15 @@ void World::endBuild() {
   std::vector<Ref<Object>> roots;
   roots.swap(buildRoots_);
   // Marked active while it was built; the hooks run as for any activation.
-  std::vector<Ref<Object>> preorder;
+  size_t from = activating_.size();
   std::function<void(Object&)> collect = [&](Object& o) {
     if (!o.activeInHierarchy_ || o.destroyed_) return;
-    preorder.emplace_back(&o);
+    for (auto& c : o.components_) activating_.emplace_back(c.get());
     for (Transform* k : o.transform_->children_) collect(k->gameObject());
   };
   for (auto& r : roots)
     if (Object* o = r.get(); o && !o->transform_->parent_) collect(*o);
-  runActivation(preorder);
+  runActivation(from);
 }
 
 void World::applyDestroys() {

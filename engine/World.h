@@ -163,8 +163,8 @@ class World {
   void registerComponent(Component& c);
   void onComponentAttached(Component& c);
   void activateTree(Object& root);
-  void markActive(Object& o, std::vector<Ref<Object>>& preorder);
-  void runActivation(const std::vector<Ref<Object>>& preorder);
+  void markActive(Object& o);
+  void runActivation(size_t from);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void queueStart(Component& c);
@@ -208,6 +208,9 @@ class World {
   };
   std::vector<PendingDestroy> destroys_;
   std::vector<Ref<Object>> buildRoots_;
+  // The components of the trees being switched on, a stretch per activation (a hook may
+  // switch on another tree inside one).
+  std::vector<Ref<Component>> activating_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   std::vector<std::function<void()>> sceneClearedHooks_;
   std::vector<std::function<void()>> frameEndHooks_;
