@@ -60,6 +60,7 @@ class Component : public Handled {
   virtual bool enabledSelf() const { return true; }
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
+  bool hasStarted() const { return started_; }
 
   // Hooks.
   virtual void onCreate() {}
