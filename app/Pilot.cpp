@@ -248,9 +248,8 @@ float Pilot::danger(const glm::vec2& plane, const glm::vec2& to, float& firstHit
     cost += kHitCost * (2 - t / kH);
     if (firstHit < 0 || t < firstHit) firstHit = t;
   };
-  for (const Threat& th : threats_) {
-    const float speed = glm::length(th.velocity);
-    if (glm::length(th.at - plane) - speed * kH - distance > th.reach + kSoft) continue;
+  for (const Threat& th : near_) {
+    if (th.slack - distance > th.reach + kSoft) continue;
     Approach best;
     best.least = 1e9f;
     if (t1 > 0) {
@@ -323,6 +322,13 @@ Pilot::Plan Pilot::plan(const glm::vec2& plane, bool invulnerable) {
   glm::vec2 item{0};
   const glm::vec2 lane = wanted(plane, itemWeight, item);
   const float laneCost = itemWeight > 0 ? kLaneCost * 0.4f : kLaneCost;
+
+  // Only what can come near a point in reach is weighed at all.
+  near_.clear();
+  for (Threat th : threats_) {
+    th.slack = glm::length(th.at - plane) - glm::length(th.velocity) * kH;
+    if (th.slack - kRing[3] <= th.reach + kSoft) near_.push_back(th);
+  }
 
   auto weigh = [&](glm::vec2 to, Plan& best, bool first) {
     to.x = std::clamp(to.x, kMinX, kMaxX);

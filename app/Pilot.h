@@ -74,6 +74,7 @@ class Pilot {
   struct Threat {
     glm::vec2 at{0}, velocity{0};  // velocity: world units a frame
     float reach = 0;               // the centre distance at which it hits the plane
+    float slack = 0;               // how far it stays from the plane's place over the horizon, at least
   };
   // A boss beam: a ray from its muzzle, lethal from `from` frames on.
   struct Beam {
@@ -106,6 +107,7 @@ class Pilot {
   void touchDown(const glm::vec2& plane);
 
   std::vector<Threat> threats_;
+  std::vector<Threat> near_;  // those that may come at any point the plane can reach
   std::vector<Beam> beams_;
   struct Item {
     glm::vec2 at{0}, velocity{0};
