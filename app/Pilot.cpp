@@ -49,20 +49,24 @@ constexpr int kDirections = 16;
 constexpr float kFingerBelow = 220, kEdge = 8;
 // Frames of the revive flash (2.55 s), less a little; frames a bomb or shield covers.
 constexpr int kReviveFrames = 145, kBombFrames = 85, kShieldFrames = 290;
-// How often it looks for boss beams that have come up.
-constexpr int kLaserLookFrames = 10;
+// How often it looks for boss beams that have come up, and for a skill the menu lacked.
+constexpr int kLaserLookFrames = 10, kSkillRetryFrames = 60;
 
-// What an item is worth going for.
+// What an item is worth going for: medals most (the gun's power and the skills' stock),
+// then the coins by their worth.
+struct ItemWorth {
+  int layer;
+  float worth;
+};
+constexpr ItemWorth kItemWorth[] = {{kLayerSuperPowerUp, 4},  {kLayerPowerUP, 3}, {kLayerItemCoin, 2},
+                                    {kLayerCoin3, 1.4f},       {kLayerCoin2, 1.1f}, {kLayerCoin, 0.8f}};
+// Below this worth an item is only taken when nothing is about to get away.
+constexpr float kMedalWorth = 3;
+
 float worthOf(int layer) {
-  switch (layer) {
-    case kLayerSuperPowerUp: return 4;
-    case kLayerPowerUP: return 3;
-    case kLayerItemCoin: return 2;
-    case kLayerCoin3: return 1.4f;
-    case kLayerCoin2: return 1.1f;
-    case kLayerCoin: return 0.8f;
-    default: return 0;
-  }
+  for (const ItemWorth& w : kItemWorth)
+    if (w.layer == layer) return w.worth;
+  return 0;
 }
 
 uint32_t bit(int layer) { return 1u << layer; }
@@ -305,8 +309,8 @@ glm::vec2 Pilot::wanted(const glm::vec2& plane, float& itemWeight, glm::vec2& it
     if (i.at.y > 4.5f || i.at.y < kMinY || std::abs(i.at.x) > kMaxX + 0.2f) continue;
     const float d = glm::length(i.at - plane);
     if (d > 5) continue;
-    // Coins only while no enemy is near to get away; medals always.
-    if (i.worth < 3 && (d > 2.5f || (aim && aim->at.y - plane.y < 8))) continue;
+    // Coins only close by and while no enemy is near to get away; medals always.
+    if (i.worth < kMedalWorth && (d > 2.5f || (aim && aim->at.y - plane.y < 8))) continue;
     const float score = d - i.worth;
     if (itemWeight == 0 || score < itemScore) {
       itemWeight = i.worth;
@@ -379,6 +383,8 @@ bool Pilot::useSkill() {
     }
     case 1:
       menuStep_ = 2;
+      // Not in the menu after all: not again for a while.
+      if (!hud_.shown(skill_)) skillWait_ = kSkillRetryFrames;
       if (hud_.press(skill_)) {
         const bool bomb = skill_ == std::string("BombBTN");
         (bomb ? used_.bombs : used_.shields) += 1;
@@ -477,7 +483,8 @@ void Pilot::fly(GameMnger& gm) {
     specialWait_ = 60;
     Log::info("Autoplay: special");
   }
-  if (p.firstHit >= 0 && p.firstHit <= kPanicFrames && invulnerable_ == 0 && useSkill()) return;
+  if (skillWait_ > 0) --skillWait_;
+  if (p.firstHit >= 0 && p.firstHit <= kPanicFrames && invulnerable_ == 0 && skillWait_ == 0 && useSkill()) return;
 
   if (!fingerDown_) {
     touchDown(at);

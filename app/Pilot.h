@@ -130,11 +130,11 @@ class Pilot {
   int menuStep_ = 0;        // 0: no skill under way; else the next tap of the skill menu
   const char* skill_ = nullptr;
   int specialWait_ = 0;     // frames before the special button is tried again
-  int invulnerable_ = 0;    // frames the revive flash still covers the plane
+  int skillWait_ = 0;       // frames before the skill menu is tried again
+  int invulnerable_ = 0;    // frames the revive flash, a bomb or a shield still cover the plane
   bool wasDead_ = false;
 
   bool fingerDown_ = false;
-  int touchFrames_ = 0;     // frames since the finger went down
   int offTrack_ = 0;        // frames the plane has not followed the finger
   glm::vec2 finger_{0};     // screen pixels
   glm::vec2 expected_{0};   // where the last move should have put the plane

@@ -8,8 +8,10 @@
 
 #include "app/Pilot.h"
 #include "enemies/EnemyShots.h"
+#include "engine/ui/Controls.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderers.h"
 #include "play/PlayFixture.h"
@@ -122,6 +124,48 @@ TEST_F(PilotTest, EachFixedAttackHitsAPlaneLeftAloneAndMissesThePilotsPlane) {
   for (const Attack& a : kAttacks) {
     EXPECT_TRUE(hitBy(a, false)) << a.name << ": the attack must reach a plane that stays put";
     EXPECT_FALSE(hitBy(a, true)) << a.name << ": the pilot's plane was hit";
+  }
+}
+
+TEST_F(PilotTest, WhenNoMoveAvoidsAHitItTapsTheBombOrTheShieldThroughTheSkillMenu) {
+  struct Row {
+    const char* name;
+    bool bombReady;
+    int bombs, shields;
+  };
+  const Row rows[] = {{"the bomb when it is ready", true, 1, 0}, {"else the shield", false, 0, 1}};
+  for (const Row& r : rows) {
+    GameMnger& g = quietPlay();
+    app::Pilot pilot;
+    for (int i = 0; i < 60; ++i) {
+      frame();
+      pilot.fly(g);
+    }
+    // Two medals picked up; the bomb ready or cooling down.
+    g.BombOn = r.bombReady;
+    const glm::vec3 at = g.PM->transform().position();
+    for (int m = 0; m < 2; ++m) instantiate(*Resources::load("Prefab/Item/Medal"), at, glm::quat(1, 0, 0, 0));
+    frames(2);
+    ASSERT_EQ(g.StarSlider->value(), 2) << r.name;
+    // A closing ring: every way out is shut.
+    Object* bullet = Resources::load("Prefab/Bullet/EnemyBullet").get();
+    ASSERT_NE(bullet, nullptr);
+    for (int k = 0; k < 32; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k) / 32;
+      const glm::vec2 from{at.x + 1.6f * std::cos(a), at.y + 1.6f * std::sin(a)};
+      const glm::vec2 in = glm::normalize(glm::vec2(at.x, at.y) - from);
+      instantiate(*bullet, {from.x, from.y, 0}, glm::angleAxis(std::atan2(-in.x, in.y), glm::vec3(0, 0, 1)));
+    }
+    for (int f = 0; f < 120; ++f) {
+      frame();
+      pilot.fly(g);
+    }
+    EXPECT_EQ(pilot.used().bombs, r.bombs) << r.name;
+    EXPECT_EQ(pilot.used().shields, r.shields) << r.name;
+    EXPECT_EQ(g.UsedSkillCount, 1) << r.name;
+    EXPECT_EQ(g.PM->PlayerDestroyed, 0) << r.name;
+    EXPECT_FALSE(g.ItemButton->activeSelf()) << r.name << ": the skill menu is closed again";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << r.name;
   }
 }
 
