@@ -19,6 +19,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
@@ -111,6 +114,41 @@ TEST_F(AutoplayRun, WithATimeLimitItGivesUpInTimeToBeBackOnTheTitle) {
   EXPECT_EQ(EPP::GetInt("Difficult", -1), 0);
   EXPECT_EQ(EPP::GetInt("PlayerNum", -1), 0);
   EXPECT_EQ(EPP::GetInt("StageGameCount"), 1);
+}
+
+TEST(AutoplayLosing, ItTakesTheContinueOfferedAndLeavesTheGameOverScreenForTheTitle) {
+  Log::setQuiet(true);
+  PlayerPrefs::deleteAll();
+  Settings::clear();
+  EPP::configure();
+  World w;
+  content::registerContent();
+  SceneManager::clearListeners();
+  ASSERT_TRUE(SceneManager::loadNow("Logo"));
+  app::Autoplay pilot(app::PlayChoice{}, std::nullopt);
+  int hits = 0;
+  for (int f = 0; f < 60 * 120 && !platform().quitRequested(); ++f) {
+    w.step(1.0f / 60.0f);
+    pilot.afterFrame();
+    // Whatever the pilot does, a beam finds the plane whenever it can be hurt.
+    GameMnger* gm = SceneManager::activeScene() == "Play_01" ? GameMnger::find() : nullptr;
+    PlayerMove* pm = gm ? gm->PM.get() : nullptr;
+    if (pm && gm->GS == GameState::Play && pm->gameObject().activeInHierarchy() && !pm->Shield && !pm->PDestroyed) {
+      pm->OnDamage(pm->transform().position(), 1);
+      ++hits;
+    }
+  }
+  EXPECT_TRUE(platform().quitRequested());
+  EXPECT_TRUE(pilot.backOnTitle());
+  EXPECT_EQ(pilot.result(), app::Autoplay::Result::GameOver);
+  // The spare life, then the video continue, then nothing is left: the first continue is the
+  // only one a fresh save can pay for (by the video), so the third loss ends the play.
+  EXPECT_EQ(hits, 3);
+  EXPECT_EQ(pilot.outcome().livesLost, 3);
+  EXPECT_EQ(pilot.outcome().continues, 1);
+  EXPECT_NE(pilot.summary().find("1-1 easy, plane 1: game over, 0 stars"), std::string::npos) << pilot.summary();
+  EXPECT_NE(pilot.summary().find("lives lost 3, continues 1"), std::string::npos) << pilot.summary();
+  PlayerPrefs::deleteAll();
 }
 
 TEST_F(AutoplayRun, WhatTheSaveHasNotOpenedIsRefusedAndTheFolderKeepsNoSave) {
