@@ -45,8 +45,9 @@ constexpr float kShotStep = 20.0f / 60.0f;
 // The ring of points it weighs each frame, by distance.
 constexpr float kRing[] = {0.3f, 0.75f, 1.4f, 2.4f};
 constexpr int kDirections = 16;
-// The finger rests below the plane, as a thumb does, and keeps off the screen's edge.
-constexpr float kFingerBelow = 220, kEdge = 8;
+// The finger rests below the plane, as a thumb does (a share of the screen's height), and
+// keeps off the screen's edge (pixels).
+constexpr float kFingerBelow = 0.115f, kEdge = 8;
 // Frames of the revive flash (2.55 s), less a little; frames a bomb or shield covers.
 constexpr int kReviveFrames = 145, kBombFrames = 85, kShieldFrames = 290;
 // How often it looks for boss beams that have come up, and for a skill the menu lacked.
@@ -404,7 +405,7 @@ void Pilot::touchDown(const glm::vec2& plane) {
   if (!cam) return;
   const glm::vec3 s = cam->worldToScreenPoint({plane.x, plane.y, 0});
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  finger_ = {std::clamp(s.x, kEdge * 4, w - kEdge * 4), std::clamp(s.y - kFingerBelow, kEdge * 4, h - kEdge * 4)};
+  finger_ = {std::clamp(s.x, kEdge * 4, w - kEdge * 4), std::clamp(s.y - kFingerBelow * h, kEdge * 4, h - kEdge * 4)};
   Input::feed({InputEvent::Type::TouchDown, 0, finger_, Key::Escape});
   fingerDown_ = true;
   moved_ = false;
