@@ -6,6 +6,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -16,7 +17,6 @@
 namespace zv::app {
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kQuietLook = 30;
 // Frames to wait for the title after a press that leaves the play.
 constexpr int kLeaveWaitFrames = 300;
@@ -26,8 +26,7 @@ constexpr const char* kStateNames[] = {"Play", "Pause", "End", "Gameover", "Goho
 void key(InputEvent::Type type) { Input::feed({type, 0, {}, Key::Escape}); }
 
 // "1:05.3"
-std::string clock(int64_t frames) {
-  const double s = static_cast<double>(frames) * kFrame;
+std::string clock(double s) {
   const int minutes = static_cast<int>(s / 60);
   char text[32];
   std::snprintf(text, sizeof text, "%d:%04.1f", minutes, s - 60.0 * minutes);
@@ -45,10 +44,12 @@ const char* resultName(Autoplay::Result r) {
   return "not finished";
 }
 
-Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds) : choice_(choice), seconds_(seconds) {}
+Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin)
+    : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
 
 void Autoplay::afterFrame() {
-  ++frame_;
+  // The run's own time, as the runner counts it: real seconds a frame in a window.
+  runSeconds_ += Time::unscaledDeltaTime();
   ++sceneFrame_;
   const std::string& scene = SceneManager::activeScene();
   if (scene != scene_) {
@@ -94,6 +95,7 @@ void Autoplay::inPlay() {
   if (!gm) return;
   played_ = true;
   ++playFrames_;
+  playSeconds_ += Time::unscaledDeltaTime();
   const int state = static_cast<int>(gm->GS);
   if (state != state_) {
     state_ = state;
@@ -114,11 +116,11 @@ void Autoplay::inPlay() {
   }
   adPressed_ = false;
 
-  const double now = static_cast<double>(frame_) * kFrame;
+  const double now = runSeconds_;
   // Now and then: is there anything left to fight?
-  if (playFrames_ % kQuietLook == 0) quietFrames_ = world().findWithTag("Enemy") ? 0 : quietFrames_ + kQuietLook;
-  const bool timeUp = seconds_ && now >= *seconds_ - kGiveUpMargin;
-  const bool stalled = static_cast<double>(quietFrames_) * kFrame >= kStallSeconds;
+  if (playFrames_ % kQuietLook == 0) quietSince_ = world().findWithTag("Enemy") ? playSeconds_ : quietSince_;
+  const bool timeUp = seconds_ && now >= *seconds_ - giveUpMargin_;
+  const bool stalled = playSeconds_ - quietSince_ >= kStallSeconds;
   if ((timeUp || stalled) && (gm->GS == GameState::Play || gm->GS == GameState::Pause)) {
     if (stalled) Log::info("Autoplay: no enemy for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
     givingUp_ = true;
@@ -192,7 +194,7 @@ std::string Autoplay::summary() const {
   if (!choice_.endless) s += " of " + std::to_string(outcome_.counted);
   s += ", lives lost " + std::to_string(outcome_.livesLost) + ", continues " + std::to_string(outcome_.continues);
   if (choice_.endless) s += ", wave " + std::to_string(outcome_.wave);
-  s += ", time " + clock(frame_) + " (play " + clock(playFrames_) + ")";
+  s += ", time " + clock(runSeconds_) + " (play " + clock(playSeconds_) + ")";
   return s;
 }
 

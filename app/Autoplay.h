@@ -16,8 +16,9 @@ namespace zv::app {
 
 class Autoplay {
  public:
-  // `seconds`: the run's length, so the pilot can be back on the title before it ends.
-  Autoplay(PlayChoice choice, std::optional<double> seconds);
+  // `seconds`: the run's length, so the pilot can be back on the title before it ends;
+  // `giveUpMargin`: how long the way back takes.
+  Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin = kGiveUpMargin);
 
   // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
@@ -41,8 +42,9 @@ class Autoplay {
   std::string summary() const;
 
   static constexpr int kTitleWaitFrames = 30;
-  // How long before the end of the run the pilot gives up: enough to reach the title.
-  static constexpr double kGiveUpMargin = 3;
+  // How long before the end of the run the pilot gives up: enough to reach the title. In a
+  // window the way back plays a video ad of five seconds first.
+  static constexpr double kGiveUpMargin = 3, kWindowGiveUpMargin = 9;
   // A play in which no enemy has been seen for this long has nothing left to fight.
   static constexpr double kStallSeconds = 60;
 
@@ -55,8 +57,11 @@ class Autoplay {
 
   PlayChoice choice_;
   std::optional<double> seconds_;
+  double giveUpMargin_;
   Pilot pilot_;
-  int64_t frame_ = 0, sceneFrame_ = 0, playFrames_ = 0, quietFrames_ = 0, leaveWait_ = 0;
+  int64_t sceneFrame_ = 0, playFrames_ = 0, leaveWait_ = 0;
+  double runSeconds_ = 0, playSeconds_ = 0;
+  double quietSince_ = 0;  // play time when an enemy was last seen
   std::string scene_;
   int state_ = -1;
   bool started_ = false, played_ = false, backOnTitle_ = false;

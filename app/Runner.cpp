@@ -160,7 +160,8 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
 
   if (!SceneManager::loadNow(options.firstScene)) return 1;
   std::optional<Autoplay> pilot;
-  if (options.autoplay) pilot.emplace(options.choice, options.seconds);
+  if (options.autoplay)
+    pilot.emplace(options.choice, options.seconds, front ? Autoplay::kWindowGiveUpMargin : Autoplay::kGiveUpMargin);
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
   double elapsed = 0;
