@@ -751,4 +751,38 @@ std::optional<std::uint64_t> PhysicsWorld2D::overlapCircle(glm::vec2 center, flo
   return all.front();
 }
 
+float PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+                            const LayerMasks& masks) {
+  if (!slotOf(self) || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y))
+    return 1.0f;
+  const std::uint32_t meet = meetMask(layer, masks);
+  if (!meet) return 1.0f;
+  const Aabb2 swept{glm::min(shape.bounds.min, shape.bounds.min + d), glm::max(shape.bounds.max, shape.bounds.max + d)};
+  const Grid* grids[2];
+  int used = prepareQuery(meet, grids);
+  std::uint32_t stamp = nextStamp();
+  float best = 1.0f;
+  auto test = [&](std::uint32_t index) {
+    if (stamps_[index] == stamp) return;
+    stamps_[index] = stamp;
+    const Hot& o = hot_[index];
+    if (index == self.index || !o.alive || !o.valid || o.quiet || !(layerBit(o.layer) & meet) ||
+        !bodiesAllow(body, o.body) || !o.bounds.overlaps(swept))
+      return;
+    // Shapes it touches already are the step's own business, not something in its way.
+    if (std::optional<float> t = sweepShapes(shape, d, shapeOf(index)); t && *t > 0.0f && *t < best) best = *t;
+  };
+  CellRange r = rangeOf(swept);
+  if (r.cells() > kQueryCells) {
+    for (std::uint32_t i = 0; i < hot_.size(); ++i)
+      if (hot_[i].alive) test(i);
+  } else {
+    for (int gi = 0; gi < used; ++gi) {
+      for (std::uint32_t o : grids[gi]->oversize) test(o);
+      visitCells(*grids[gi], r, [&](const Entry& e) { test(e.index); });
+    }
+  }
+  return best;
+}
+
 }  // namespace zv

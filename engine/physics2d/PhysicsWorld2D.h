@@ -89,6 +89,13 @@ class PhysicsWorld2D {
   std::vector<std::uint64_t> overlapCircleAll(glm::vec2 center, float radius,
                                               std::uint32_t layerMask = kAllLayers);
 
+  // How far the shape of `self`, placed as `shape` on `layer` with `body`, may move along d:
+  // the fraction of d at its first contact with a shape that it could pair with (layers,
+  // bodies, quiet) and does not touch already; 1 when nothing is in the way. The proxy itself
+  // is not read (it may be a step behind); the others stand as last updated.
+  float sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+              const LayerMasks& masks);
+
   float cellSize() const { return cell_; }
 
  private:
