@@ -8,6 +8,7 @@ void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
   registerShotTemplates();
+  registerSideWeaponTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();
