@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/templates/Specials.h"
 #include "engine/physics2d/GameLayers.h"
 
 namespace zv::content {
@@ -9,6 +10,7 @@ void registerContent() {
   registerSprites();
   registerShotTemplates();
   registerSideWeaponTemplates();
+  registerSpecialTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();

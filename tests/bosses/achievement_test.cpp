@@ -75,5 +75,26 @@ TEST(AchievementKeys, TheTableFollowsTheStageNumbers) {
   EXPECT_FALSE(stageAchievementKey(1, 3));
 }
 
+// The final bosses' keys, stage by stage: "achieve0" and the stage plus 2 on the first
+// difficulty, "achieve1" and "achieve2" and the stage on the others, two digits each.
+TEST(AchievementKeys, EveryStageHasItsKeyOnEveryDifficulty) {
+  struct Row {
+    int stage;
+    const char* keys[3];
+  } rows[] = {
+      {1, {"achieve003", "achieve101", "achieve201"}},  {2, {"achieve004", "achieve102", "achieve202"}},
+      {3, {"achieve005", "achieve103", "achieve203"}},  {4, {"achieve006", "achieve104", "achieve204"}},
+      {5, {"achieve007", "achieve105", "achieve205"}},  {6, {"achieve008", "achieve106", "achieve206"}},
+      {7, {"achieve009", "achieve107", "achieve207"}},  {8, {"achieve010", "achieve108", "achieve208"}},
+      {9, {"achieve011", "achieve109", "achieve209"}},  {10, {"achieve012", "achieve110", "achieve210"}},
+      {11, {"achieve013", "achieve111", "achieve211"}}, {12, {"achieve014", "achieve112", "achieve212"}},
+      {13, {"achieve015", "achieve113", "achieve213"}},
+  };
+  for (const Row& r : rows)
+    for (int d = 0; d < 3; ++d) EXPECT_EQ(stageAchievementKey(r.stage, d), r.keys[d]) << r.stage << "/" << d;
+  for (int d : {-1, 3})
+    for (const Row& r : rows) EXPECT_FALSE(stageAchievementKey(r.stage, d)) << r.stage << "/" << d;
+}
+
 }  // namespace
 }  // namespace zv::test

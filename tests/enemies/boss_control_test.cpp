@@ -1,24 +1,21 @@
 // The stage controller: the background, the boss entry timeline, the clear of a stage
 // without a boss (once, and never after a lost play), and the stage progress keys.
+#include <functional>
+
 #include "EnemiesFixture.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "enemies/BossControl.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Lighting.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "play/ControlBoxArea.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
 using namespace zv::test;
 
 namespace {
-
-// Counts the calls of the control box's icon reset.
-struct IconBox : Behaviour {
-  ZV_METHODS(IconBox, IconAlphaCtrl)
-  int calls = 0;
-  void IconAlphaCtrl() { ++calls; }
-};
 
 class BossControlTest : public EnemiesTest {
  protected:
@@ -43,7 +40,8 @@ class BossControlTest : public EnemiesTest {
       *bar = &o;
     }
     Object& box = world.createObject("ControlBox");
-    icons = &box.addComponent<IconBox>();
+    icon = &world.createObject("ChargeIcon").addComponent<Image>();
+    box.addComponent<ControlBoxArea>().ChargeIMG = icon;
     gm->ControlBoxCol = &box;
     gm->SpGroup = &world.createObject("SpGroup");
     gm->ChangedUiPosX = 0.5f;
@@ -78,7 +76,7 @@ class BossControlTest : public EnemiesTest {
 
   Localizing_Language_Play* texts = nullptr;
   Object* dialog = nullptr;
-  IconBox* icons = nullptr;
+  Image* icon = nullptr;  // one of the control box's skill icons
   double entry_ = 0;
 };
 
@@ -118,6 +116,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   until(5.8);
   EXPECT_FLOAT_EQ(barValue(gm->BossDefenceSlider), 40);
   until(6.9);
+  icon->setColor({1, 1, 1, 0.3f});  // faded while the plane flew over it
   EXPECT_FALSE(bc.BossOBJ->activeSelf());
   EXPECT_EQ(gm->GS, GameState::Pause);
   until(7);
@@ -126,7 +125,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   EXPECT_TRUE(gm->UIBossHP->activeSelf());
   EXPECT_FALSE(pm->Shield);
   EXPECT_TRUE(gm->ShieldOn);
-  EXPECT_EQ(icons->calls, 1);
+  EXPECT_FLOAT_EQ(icon->color().a, 1) << "the control box's icons are opaque again";
   EXPECT_TRUE(gm->GunFire);
   EXPECT_TRUE(pm->FireEffect->activeSelf());
   until(8);
@@ -136,6 +135,76 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   EXPECT_EQ(gm->SpGroup->transform().position(), glm::vec3(c.x, c.y - (10.2f - 0.5f * 2), c.z + 9));
   EXPECT_EQ(AudioLog::plays("sfx_bar"), 2);
 }
+
+namespace {
+class EntryTimelineTest : public BossControlTest, public ::testing::WithParamInterface<float> {};
+}  // namespace
+
+// Each step of the entry comes at its own second and not a frame before.
+TEST_P(EntryTimelineTest, EveryStepOfTheEntryComesAtItsSecond) {
+  const float dt = GetParam();
+  BossControl& bc = stage(true);
+  world.step(dt);
+  gm->GunFire = true;
+  pm->FireEffect->setActive(true);
+  icon->setColor({1, 1, 1, 0.3f});  // faded while the plane flew over it
+  const auto bar = [](const Ref<Object>& o) { return o->getComponent<Slider>()->value(); };
+  const glm::vec3 c = camera->transform().position();
+  const glm::vec3 spGroupAt{c.x, c.y - (10.2f - 0.5f * 2), c.z + 9};
+  // The panel's bars and its hiding are counted from the panel, the rest from the entry.
+  struct Step {
+    int after;  // the step it is counted from, or -1 for the entry
+    double at;
+    const char* what;
+    std::function<bool()> done;
+  };
+  const Step steps[] = {
+      {-1, 3, "BossStateUI: the panel on, the HUD off",
+       [&] { return gm->UIBoss->activeSelf() && !gm->UIInGame->activeSelf(); }},
+      {-1, 4, "DialLogHide: the dialog off at its old size",
+       [&] { return !dialog->activeSelf() && gm->rectTransform->sizeDelta() == glm::vec2(150, 174.77f); }},
+      {0, 2.5, "BossAttackSliderUI: the attack bar and its sound",
+       [&] { return bar(gm->BossAttackSlider) == 70 && AudioLog::plays("sfx_bar") == 1; }},
+      {0, 2.8, "BossDefenceSliderUI: the defence bar and its sound",
+       [&] { return bar(gm->BossDefenceSlider) == 40 && AudioLog::plays("sfx_bar") == 2; }},
+      {-1, 7, "BossStart: the boss, the play, its bar, the shield down, the icons",
+       [&] {
+         return bc.BossOBJ->activeSelf() && gm->GS == GameState::Play && gm->UIBossHP->activeSelf() && !pm->Shield &&
+                gm->ShieldOn && !gm->ShieldState && icon->color().a == 1;
+       }},
+      {-1, 7, "PGunFire: the plane fires again", [&] { return gm->GunFire && pm->FireEffect->activeSelf(); }},
+      {0, 5, "BossStateUIHide: the panel off, the HUD on and placed",
+       [&] {
+         return !gm->UIBoss->activeSelf() && gm->UIInGame->activeSelf() &&
+                gm->SpGroup->transform().position() == spGroupAt;
+       }},
+  };
+  const double entry = Time::timeExact();
+  bc.EnemyAllDestroyBossOn();
+  // Every step's state after every frame, then each step around its second.
+  std::vector<std::pair<double, std::vector<bool>>> seen;
+  while (Time::timeExact() - entry < 9) {
+    world.step(dt);
+    std::vector<bool> now;
+    for (const Step& st : steps) now.push_back(st.done());
+    seen.emplace_back(Time::timeExact() - entry, now);
+  }
+  std::vector<double> cameAt;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& st = steps[i];
+    const double at = (st.after < 0 ? 0 : cameAt[static_cast<size_t>(st.after)]) + st.at;
+    size_t first = 0;
+    while (first < seen.size() && seen[first].first < at) ++first;
+    cameAt.push_back(first < seen.size() ? seen[first].first : 0);
+    ASSERT_LT(first, seen.size()) << st.what;
+    ASSERT_GT(first, 0u) << st.what;
+    EXPECT_FALSE(seen[first - 1].second[i]) << st.what << " a frame early, at " << seen[first - 1].first;
+    EXPECT_TRUE(seen[first].second[i]) << st.what << " on time, at " << seen[first].first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, EntryTimelineTest, ::testing::Values(1.0f / 60.0f, 0.04f),
+                         [](const auto& info) { return info.param > 0.03f ? "TwoFixedStepsAFrame" : "SixtyAFrame"; });
 
 TEST_F(BossControlTest, TheEntryRunsOnceAndOnlyFromPlayOrEnd) {
   BossControl& bc = stage(true);
@@ -341,6 +410,57 @@ TEST(StageProgressKeys, StageOneHasNoNumberAndStageThirteenSkipsTwelve) {
   EXPECT_EQ(stageProgressKeys(13)->subStage, "SubStageName12");
   EXPECT_EQ(stageProgressKeys(0), nullptr);
   EXPECT_EQ(stageProgressKeys(14), nullptr);
+}
+
+// Every stage's two keys: stage 1 without a number, stage s with s - 1, but stage 13's
+// difficulty key is "DifficultName13".
+TEST(StageProgressKeys, EveryStageHasItsTwoKeys) {
+  struct Row {
+    int stage;
+    const char* difficulty;
+    const char* subStage;
+  } rows[] = {
+      {1, "DifficultName", "SubStageName"},     {2, "DifficultName1", "SubStageName1"},
+      {3, "DifficultName2", "SubStageName2"},   {4, "DifficultName3", "SubStageName3"},
+      {5, "DifficultName4", "SubStageName4"},   {6, "DifficultName5", "SubStageName5"},
+      {7, "DifficultName6", "SubStageName6"},   {8, "DifficultName7", "SubStageName7"},
+      {9, "DifficultName8", "SubStageName8"},   {10, "DifficultName9", "SubStageName9"},
+      {11, "DifficultName10", "SubStageName10"}, {12, "DifficultName11", "SubStageName11"},
+      {13, "DifficultName13", "SubStageName12"},
+  };
+  for (const Row& r : rows) {
+    const StageProgressKeys* k = stageProgressKeys(r.stage);
+    ASSERT_NE(k, nullptr) << r.stage;
+    EXPECT_EQ(k->difficulty, r.difficulty) << r.stage;
+    EXPECT_EQ(k->subStage, r.subStage) << r.stage;
+  }
+}
+
+// A first clear of each stage writes that stage's sub-stage key and nobody else's.
+TEST_F(BossControlTest, AClearOfEachStageWritesItsOwnKeys) {
+  const char* subKeys[] = {"SubStageName",   "SubStageName1", "SubStageName2",  "SubStageName3", "SubStageName4",
+                           "SubStageName5",  "SubStageName6", "SubStageName7",  "SubStageName8", "SubStageName9",
+                           "SubStageName10", "SubStageName11", "SubStageName12"};
+  const char* difficultyKeys[] = {"DifficultName",   "DifficultName1", "DifficultName2", "DifficultName3",
+                                  "DifficultName4",  "DifficultName5", "DifficultName6", "DifficultName7",
+                                  "DifficultName8",  "DifficultName9", "DifficultName10", "DifficultName11",
+                                  "DifficultName13"};
+  BossControl& bc = stage(true);
+  frame();
+  for (int s = 1; s <= 13; ++s) {
+    PlayerPrefs::deleteAll();
+    bc.StageID = s;
+    bc.SubStageID = 3;
+    bc.DifficultID = 1;
+    bc.StageClearSave();
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageName"), s);
+    for (int k = 0; k < 13; ++k) {
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(subKeys[k]), k == s - 1 ? 3 : 0) << "stage " << s << ": " << subKeys[k];
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(difficultyKeys[k]), k == s - 1 ? 1 : 0)
+          << "stage " << s << ": " << difficultyKeys[k];
+    }
+    EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("DifficultName12"));
+  }
 }
 
 TEST_F(BossControlTest, APlayTheTitleCannotChooseLeavesTheProgressAlone) {

@@ -201,3 +201,98 @@ TEST_F(EnemiesTest, AMissileHitsThroughItsMissilePower) {
   e.onTriggerEnter(col);
   EXPECT_FLOAT_EQ(e.hp, 55);
 }
+
+// ---------------------------------------------------------------- the boss bar
+
+namespace {
+
+enum class Path { Shot, Beam, Bomb };
+struct BarCase {
+  const char* name;
+  Path path;
+  int layer;     // for shots
+  float amount;  // a shot's power, a beam's rate per second, the bomb's power
+  bool shield;
+  // expected: what both bars lose
+  float loss;
+};
+
+// A boss of 1000 under one hit of each kind; a beam at 60 frames a second.
+const BarCase kBarCases[] = {
+    {"PlayerBullet", Path::Shot, kLayerBulletPlayer, 30, false, 30},
+    {"PassBullet", Path::Shot, kLayerPassBulletPlayer, 35, false, 35},
+    {"Missile", Path::Shot, kLayerMissilePlayer, 45, false, 45},
+    {"DronBullet", Path::Shot, kLayerBulletDron, 20, false, 20},
+    {"Beam", Path::Beam, 0, 120, false, 2},
+    {"Bomb", Path::Bomb, 0, 250, false, 250},
+    {"ShotOnTheShield", Path::Shot, kLayerBulletPlayer, 30, true, 0},
+    {"MissileOnTheShield", Path::Shot, kLayerMissilePlayer, 45, true, 0},
+    {"BeamOnTheShield", Path::Beam, 0, 120, true, 0},
+    {"BombOnTheShield", Path::Bomb, 0, 250, true, 0},
+    {"EnemyBullet", Path::Shot, kLayerBulletEnemy, 30, false, 0},
+    {"AKillingShot", Path::Shot, kLayerBulletPlayer, 1000, false, 1000},
+    {"AKillingBeam", Path::Beam, 0, 60000, false, 1000},
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
+class BossBarTest : public EnemiesTest, public ::testing::WithParamInterface<BarCase> {
+ protected:
+  void take(Enemy& e, const BarCase& c) {
+    switch (c.path) {
+      case Path::Shot: hit(e, shot(c.layer, c.amount)); break;
+      case Path::Beam: e.OnDamage({0, 0, 0}, c.amount); break;
+      case Path::Bomb:
+        e.BombPower = c.amount;
+        e.BombCtrl();
+        break;
+    }
+  }
+};
+
+TEST_P(BossBarTest, EveryDamagePathTakesItsLossFromTheBossBar) {
+  const BarCase& c = GetParam();
+  Enemy& boss = enemy({.AddHp = 10, .shield = c.shield, .boss = true});
+  boss.EnemyHPSlider = &world.createObject("SmallBar").addComponent<Slider>();
+  frame();
+  ASSERT_FLOAT_EQ(gm->UIBossSlider->value(), 1000);
+  take(boss, c);
+  EXPECT_NEAR(gm->UIBossSlider->value(), 1000 - c.loss, 1e-3f);
+  EXPECT_NEAR(boss.EnemyHPSlider->value(), 1000 - c.loss, 1e-3f);
+  EXPECT_NEAR(boss.hp, 1000 - c.loss, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BossBarTest, ::testing::ValuesIn(kBarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST_F(EnemiesTest, TheBossBarFollowsTheLifeThroughHitsOfEveryKind) {
+  Enemy& boss = enemy({.AddHp = 10, .boss = true});
+  frame();
+  hit(boss, shot(kLayerBulletPlayer, 30));
+  hit(boss, shot(kLayerMissilePlayer, 45));
+  hit(boss, shot(kLayerPassBulletPlayer, 25));
+  hit(boss, shot(kLayerBulletDron, 10));
+  for (int i = 0; i < 30; ++i) {
+    frame();
+    boss.OnDamage({0, 0, 0}, 120);  // half a second of a beam: 60
+  }
+  boss.BombPower = 200;
+  boss.BombCtrl();
+  EXPECT_NEAR(boss.hp, 1000 - 30 - 45 - 25 - 10 - 60 - 200, 1e-2f);
+  EXPECT_NEAR(gm->UIBossSlider->value(), boss.hp, 1e-2f);
+}
+
+TEST_F(EnemiesTest, APartThatIsNoBossLeavesTheBossBarAlone) {
+  enemy({.AddHp = 10, .boss = true});
+  Enemy& part = enemy({.AddHp = 2});
+  frame();
+  hit(part, shot(kLayerBulletPlayer, 30));
+  hit(part, shot(kLayerMissilePlayer, 30));
+  part.OnDamage({0, 0, 0}, 600);
+  part.BombPower = 50;
+  part.BombCtrl();
+  EXPECT_LT(part.hp, 200 - 100);
+  EXPECT_FLOAT_EQ(gm->UIBossSlider->value(), 1000);
+}

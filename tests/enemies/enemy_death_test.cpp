@@ -452,3 +452,34 @@ TEST_F(BossDeathTest, ADyingBossDiesOnceEvenWhenTheNextWaveHasClearedTheFlag) {
   EXPECT_FALSE(gm->BossKilled);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
+
+// Below the cap a stage pick is any of the five templates alike; in the endless mode any
+// of the first four.
+TEST_F(EnemyDeathTest, EveryItemTemplateOfThePickIsDrawnAlike) {
+  gm->EnemiesCount = 1000;
+  struct Mode {
+    const char* name;
+    bool endless;
+    int kills, templates;
+  } modes[] = {{"stage", false, 250, 5}, {"endless", true, 600, 4}};
+  for (const Mode& m : modes) {
+    const int before[kItemCount] = {itemCopies(0), itemCopies(1), itemCopies(2), itemCopies(3), itemCopies(4)};
+    gm->InfinityMode = m.endless;
+    for (int i = 0; i < m.kills; ++i) {
+      gm->GetCoinItemNum = 0;  // never at the cap
+      Enemy& e = enemy({.ItemDropcheck = true});
+      frame();
+      e.OnDamage({0, 0, 0}, 1e6f);
+    }
+    int total = 0;
+    for (int k = 0; k < kItemCount; ++k) total += itemCopies(k) - before[k];
+    EXPECT_GT(total, m.endless ? m.kills / 5 : m.kills - 10) << m.name;
+    for (int k = 0; k < kItemCount; ++k) {
+      const int n = itemCopies(k) - before[k];
+      if (k < m.templates)
+        EXPECT_NEAR(n, total / m.templates, total / m.templates / 2) << m.name << ": item " << k;
+      else
+        EXPECT_EQ(n, 0) << m.name << ": item " << k;
+    }
+  }
+}

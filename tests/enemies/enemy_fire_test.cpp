@@ -128,3 +128,44 @@ TEST_F(EnemyFireTest, ShotsLeaveWithTheMuzzlesTurn) {
   ASSERT_NE(copy, nullptr);
   EXPECT_NEAR(copy->transform().up().y, -1, 1e-5f);
 }
+
+// Every row of the routine table: the muzzle count picks how many muzzles fire, in order,
+// and SemiAuto picks bursts with their pause over single volleys.
+namespace {
+struct RoutineRow {
+  const char* name;
+  int muzzles;  // extra muzzles
+  bool burst;
+};
+void PrintTo(const RoutineRow& r, std::ostream* os) { *os << r.name; }
+const RoutineRow kRoutineRows[] = {
+    {"Shot", 0, false},         {"Shot2", 1, false},         {"Shot3", 2, false},         {"Shot4", 3, false},
+    {"SemiAutoShot", 0, true},  {"SemiAutoShot2", 1, true},  {"SemiAutoShot3", 2, true},  {"SemiAutoShot4", 3, true},
+};
+class EnemyRoutineTest : public EnemyFireTest, public ::testing::WithParamInterface<RoutineRow> {};
+}  // namespace
+
+TEST_P(EnemyRoutineTest, TheRowFiresItsMuzzlesInOrderAndItsOwnRhythm) {
+  const RoutineRow& r = GetParam();
+  Enemy& e = enemy({.canShot = true, .semiAuto = r.burst, .shotDelay = 0.1f, .BulletShotNum = 2,
+                    .muzzles = r.muzzles, .at = {0, 3}});
+  e.SemiAutoShotTime = 0.5f;
+  e.gameObject().addComponent<AudioSource>(AudioSource::Def{.clip = {"sfx_enemy_shot", 0.01f}, .playOnAwake = false});
+  begin();
+  frames(150);
+  const std::vector<uint64_t> v = volleyFrames();
+  ASSERT_GE(v.size(), 5u);
+  // Each volley: one shot per muzzle of the row, "ShotPosition" first, then 1, 2, 3.
+  const size_t perVolley = static_cast<size_t>(r.muzzles) + 1;
+  EXPECT_EQ(ShotLog::all().size(), v.size() * perVolley);
+  for (size_t i = 0; i < ShotLog::all().size(); ++i)
+    EXPECT_FLOAT_EQ(ShotLog::all()[i].at.x, 0.5f * static_cast<float>(i % perVolley)) << "shot " << i;
+  // Single volleys 0.1 s and a frame apart; bursts of two with 0.5 s more after each.
+  std::vector<uint64_t> gaps;
+  for (size_t i = 1; i < 5; ++i) gaps.push_back(v[i] - v[i - 1]);
+  EXPECT_EQ(gaps, r.burst ? (std::vector<uint64_t>{7, 37, 7, 37}) : (std::vector<uint64_t>{7, 7, 7, 7}));
+  EXPECT_EQ(AudioLog::plays("sfx_enemy_shot"), static_cast<int>(v.size())) << "one sound a volley";
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, EnemyRoutineTest, ::testing::ValuesIn(kRoutineRows),
+                         [](const auto& info) { return std::string(info.param.name); });

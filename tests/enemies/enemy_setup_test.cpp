@@ -107,7 +107,8 @@ TEST_F(EnemiesTest, CoinsAreOneMoreThanTheSceneSaysAndCappedAtFiveBelowABoss) {
     bool boss;
     int dropped;
   };
-  for (const Case c : {Case{7, false, 5}, Case{0, false, 1}, Case{4, false, 5}, Case{7, true, 8}}) {
+  for (const Case c : {Case{7, false, 5}, Case{0, false, 1}, Case{4, false, 5}, Case{5, false, 5}, Case{3, false, 4},
+                       Case{7, true, 8}, Case{0, true, 1}, Case{4, true, 5}}) {
     Enemy& e = enemy({.boss = c.boss, .CoinNumber = c.scene});
     frame();
     EXPECT_EQ(e.CoinNumber, c.dropped) << c.scene << (c.boss ? " boss" : "");
@@ -253,4 +254,18 @@ TEST_F(EnemiesTest, AnEffectsVolumeOfZeroMutesTheEnemysSource) {
   auto& as = e.gameObject().addComponent<AudioSource>();
   frame();
   EXPECT_TRUE(as.mute());
+}
+
+TEST_F(EnemiesTest, OneGuidedTurnsAtTheDecoyWhileOneStandsInForThePlane) {
+  plane->transform().setPosition({3, 4, 0});
+  Object& decoy = world.createObject("Decoy");
+  decoy.transform().setPosition({-3, -4, 0});
+  gm->Playerobj_Target = &decoy;
+  Enemy& e = enemy({.at = {0, 0}});
+  e.OneGuided = true;
+  frame();
+  EXPECT_EQ(e.Playerobj.get(), &decoy);
+  EXPECT_EQ(e.Target.get(), &decoy.transform());
+  EXPECT_NEAR(e.transform().up().x, -0.6f, 1e-5f);
+  EXPECT_NEAR(e.transform().up().y, -0.8f, 1e-5f);
 }

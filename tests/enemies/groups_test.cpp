@@ -3,6 +3,9 @@
 #include "EnemiesFixture.h"
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemySetActive.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -229,4 +232,73 @@ TEST_F(GroupsTest, ARotateControlSwingsBackAndForth) {
   frames(60);
   const float z = o.transform().eulerAngles().z;
   EXPECT_TRUE(z < 1.0f || z > 359.0f) << z;
+}
+
+namespace {
+// The request running on an object, as its kind, or -1.
+int runningRequest(const Object& o) {
+  int kind = -1;
+  tweens().forEach([&](const Tweener& t) {
+    if (t.owner.get() == &o && t.style == TweenStyle::Request) kind = t.requestKind;
+  });
+  return kind;
+}
+}  // namespace
+
+// The patrol's three requests, each naming the next: down to y -1 in 2 s after 1 s, a turn
+// to 0.05 degrees in 1 s, up to y 8 in 2 s, all linear; then the last two take turns.
+TEST_F(GroupsTest, ThePatrolsChainRunsEveryStepOnItsTimesAndGoesOn) {
+  Object& o = world.createObject("Patrol");
+  o.transform().setPosition({0, 6, 0});
+  o.addComponent<EnemyMoveCtrl>();
+  frame();
+  const double start = Time::timeExact();
+  const int moveTo = static_cast<int>(RequestKind::MoveTo), rotateTo = static_cast<int>(RequestKind::RotateTo);
+  struct At {
+    double second;
+    float y, z;
+    int request;
+  } rows[] = {
+      {0.5, 6, 0, moveTo},       // waiting out the delay
+      {2.0, 2.5f, 0, moveTo},    // half way down, in a straight line
+      {3.5, -1, 0.025f, rotateTo},
+      {5.0, 3.5f, 0.05f, moveTo},  // half way up
+      {6.5, 8, 0.05f, rotateTo},   // and again: the turn
+      {8.0, 8, 0.05f, moveTo},     // and the climb
+      {9.5, 8, 0.05f, rotateTo},
+      {11.0, 8, 0.05f, moveTo},
+  };
+  for (const At& r : rows) {
+    while (Time::timeExact() - start < r.second) frame();
+    EXPECT_NEAR(o.transform().position().y, r.y, 0.1f) << r.second;
+    EXPECT_NEAR(o.transform().eulerAngles().z, r.z, 0.002f) << r.second;
+    EXPECT_EQ(runningRequest(o), r.request) << r.second;
+  }
+}
+
+TEST_F(GroupsTest, TheSwingEasesInAndOutAfterItsDelayAndComesBackTheSameWay) {
+  Object& o = world.createObject("Spinner");
+  auto& r = o.addComponent<EnemyRotateControl>();
+  r.RAngle = 0.25f;  // a quarter turn
+  r.RSpeed = 90;     // degrees per second: one second a leg
+  frame();
+  const double start = Time::timeExact();
+  struct At {
+    double second;
+    float z;
+  } rows[] = {
+      {0.38, 0},                                          // the delay of 0.4 s
+      {0.65, 90 * evaluate(Ease::InOutQuad, 0.25f)},      // a quarter into the first leg
+      {0.9, 45},                                          // half way
+      {1.4, 90},
+      {1.65, 90 * evaluate(Ease::InOutQuad, 0.75f)},      // a quarter of the way back
+      {2.4, 0},
+      {3.4, 90},
+  };
+  for (const At& a : rows) {
+    while (Time::timeExact() - start < a.second - 1e-6) frame();
+    float z = o.transform().eulerAngles().z;
+    if (z > 180) z -= 360;
+    EXPECT_NEAR(z, a.z, 0.5f) << a.second;
+  }
 }

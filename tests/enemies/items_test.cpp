@@ -161,3 +161,59 @@ TEST_F(ItemsTest, TheCoinItemsLabelShowsTheCoinBuff) {
     EXPECT_EQ(b.GetCoinNumText->text(), buff == 1 ? " +100" : " +50") << buff;
   }
 }
+
+// The random start of a dropped item and of a coin symbol, over many draws: every value
+// inside its range, and the range used to both ends.
+TEST_F(ItemsTest, ItemsDrawTheirSpeedAndDriftFromTheWholeOfEachRange) {
+  struct Range {
+    const char* what;
+    float lo, hi;
+    float min = 1e9f, max = -1e9f;
+    void add(float v) {
+      min = std::min(min, v);
+      max = std::max(max, v);
+    }
+  };
+  Range speed{"Speed", 0.01f, 8}, dropY{"RandomY", 0.04f, 0.07f}, dropX{"RandomX", -0.03f, 0.03f};
+  Range coinY{"coin RandomY", 0.04f, 0.07f}, coinX{"coin RandomX", -0.03f, 0.03f};
+  std::vector<ItemDrop*> items;
+  std::vector<ItemCoinMoving*> symbols;
+  for (int i = 0; i < 300; ++i) {
+    items.push_back(&item({100, 100, 0}));
+    Object& o = world.createObject("CoinSymbol");
+    o.transform().setPosition({100, 100, 0});
+    symbols.push_back(&o.addComponent<ItemCoinMoving>());
+  }
+  frame();
+  for (ItemDrop* it : items) {
+    speed.add(it->Speed);
+    dropY.add(it->RandomY);
+    dropX.add(it->RandomX);
+  }
+  for (ItemCoinMoving* c : symbols) {
+    coinY.add(c->RandomY);
+    coinX.add(c->RandomX);
+  }
+  for (const Range* r : {&speed, &dropY, &dropX, &coinY, &coinX}) {
+    EXPECT_GE(r->min, r->lo) << r->what;
+    EXPECT_LE(r->max, r->hi) << r->what;
+    EXPECT_LT(r->min, r->lo + 0.03f * (r->hi - r->lo)) << r->what << " reaches its low end";
+    EXPECT_GT(r->max, r->hi - 0.03f * (r->hi - r->lo)) << r->what << " reaches its high end";
+  }
+}
+
+TEST_F(ItemsTest, TheCoinSymbolGainsATenthAFrameUpToTen) {
+  Object& o = world.createObject("CoinSymbol");
+  o.transform().setPosition({3, -80, 0});  // far enough to be pulled for many frames
+  auto& c = o.addComponent<ItemCoinMoving>();
+  frame();
+  EXPECT_NEAR(c.Speed, 1.1f, 1e-4f) << "from its start of 1, a tenth in the first frame";
+  frames(88);
+  EXPECT_LT(c.Speed, 10.f);
+  frames(2);
+  EXPECT_GE(c.Speed, 10.f);
+  EXPECT_LT(c.Speed, 10.1f + 1e-3f);
+  const float top = c.Speed;
+  frames(20);
+  EXPECT_FLOAT_EQ(c.Speed, top);
+}

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "EnemiesFixture.h"
 #include "enemies/EnemyShots.h"
@@ -187,6 +188,119 @@ TEST(LaserTaper, SharesByRemainingTime) {
   } cases[] = {{0.6f, 1}, {0.5f, 0.8f}, {0.41f, 0.8f}, {0.4f, 0.6f}, {0.25f, 0.4f}, {0.2f, 0.2f}, {0.1f, 0.1f}, {-0.01f, 0.1f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(laserTaper(c.t), c.share) << c.t;
 }
+
+// The share of the full width a beam shows with t seconds of it left, as the taper rule
+// reads: unchanged above half a second, then a fifth less at each tenth, a tenth at the end.
+float taperRule(float t, float before) {
+  if (t > 0.5f) return before;
+  if (t > 0.4f) return 0.8f;
+  if (t > 0.3f) return 0.6f;
+  if (t > 0.2f) return 0.4f;
+  if (t > 0.1f) return 0.2f;
+  return 0.1f;
+}
+
+TEST(LaserTaper, EveryStepAtItsEdgeAndJustAbove) {
+  struct Case {
+    float t, share;
+  } cases[] = {{0.51f, 1},   {0.5f, 0.8f},  {0.41f, 0.8f}, {0.4f, 0.6f},  {0.31f, 0.6f}, {0.3f, 0.4f},
+               {0.21f, 0.4f}, {0.2f, 0.2f}, {0.11f, 0.2f}, {0.1f, 0.1f}, {0.0f, 0.1f},  {-0.02f, 0.1f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(laserTaper(c.t), c.share) << c.t;
+}
+
+// One state of the beam as a frame leaves it.
+struct BeamState {
+  double at;
+  bool lineOn, charging;
+  float width, remaining;
+  bool operator==(const BeamState&) const = default;
+};
+
+class LaserTimingTest : public LaserTest, public ::testing::WithParamInterface<float> {
+ protected:
+  LaserTimingTest() {
+    laser->LaserStartSize = 2.5f;
+    laser->StartShotTime = 0.5f;
+    laser->LaserShootime = 0.6f;
+    laser->LaserDelayTimer = 1.2f;
+  }
+  // Frames until `seconds` have passed, noting the state after each.
+  std::vector<BeamState> record(double seconds) {
+    std::vector<BeamState> out;
+    const float dt = GetParam();
+    while (Time::timeExact() < seconds) {
+      world.step(dt);
+      out.push_back({Time::timeExact(), line().enabled(), charge->activeSelf(), line().startWidth(),
+                     laser->LaserShootime});
+    }
+    return out;
+  }
+  // The first state from `from` on that meets the test, or -1.
+  static int next(const std::vector<BeamState>& s, size_t from, const std::function<bool(const BeamState&)>& ok) {
+    for (size_t i = from; i < s.size(); ++i)
+      if (ok(s[i])) return static_cast<int>(i);
+    return -1;
+  }
+  // A wait of t seconds that began at a frame ends on the first frame at or past it.
+  void expectWait(double from, double to, double t, const char* what) {
+    const double dt = GetParam();
+    EXPECT_GE(to - from, t - 1e-4) << what;
+    EXPECT_LT(to - from, t + dt + 1e-4) << what;
+  }
+};
+
+TEST_P(LaserTimingTest, ChargeBeamTaperFlickerAndRestEachTakeTheirTime) {
+  const std::vector<BeamState> s = record(16);
+  const float size = 2.5f;
+  for (int shot = 0, from = 0; shot < 2; ++shot) {
+    // The charge: from the start (or the end of the rest) for 3 s, at the full width.
+    const int charge = next(s, from, [](const BeamState& b) { return b.charging; });
+    ASSERT_GE(charge, 0) << "shot " << shot;
+    EXPECT_FLOAT_EQ(s[charge].width, size);
+    EXPECT_FALSE(s[charge].lineOn);
+    const int beam = next(s, charge, [](const BeamState& b) { return b.lineOn; });
+    ASSERT_GE(beam, 0);
+    expectWait(s[charge].at, s[beam].at, 3, "the charge");
+    // The beam: every frame tapered by what is left of it, until nothing is.
+    EXPECT_NEAR(s[beam].remaining, 0.6f - GetParam(), 1e-5f) << "the time counts down from the template's";
+    float before = size;
+    int end = beam;
+    for (; s[end].lineOn && s[end].charging; ++end) {
+      const float want = size * taperRule(s[end].remaining, before / size);
+      EXPECT_FLOAT_EQ(s[end].width, want) << "shot " << shot << " with " << s[end].remaining << " s left";
+      before = s[end].width;
+    }
+    EXPECT_LE(s[end - 1].remaining, 0.f);
+    EXPECT_GT(s[end - 2].remaining, 0.f);
+    EXPECT_FALSE(s[end].lineOn) << "the beam goes off at its end";
+    EXPECT_FALSE(s[end].charging) << "and the charge glow with it";
+    // The flicker: dark 0.05 s, 0.4 of the width for 0.05 s, dark 0.05 s, 0.2 for 0.02 s.
+    const int first = next(s, end, [](const BeamState& b) { return b.lineOn; });
+    ASSERT_GE(first, 0);
+    expectWait(s[end].at, s[first].at, 0.05, "dark before the flicker");
+    EXPECT_FLOAT_EQ(s[first].width, size * 0.4f);
+    const int dark = next(s, first, [](const BeamState& b) { return !b.lineOn; });
+    expectWait(s[first].at, s[dark].at, 0.05, "the first flicker");
+    const int second = next(s, dark, [](const BeamState& b) { return b.lineOn; });
+    ASSERT_GE(second, 0);
+    expectWait(s[dark].at, s[second].at, 0.05, "dark between the flickers");
+    EXPECT_FLOAT_EQ(s[second].width, size * 0.2f);
+    const int after = next(s, second, [](const BeamState& b) { return !b.lineOn; });
+    expectWait(s[second].at, s[after].at, 0.02, "the second flicker");
+    // The rest: LaserDelayTimer from the beam's end, with the flicker inside it.
+    from = next(s, after, [](const BeamState& b) { return b.charging; });
+    ASSERT_GE(from, 0);
+    const int shows = next(s, after, [](const BeamState& b) { return b.lineOn; });
+    EXPECT_TRUE(shows < 0 || shows > from) << "nothing shows in the rest";
+    expectWait(s[end].at, s[from].at, 1.2, "the rest");
+    if (shot == 0) {
+      expectWait(0, s[charge].at, 0.5, "StartShotTime");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, LaserTimingTest, ::testing::Values(1.0f / 60.0f, 0.04f),
+                         [](const auto& info) { return info.param > 0.03f ? "TwoFixedStepsAFrame" : "SixtyAFrame"; });
 
 }  // namespace
 }  // namespace zv::test

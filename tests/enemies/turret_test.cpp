@@ -226,5 +226,196 @@ TEST_F(TurretTest, ASwappedTemplateFliesAtItsOwnSpeed) {
   EXPECT_FLOAT_EQ(fb.speed, 9) << "only the template found at set-up is scaled";
 }
 
+// Every combination of the five set-up flags, with the routine the set-up table gives it.
+TEST(TurretModes, EveryCombinationOfTheFlagsPicksItsRoutine) {
+  using M = TurretMode;
+  struct Case {
+    const char* name;
+    bool canShot, SemiAuto, MuzzleFire, RotationShot, Shot360;
+    TurretMode want;
+  } cases[] = {
+      // canShot, bursts: the flash without the rotating muzzle, the rotating muzzle, or plain.
+      {"burst flash", true, true, true, false, false, M::AutoShotFire},
+      {"burst flash ring", true, true, true, false, true, M::AutoShotFire},
+      {"burst flash rotating", true, true, true, true, false, M::RotateShot},
+      {"burst flash rotating ring", true, true, true, true, true, M::RotateShot},
+      {"burst rotating", true, true, false, true, false, M::RotateShot},
+      {"burst rotating ring", true, true, false, true, true, M::RotateShot},
+      {"burst", true, true, false, false, false, M::AutoShot},
+      {"burst ring", true, true, false, false, true, M::AutoShot},
+      // canShot, single: the flash makes it the sniper, whatever else is set.
+      {"single flash", true, false, true, false, false, M::SniperShot},
+      {"single flash ring", true, false, true, false, true, M::SniperShot},
+      {"single flash rotating", true, false, true, true, false, M::SniperShot},
+      {"single flash rotating ring", true, false, true, true, true, M::SniperShot},
+      {"single", true, false, false, false, false, M::Shot},
+      {"single ring", true, false, false, false, true, M::Shot},
+      {"single rotating", true, false, false, true, false, M::Shot},
+      {"single rotating ring", true, false, false, true, true, M::Shot},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(turretMode(c.canShot, c.SemiAuto, c.MuzzleFire, c.RotationShot, c.Shot360), c.want) << c.name;
+  // Without canShot only the ring flag counts, whatever the other three say.
+  for (int bits = 0; bits < 8; ++bits) {
+    const bool a = bits & 1, b = bits & 2, r = bits & 4;
+    EXPECT_EQ(turretMode(false, a, b, r, true), M::AutoShot360) << bits;
+    EXPECT_EQ(turretMode(false, a, b, r, false), M::None) << bits;
+  }
+}
+
+// What each routine the set-up starts looks like from outside: shots per volley, the
+// gaps between volleys, the flash, the directions.
+struct RoutineCase {
+  const char* name;
+  bool canShot, Shot360, SemiAuto, MuzzleFire, RotationShot;
+  // expected
+  TurretMode mode;
+  int perVolley;              // shots of one volley
+  std::vector<int> gaps;      // frames between the first volleys
+  bool flashes;
+  std::vector<float> angles;  // of the first shots, where the routine sets them
+};
+void PrintTo(const RoutineCase& c, std::ostream* os) { *os << c.name; }
+
+// Two muzzles, 0.1 s between volleys, bursts of 2 and a pause of 0.5 s: a volley follows
+// the last after 0.1 s and a frame (7 frames), a burst's end after 0.6 s and a frame (37).
+const RoutineCase kRoutines[] = {
+    {"Shot", true, false, false, false, false, TurretMode::Shot, 2, {7, 7, 7, 7}, false, {}},
+    {"AutoShot", true, false, true, false, false, TurretMode::AutoShot, 2, {7, 37, 7, 37}, false, {}},
+    {"AutoShotFire", true, false, true, true, false, TurretMode::AutoShotFire, 2, {7, 37, 7, 37}, true, {}},
+    {"SniperShot", true, false, false, true, false, TurretMode::SniperShot, 2, {7, 37, 7, 37}, true, {}},
+    {"RotateShot", true, false, true, false, true, TurretMode::RotateShot, 1, {7, 37, 7, 37}, false, {40, 70, 40, 70}},
+    // A ring volley is two rings of 8, the second 0.1 s after the first.
+    {"AutoShot360", false, true, false, false, false, TurretMode::AutoShot360, 8, {6, 7, 6, 37}, false, {}},
+    {"None", false, false, true, true, true, TurretMode::None, 0, {}, false, {}},
+};
+
+class TurretRoutineTest : public TurretTest, public ::testing::WithParamInterface<RoutineCase> {};
+
+TEST_P(TurretRoutineTest, TheSetUpStartsTheRoutineItsFlagsName) {
+  const RoutineCase& c = GetParam();
+  Object& flash = world.createObject("Flash");
+  flash.setActive(false);
+  auto& t = turret({.canShot = c.canShot, .Shot360 = c.Shot360, .SemiAuto = c.SemiAuto, .MuzzleFire = c.MuzzleFire,
+                    .RotationShot = c.RotationShot, .shotDelay = 0.1f, .SemiAutoShotTime = 0.5f, .BulletShotNum = 2,
+                    .RotationShotStart = 10, .RotationShotNum = 30, .muzzles = 1});
+  t.shotEff = &flash;
+  std::vector<int> volleys, sizes;
+  bool lit = false;
+  int last = 0;
+  for (int f = 1; f <= 200; ++f) {
+    frame();
+    lit = lit || flash.activeSelf();
+    const int now = copies("EnemyBullet");
+    if (now != last) {
+      volleys.push_back(f);
+      sizes.push_back(now - last);
+    }
+    last = now;
+  }
+  EXPECT_EQ(t.mode, c.mode);
+  EXPECT_EQ(lit, c.flashes);
+  if (c.perVolley == 0) {
+    EXPECT_TRUE(volleys.empty());
+    return;
+  }
+  ASSERT_GT(volleys.size(), c.gaps.size());
+  for (int n : sizes) EXPECT_EQ(n, c.perVolley);
+  std::vector<int> gaps;
+  for (size_t i = 1; i <= c.gaps.size(); ++i) gaps.push_back(volleys[i] - volleys[i - 1]);
+  EXPECT_EQ(gaps, c.gaps);
+  if (!c.angles.empty()) {
+    const std::vector<float> a = shotAngles();
+    EXPECT_EQ(std::vector<float>(a.begin(), a.begin() + 4), c.angles);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TurretRoutineTest, ::testing::ValuesIn(kRoutines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A turret fires a missile template at the shot factor itself, where an enemy ship takes
+// four fifths of it; the template is shared, so the last set-up wins.
+TEST_F(TurretTest, AMissileTemplateTakesTheWholeShotFactor) {
+  gm->EBulletSpeed = 1.2f;
+  Object& missile = world.createAsset("EnemyMissile");
+  auto& m = missile.addComponent<MissileEnemy>();
+  m.EOriginSpeed = 5;
+  m.speed = 5;
+  auto& t = turret({.shotDelay = 10});
+  t.bullet = &missile;
+  frame();
+  EXPECT_FLOAT_EQ(m.speed, 6);
+  EXPECT_FLOAT_EQ(t.EMissileSpeed, 5);
+  EXPECT_EQ(t.Emissile.get(), &m);
+  EXPECT_FALSE(t.Ebullet);
+  EXPECT_FLOAT_EQ(t.EBulletSpeed, 0);
+  frame();
+  ASSERT_EQ(copies("EnemyMissile"), 1);
+  EXPECT_FLOAT_EQ(world.find("EnemyMissile(Clone)")->getComponent<MissileEnemy>()->speed, 6);
+
+  enemy({.shotTemplate = &missile});
+  frame();
+  EXPECT_FLOAT_EQ(m.speed, 4.8f) << "an enemy ship started after it";
+  auto& again = turret({.shotDelay = 10});
+  again.bullet = &missile;
+  gm->EBulletSpeed = 1.4f;
+  frame();
+  EXPECT_FLOAT_EQ(m.speed, 7) << "from the base speed, not the last write";
+}
+
+TEST_F(TurretTest, ATemplateWithNeitherShotComponentKeepsItsSpeed) {
+  gm->EBulletSpeed = 1.4f;
+  Object& plain = world.createAsset("PlainShot");
+  auto& t = turret({.shotDelay = 10});
+  t.bullet = &plain;
+  frames(2);
+  EXPECT_EQ(copies("PlainShot"), 1);
+  EXPECT_FALSE(t.Ebullet);
+  EXPECT_FALSE(t.Emissile);
+  EXPECT_FLOAT_EQ(bulletTemplate->getComponent<Bullet>()->speed, 5);
+}
+
+// The turret follows the manager's aim target: the decoy while one is out, the plane again
+// once it is gone; without a plane it only looks for one.
+TEST_F(TurretTest, ItAimsAtTheDecoyWhileOneIsOutAndAtThePlaneAgainAfter) {
+  plane->transform().setPosition({5, 5, 0});  // due right of the turret: -90
+  Object& decoy = world.createObject("Decoy");
+  decoy.transform().setPosition({0, 0, 0});  // straight below it: 180
+  auto& t = turret({.canShot = false, .Guided = true});
+  t.RotationSpeed = 600;  // the whole way each frame
+  frame();
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 270, 0.01f);
+  EXPECT_EQ(t.Target.get(), &plane->transform());
+
+  gm->Playerobj_Target = &decoy;
+  frame();
+  EXPECT_EQ(t.Target.get(), &decoy.transform());
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 180, 0.01f);
+  decoy.transform().setPosition({-5, 5, 0});  // the decoy moves: the aim follows it
+  frame();
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 90, 0.01f);
+
+  gm->Playerobj_Target = plane;
+  frame();
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 270, 0.01f);
+}
+
+TEST_F(TurretTest, WithoutAPlaneItLooksEveryFrameAndTurnsOnlyOnceOneIsFound) {
+  plane->setTag("Untagged");
+  plane->transform().setPosition({5, 5, 0});
+  auto& t = turret({.canShot = false, .Guided = true});
+  t.RotationSpeed = 600;
+  frames(5);
+  EXPECT_FALSE(t.PlayerObj);
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 0, 0.01f);
+  plane->setTag("Player");
+  frame();
+  EXPECT_EQ(t.PlayerObj.get(), plane);
+  EXPECT_EQ(t.Target.get(), &plane->transform());
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 0, 0.01f) << "found this frame, turns from the next";
+  frame();
+  EXPECT_NEAR(eulerAngles(t.transform().rotation()).z, 270, 0.01f);
+}
+
 }  // namespace
 }  // namespace zv::test

@@ -26,6 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "k" + std::to_string(n) trips GCC 12's -Wrestrict false positive at -O3 (a known compiler
+// bug in the inlined string concatenation); appending to a named string does not.
+std::string numbered(const char* prefix, int n) {
+  std::string s = prefix;
+  s += std::to_string(n);
+  return s;
+}
+
 std::string readBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -197,8 +205,8 @@ constexpr int kKeys = 40;
   while (std::chrono::steady_clock::now() < until) {
     ++round;
     PlayerPrefs::setInt("round", round);
-    for (int k = 0; k < kKeys; ++k) PlayerPrefs::setInt("k" + std::to_string(k), round);
-    PlayerPrefs::setString("label", "round " + std::to_string(round));
+    for (int k = 0; k < kKeys; ++k) PlayerPrefs::setInt(numbered("k", k), round);
+    PlayerPrefs::setString("label", numbered("round ", round));
     if (round % 2) PlayerPrefs::setInt("odd", round);
     else PlayerPrefs::deleteKey("odd");
     if (!PlayerPrefs::save()) _exit(3);
@@ -211,7 +219,7 @@ TEST_F(PrefsFile, AKilledWriterLeavesOneWholeSave) {
   std::uniform_int_distribution<int> delayMs(5, 60);
   int last = 0;
   for (int kill = 0; kill < 8; ++kill) {
-    SCOPED_TRACE("kill " + std::to_string(kill));
+    SCOPED_TRACE(numbered("kill ", kill));
     PlayerPrefs::close();  // no connection may cross the fork
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -225,8 +233,8 @@ TEST_F(PrefsFile, AKilledWriterLeavesOneWholeSave) {
     ASSERT_TRUE(PlayerPrefs::open(file));
     int round = PlayerPrefs::getInt("round", 0);
     for (int k = 0; k < kKeys; ++k)
-      ASSERT_EQ(PlayerPrefs::getInt("k" + std::to_string(k), 0), round) << "key " << k;
-    EXPECT_EQ(PlayerPrefs::getString("label", "round 0"), "round " + std::to_string(round));
+      ASSERT_EQ(PlayerPrefs::getInt(numbered("k", k), 0), round) << "key " << k;
+    EXPECT_EQ(PlayerPrefs::getString("label", "round 0"), numbered("round ", round));
     EXPECT_EQ(PlayerPrefs::hasKey("odd"), round % 2 == 1);
     EXPECT_GE(round, last);
     last = round;
