@@ -480,7 +480,32 @@ void PhysicsWorld2D::step(const LayerMasks& masks) {
     }
   }
   events_.insert(events_.end(), enters.begin(), enters.end());
+  passThroughs();
   pairs_.swap(found_);
+}
+
+// A shape that a swept move crossed and that neither touched before the step nor touches
+// after it was passed through between two steps: it is met and left in this one.
+void PhysicsWorld2D::passThroughs() {
+  if (crossed_.empty()) return;
+  std::sort(crossed_.begin(), crossed_.end(), [](const Crossing& x, const Crossing& y) {
+    return x.at != y.at ? x.at < y.at : x.pair < y.pair;
+  });
+  std::vector<std::uint64_t> met;
+  for (const Crossing& c : crossed_) {
+    const Pair& p = c.pair;
+    const Hot& a = hot_[p.a];
+    const Hot& b = hot_[p.b];
+    if (!a.alive || !b.alive || a.sequence != p.older() || b.sequence != p.younger() || a.quiet || b.quiet) continue;
+    if (std::binary_search(pairs_.begin(), pairs_.end(), p) || std::binary_search(found_.begin(), found_.end(), p))
+      continue;
+    // Two continuous bodies that crossed each other both noted it.
+    if (std::find(met.begin(), met.end(), p.key) != met.end()) continue;
+    met.push_back(p.key);
+    events_.push_back({a.userData, b.userData, true});
+    events_.push_back({a.userData, b.userData, false});
+  }
+  crossed_.clear();
 }
 
 // ---------------------------------------------------------------- queries
@@ -751,17 +776,17 @@ std::optional<std::uint64_t> PhysicsWorld2D::overlapCircle(glm::vec2 center, flo
   return all.front();
 }
 
-float PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
-                            const LayerMasks& masks) {
-  if (!slotOf(self) || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y))
-    return 1.0f;
+void PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+                           const LayerMasks& masks) {
+  const Hot* me = slotOf(self);
+  if (!me || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y)) return;
   const std::uint32_t meet = meetMask(layer, masks);
-  if (!meet) return 1.0f;
+  if (!meet) return;
   const Aabb2 swept{glm::min(shape.bounds.min, shape.bounds.min + d), glm::max(shape.bounds.max, shape.bounds.max + d)};
   const Grid* grids[2];
   int used = prepareQuery(meet, grids);
   std::uint32_t stamp = nextStamp();
-  float best = 1.0f;
+  const std::uint32_t mine = me->sequence;
   auto test = [&](std::uint32_t index) {
     if (stamps_[index] == stamp) return;
     stamps_[index] = stamp;
@@ -769,8 +794,12 @@ float PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer,
     if (index == self.index || !o.alive || !o.valid || o.quiet || !(layerBit(o.layer) & meet) ||
         !bodiesAllow(body, o.body) || !o.bounds.overlaps(swept))
       return;
-    // Shapes it touches already are the step's own business, not something in its way.
-    if (std::optional<float> t = sweepShapes(shape, d, shapeOf(index)); t && *t > 0.0f && *t < best) best = *t;
+    // Shapes it touches already are the step's own business.
+    std::optional<float> t = sweepShapes(shape, d, shapeOf(index));
+    if (!t || !(*t > 0.0f)) return;
+    const Pair p = mine < o.sequence ? Pair{std::uint64_t{mine} << 32 | o.sequence, self.index, index}
+                                     : Pair{std::uint64_t{o.sequence} << 32 | mine, index, self.index};
+    crossed_.push_back({p, *t});
   };
   CellRange r = rangeOf(swept);
   if (r.cells() > kQueryCells) {
@@ -782,7 +811,6 @@ float PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer,
       visitCells(*grids[gi], r, [&](const Entry& e) { test(e.index); });
     }
   }
-  return best;
 }
 
 }  // namespace zv

@@ -69,7 +69,8 @@ class PhysicsWorld2D {
   const LocalShape2D* localShape(ProxyId id) const;
 
   // Finds the touching pairs and compares them with the last step's. Events: exits first,
-  // then enters, each ordered by the creation of the older proxy, then of the younger.
+  // then enters, each ordered by the creation of the older proxy, then of the younger; last
+  // the swept moves' crossings, an enter and its exit each, the earliest on its move first.
   void step(const LayerMasks& masks);
   const std::vector<ContactEvent2D>& events() const { return events_; }
   int pairCount() const { return static_cast<int>(pairs_.size()); }
@@ -89,12 +90,13 @@ class PhysicsWorld2D {
   std::vector<std::uint64_t> overlapCircleAll(glm::vec2 center, float radius,
                                               std::uint32_t layerMask = kAllLayers);
 
-  // How far the shape of `self`, placed as `shape` on `layer` with `body`, may move along d:
-  // the fraction of d at its first contact with a shape that it could pair with (layers,
-  // bodies, quiet) and does not touch already; 1 when nothing is in the way. The proxy itself
+  // Notes the shapes that the shape of `self`, placed as `shape` on `layer` with `body`,
+  // crosses on its move d this step and could pair with (layers, bodies, quiet) but does not
+  // touch at the start. The next step() gives each of them an enter and then an exit, unless
+  // the two touch at its end (then it is a plain new pair) or have gone. The proxy itself
   // is not read (it may be a step behind); the others stand as last updated.
-  float sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
-              const LayerMasks& masks);
+  void sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+             const LayerMasks& masks);
 
   float cellSize() const { return cell_; }
 
@@ -202,6 +204,7 @@ class PhysicsWorld2D {
   void pairsOfCrowd(const LayerMasks& masks);
   void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
   void pairsOfOversize(const LayerMasks& masks);
+  void passThroughs();
   std::uint32_t nextStamp();
   template <class F>
   void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
@@ -236,6 +239,13 @@ class PhysicsWorld2D {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Pair> found_;
+  // The shapes a swept move crossed since the last step, with the share of the move at
+  // which it met each.
+  struct Crossing {
+    Pair pair;
+    float at;
+  };
+  std::vector<Crossing> crossed_;
   std::vector<ContactEvent2D> events_;
 };
 

@@ -15,8 +15,8 @@ struct Rigidbody2DDef {
   glm::vec2 velocity{0.0f};
   float angularVelocity = 0.0f;  // degrees per second, counter-clockwise
   float gravityScale = 0.0f;     // no gravity unless asked for
-  // A fast body: its move in a step stops where its colliders would first touch a shape
-  // they may meet, so that it cannot pass through a trigger between two steps.
+  // A fast body: a shape that its colliders cross within one step, touching it neither
+  // before nor after, is met and left in that step, so it cannot pass a trigger unseen.
   bool continuous = false;
 };
 

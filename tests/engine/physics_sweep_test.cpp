@@ -1,8 +1,11 @@
 // Continuous bodies: the sweep of a shape along a move (where it first touches another),
-// and a fast body that stops at a trigger instead of passing through it between steps.
+// and a fast body that meets and leaves a trigger it crosses between two steps, on its
+// plain path.
 #include <glm/gtc/quaternion.hpp>
 #include <cctype>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -107,28 +110,34 @@ class ContinuousTest : public PhysicsTest {
 
 }  // namespace
 
-TEST_F(ContinuousTest, AFastBodyStopsAtAThinTriggerThatAPlainOnePassesThrough) {
+// The order of the step's hooks, as recorded.
+std::vector<std::string> hooksOf(const std::vector<std::string>& all, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& e : all)
+    if (e.rfind(prefix, 0) == 0) out.push_back(e);
+  return out;
+}
+
+TEST_F(ContinuousTest, AFastBodyMeetsAndLeavesAThinTriggerThatAPlainOnePassesUnseen) {
   struct Row {
     const char* name;
     bool continuous;
-    int enters;
+    int contacts;
   };
   for (const Row& r : {Row{"plain body", false, 0}, Row{"continuous body", true, 1}}) {
     SCOPED_TRACE(r.name);
     Object& w = wall("wall", {0, 5});
     Object& s = shot({0, 0}, r.continuous);
     fixedStep();
-    EXPECT_EQ(countOf("wall.enter:shot"), r.enters);
-    EXPECT_EQ(countOf("shot.enter:wall"), r.enters);
-    if (r.continuous) {
-      // Its front edge (0.25 ahead) on the wall's lower face (0.025 below its centre).
-      EXPECT_NEAR(s.transform().position().y, 5 - 0.025f - 0.25f, 1e-4f);
-      fixedStep();
-      EXPECT_NEAR(s.transform().position().y, 5 - 0.025f - 0.25f + 10, 1e-3f) << "and on, the next step";
-      EXPECT_EQ(countOf("wall.exit:shot"), 1);
-    } else {
-      EXPECT_NEAR(s.transform().position().y, 10, 1e-4f);
-    }
+    EXPECT_EQ(countOf("wall.enter:shot"), r.contacts);
+    EXPECT_EQ(countOf("shot.enter:wall"), r.contacts);
+    EXPECT_EQ(countOf("wall.exit:shot"), r.contacts) << "left in the same step";
+    EXPECT_EQ(countOf("shot.exit:wall"), r.contacts);
+    // The path is the plain one: nothing holds it back.
+    EXPECT_NEAR(s.transform().position().y, 10, 1e-4f);
+    fixedStep();
+    EXPECT_NEAR(s.transform().position().y, 20, 1e-4f);
+    EXPECT_EQ(countOf("wall.enter:shot"), r.contacts) << "met once";
     world.destroy(w);
     world.destroy(s);
     fixedStep();
@@ -136,7 +145,21 @@ TEST_F(ContinuousTest, AFastBodyStopsAtAThinTriggerThatAPlainOnePassesThrough) {
   }
 }
 
-TEST_F(ContinuousTest, WhatItTouchesAlreadyOrCannotMeetDoesNotStopIt) {
+TEST_F(ContinuousTest, OneItEndsInIsAPlainContactThatLastsOneItStartsInIsNotMetAgain) {
+  Object& w = make("block", {.at = {0, 9.5f}, .layer = kLayerEnemy, .size = {1, 1}});
+  Object& s = shot({0, 0}, true);
+  fixedStep();
+  EXPECT_EQ(countOf("block.enter:shot"), 1);
+  EXPECT_EQ(countOf("block.exit:shot"), 0) << "it ends the step inside";
+  // Stopped inside: no further sweep meets what it touches already.
+  s.getComponent<Rigidbody2D>()->setVelocity({0, 0.1f});
+  fixedStep();
+  EXPECT_EQ(countOf("block.enter:shot"), 1);
+  EXPECT_EQ(countOf("block.exit:shot"), 0);
+  world.destroy(w);
+}
+
+TEST_F(ContinuousTest, WhatItTouchesAlreadyOrCannotMeetIsNotMet) {
   // A zone round the whole field, which it starts inside; a wall on a layer it never meets.
   make("zone", {.at = {0, 0}, .layer = kLayerZone, .size = {40, 40}});
   wall("enemyShotLayer", {0, 5}, kLayerBulletEnemy);
@@ -144,17 +167,46 @@ TEST_F(ContinuousTest, WhatItTouchesAlreadyOrCannotMeetDoesNotStopIt) {
   fixedStep();
   EXPECT_NEAR(s.transform().position().y, 10, 1e-4f);
   EXPECT_EQ(countOf("enemyShotLayer.enter:shot"), 0);
+  EXPECT_EQ(countOf("zone.enter:shot"), 1) << "a new contact, as for any body";
+  EXPECT_EQ(countOf("zone.exit:shot"), 0);
 }
 
-TEST_F(ContinuousTest, TwoTriggersInOneStepAreMetOneStepAfterTheOther) {
-  wall("near", {0, 3});
+TEST_F(ContinuousTest, TwoTriggersInOneStepAreMetNearestFirstBothInThatStep) {
+  // Made far first, so that the order of creation would put it ahead.
   wall("far", {0, 7});
+  wall("near", {0, 3});
   shot({0, 0}, true);
   fixedStep();
-  EXPECT_EQ(countOf("near.enter:shot"), 1);
-  EXPECT_EQ(countOf("far.enter:shot"), 0);
+  EXPECT_EQ(hooksOf(events(), "shot."),
+            (std::vector<std::string>{"shot.enter:near", "shot.exit:near", "shot.enter:far", "shot.exit:far"}));
+}
+
+TEST_F(ContinuousTest, TwoFastBodiesThatCrossEachOtherMeetOnce) {
+  Object& a = shot({-5, 0}, true, {kFast, 0});
+  Object& b = shot({5, 0.1f}, true, {-kFast, 0});
+  a.setName("a");
+  b.setName("b");
+  b.setLayer(kLayerEnemy);  // a layer the shot meets
   fixedStep();
-  EXPECT_EQ(countOf("far.enter:shot"), 1);
+  EXPECT_EQ(countOf("a.enter:b"), 1);
+  EXPECT_EQ(countOf("b.enter:a"), 1);
+  EXPECT_EQ(countOf("a.exit:b"), 1);
+}
+
+TEST_F(ContinuousTest, AShapeGoneBeforeTheStepEndsIsNotMet) {
+  Object& w = wall("wall", {0, 5});
+  shot({0, 0}, true);
+  // Destroyed by a hook between the move and the pairs: quiet, so no contact begins.
+  struct Breaker : Behaviour {
+    const char* typeName() const override { return "Breaker"; }
+    Ref<Object> victim;
+    void onFixedUpdate() override {
+      if (Object* v = victim.get()) destroy(*v);
+    }
+  };
+  world.createObject("breaker").addComponent<Breaker>().victim = &w;
+  fixedStep();
+  EXPECT_EQ(countOf("wall.enter:shot"), 0);
 }
 
 TEST_F(ContinuousTest, AtEveryPhaseOfTheStepGridAFastBodyMeetsASmallTarget) {
