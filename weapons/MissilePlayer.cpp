@@ -34,7 +34,16 @@ void setVelocity(Rigidbody2D* body, glm::vec2 v) {
   if (body) body->setVelocity(v);
 }
 
-// Fast missiles are swept through each step rather than placed at its end.
+// The first enemy the look-up finds becomes the target; false when there is none.
+bool targetFirstEnemy(Ref<Object>& enemy, Ref<Transform>& target) {
+  Object* e = world().findWithTag("Enemy");
+  if (!e) return false;
+  enemy = e;
+  target = &e->transform();
+  return true;
+}
+
+// Fast missiles meet whatever they cross between two steps.
 void makeContinuous(Rigidbody2D* body) {
   if (body) body->setContinuous(true);
 }
@@ -71,11 +80,7 @@ void MissilePlayer::RotateToTarget() { turnTowards(transform(), Target, kTurnRat
 void MissilePlayer::OneRotateToTarget() { turnTowards(transform(), Target, 1); }
 
 void MissilePlayer::OneGuidedMissile() {
-  Object* e = world().findWithTag("Enemy");
-  if (!e) return;
-  EnemyOBJ = e;
-  Target = &e->transform();
-  OneRotateToTarget();
+  if (targetFirstEnemy(EnemyOBJ, Target)) OneRotateToTarget();
 }
 
 Routine MissilePlayer::GuidedMissileMove() {
@@ -120,10 +125,7 @@ void MissilePlayer_Charge::onStart() {
   makeContinuous(getComponent<Rigidbody2D>());
   destroy(gameObject(), Lifetime);
   if (Guided) {
-    if (Object* e = world().findWithTag("Enemy")) {
-      EnemyOBJ = e;
-      Target = &e->transform();
-    }
+    targetFirstEnemy(EnemyOBJ, Target);
     startRoutine(&MissilePlayer_Charge::GuidedMissileMove);
   } else if (OneGuided) {
     startRoutine(&MissilePlayer_Charge::OneGuidedMissileMove);
@@ -143,11 +145,7 @@ void MissilePlayer_Charge::RotateToTarget() {
 void MissilePlayer_Charge::OneRotateToTarget() { turnTowards(transform(), Target, 1); }
 
 void MissilePlayer_Charge::OneGuidedMissile() {
-  Object* e = world().findWithTag("Enemy");
-  if (!e) return;
-  EnemyOBJ = e;
-  Target = &e->transform();
-  OneRotateToTarget();
+  if (targetFirstEnemy(EnemyOBJ, Target)) OneRotateToTarget();
 }
 
 Routine MissilePlayer_Charge::GuidedMissileMove() {

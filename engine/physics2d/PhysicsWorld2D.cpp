@@ -292,14 +292,14 @@ bool PhysicsWorld2D::eligible(const Hot& a, const Hot& b, const LayerMasks& mask
          bodiesAllow(a.body, b.body) && a.bounds.overlaps(b.bounds);
 }
 
-void PhysicsWorld2D::addPair(std::uint32_t a, std::uint32_t b) {
+PhysicsWorld2D::Pair PhysicsWorld2D::pairOf(std::uint32_t a, std::uint32_t b) const {
   const Hot& sa = hot_[a];
   const Hot& sb = hot_[b];
-  if (sa.sequence < sb.sequence)
-    found_.push_back({std::uint64_t{sa.sequence} << 32 | sb.sequence, a, b});
-  else
-    found_.push_back({std::uint64_t{sb.sequence} << 32 | sa.sequence, b, a});
+  if (sa.sequence < sb.sequence) return {std::uint64_t{sa.sequence} << 32 | sb.sequence, a, b};
+  return {std::uint64_t{sb.sequence} << 32 | sa.sequence, b, a};
 }
+
+void PhysicsWorld2D::addPair(std::uint32_t a, std::uint32_t b) { found_.push_back(pairOf(a, b)); }
 
 void PhysicsWorld2D::pairsInCore(const LayerMasks& masks) {
   const Grid& g = grids_[kCore];
@@ -708,6 +708,28 @@ namespace {
 constexpr std::int64_t kQueryCells = 256;
 }  // namespace
 
+template <class F>
+void PhysicsWorld2D::visitBox(const Aabb2& box, std::uint32_t layerMask, F&& onCandidate) {
+  const Grid* grids[2];
+  int used = prepareQuery(layerMask, grids);
+  std::uint32_t stamp = nextStamp();
+  auto once = [&](std::uint32_t index) {
+    if (stamps_[index] == stamp) return;
+    stamps_[index] = stamp;
+    onCandidate(index);
+  };
+  CellRange r = rangeOf(box);
+  if (r.cells() > kQueryCells) {
+    for (std::uint32_t i = 0; i < hot_.size(); ++i)
+      if (hot_[i].alive) once(i);
+  } else {
+    for (int gi = 0; gi < used; ++gi) {
+      for (std::uint32_t o : grids[gi]->oversize) once(o);
+      visitCells(*grids[gi], r, [&](const Entry& e) { once(e.index); });
+    }
+  }
+}
+
 std::vector<std::uint64_t> PhysicsWorld2D::overlapPointAll(glm::vec2 p, std::uint32_t layerMask) {
   std::vector<std::uint64_t> out;
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return out;
@@ -741,29 +763,14 @@ std::vector<std::uint64_t> PhysicsWorld2D::overlapCircleAll(glm::vec2 center, fl
   std::vector<std::uint64_t> out;
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f)
     return out;
-  const Grid* grids[2];
-  int used = prepareQuery(layerMask, grids);
-  std::uint32_t stamp = nextStamp();
   std::vector<std::pair<std::uint64_t, std::uint64_t>> found;
   Aabb2 box{center - glm::vec2(radius), center + glm::vec2(radius)};
-  auto test = [&](std::uint32_t index) {
-    if (stamps_[index] == stamp) return;
-    stamps_[index] = stamp;
+  visitBox(box, layerMask, [&](std::uint32_t index) {
     const Hot& s = hot_[index];
     if ((layerBit(s.layer) & layerMask) && s.valid && s.bounds.overlaps(box) &&
         shapeOverlapsCircle(shapeOf(index), center, radius))
       found.emplace_back(s.sequence, s.userData);
-  };
-  CellRange r = rangeOf(box);
-  if (r.cells() > kQueryCells) {
-    for (std::uint32_t i = 0; i < hot_.size(); ++i)
-      if (hot_[i].alive) test(i);
-  } else {
-    for (int gi = 0; gi < used; ++gi) {
-      for (std::uint32_t o : grids[gi]->oversize) test(o);
-      visitCells(*grids[gi], r, [&](const Entry& e) { test(e.index); });
-    }
-  }
+  });
   std::sort(found.begin(), found.end());
   for (auto& f : found) out.push_back(f.second);
   return out;
@@ -778,18 +785,11 @@ std::optional<std::uint64_t> PhysicsWorld2D::overlapCircle(glm::vec2 center, flo
 
 void PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
                            const LayerMasks& masks) {
-  const Hot* me = slotOf(self);
-  if (!me || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y)) return;
+  if (!slotOf(self) || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y)) return;
   const std::uint32_t meet = meetMask(layer, masks);
   if (!meet) return;
   const Aabb2 swept{glm::min(shape.bounds.min, shape.bounds.min + d), glm::max(shape.bounds.max, shape.bounds.max + d)};
-  const Grid* grids[2];
-  int used = prepareQuery(meet, grids);
-  std::uint32_t stamp = nextStamp();
-  const std::uint32_t mine = me->sequence;
-  auto test = [&](std::uint32_t index) {
-    if (stamps_[index] == stamp) return;
-    stamps_[index] = stamp;
+  visitBox(swept, meet, [&](std::uint32_t index) {
     const Hot& o = hot_[index];
     if (index == self.index || !o.alive || !o.valid || o.quiet || !(layerBit(o.layer) & meet) ||
         !bodiesAllow(body, o.body) || !o.bounds.overlaps(swept))
@@ -797,20 +797,8 @@ void PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, 
     // Shapes it touches already are the step's own business.
     std::optional<float> t = sweepShapes(shape, d, shapeOf(index));
     if (!t || !(*t > 0.0f)) return;
-    const Pair p = mine < o.sequence ? Pair{std::uint64_t{mine} << 32 | o.sequence, self.index, index}
-                                     : Pair{std::uint64_t{o.sequence} << 32 | mine, index, self.index};
-    crossed_.push_back({p, *t});
-  };
-  CellRange r = rangeOf(swept);
-  if (r.cells() > kQueryCells) {
-    for (std::uint32_t i = 0; i < hot_.size(); ++i)
-      if (hot_[i].alive) test(i);
-  } else {
-    for (int gi = 0; gi < used; ++gi) {
-      for (std::uint32_t o : grids[gi]->oversize) test(o);
-      visitCells(*grids[gi], r, [&](const Entry& e) { test(e.index); });
-    }
-  }
+    crossed_.push_back({pairOf(self.index, index), *t});
+  });
 }
 
 }  // namespace zv

@@ -199,6 +199,7 @@ class PhysicsWorld2D {
   // For look-ups: false for a cell outside a dense grid (it holds nothing).
   bool findBucket(const Grid& g, std::int32_t x, std::int32_t y, std::uint32_t& b) const;
   bool eligible(const Hot& a, const Hot& b, const LayerMasks& masks) const;
+  Pair pairOf(std::uint32_t a, std::uint32_t b) const;
   void addPair(std::uint32_t a, std::uint32_t b);
   void pairsInCore(const LayerMasks& masks);
   void pairsOfCrowd(const LayerMasks& masks);
@@ -208,6 +209,9 @@ class PhysicsWorld2D {
   std::uint32_t nextStamp();
   template <class F>
   void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
+  // Each proxy that may lie in the box, once, from the grids a query with this mask reads.
+  template <class F>
+  void visitBox(const Aabb2& box, std::uint32_t layerMask, F&& onCandidate);
   template <class F>
   bool walkRay(const Grid& g, glm::vec2 origin, glm::vec2 dir, float distance, F&& onCell) const;
 
