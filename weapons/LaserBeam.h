@@ -1,5 +1,5 @@
 #pragma once
-// Two small pieces of the weapon set that only a template or a scene object carries:
+// Two small components of the weapon set that only a template or a scene object carries:
 // `LaserBeam`, a jittery beam drawn by a line renderer as long as a 3D ray along the
 // object's forward axis reaches, with a particle effect at its end; and `Weapon`, a
 // debugging gun whose one method logs the enemy a ray from its barrel hits.
