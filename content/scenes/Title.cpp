@@ -57,7 +57,8 @@ void registerTitleScene() {
     tu.CurrentCoins = &text(coins, "0", 48);
 
     auto start = rect(ui, "StartButton", {kBottom, {0, 420}, {520, 160}});
-    tl.StartBtn = &button(start, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.startbutton = &button(start, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.StartBtn = &start.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 240}, {360, 110}});
     button(ready, "READY", rgb(70, 110, 170), f, "ReadyButton");
     auto daily = rect(ui, "DailyIcon", {kTopLeft, {120, -200}, {120, 120}});
