@@ -92,18 +92,7 @@ void PlayerSelect::onCreate() {
       if (t) t->setFont(LLang->ExtraFont);
     for (size_t i = 0; i < kNames.size(); ++i) this->*kNames[i] = (*LLang).*kSlotNames[i];
   }
-  // A tall screen brings the mode icon left of its usual place; the panel moves down with it.
-  if (TL && TL->ModeBIcon && TL->ModeBIcon->transform().position().x < 3.26f) {
-    const float shift = TL->ChangedUiPosX;
-    auto lower = [](const Ref<Object>& o, float by) {
-      if (!o) return;
-      glm::vec3 p = o->transform().position();
-      o->transform().setPosition({p.x, p.y - by, 0});
-    };
-    lower(UpgradeBtn, shift);
-    lower(PlayerBuyBtn, shift);
-    lower(AllPlayerObj, shift / 2);
-  }
+  TallScreenLayout();
 }
 
 void PlayerSelect::PSstarting() {

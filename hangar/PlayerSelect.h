@@ -147,6 +147,8 @@ class PlayerSelect : public Behaviour {
   // The upgrade screen's refresh, by name until that screen is built.
   void UpgradeRefresh();
   void ShowModel(int index, bool on);
+  // A tall screen brings the mode icon left of its usual place; the panel moves down with it.
+  void TallScreenLayout();
   // The index of the last model: the right arrow's end.
   int LastIndex() const;
 };

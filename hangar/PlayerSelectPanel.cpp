@@ -6,6 +6,7 @@
 #include "core/SavedKeys.h"
 #include "engine/Format.h"
 #include "engine/tween/Chain.h"
+#include "engine/ui/Canvas.h"
 #include "hangar/PlaneCatalogue.h"
 #include "hangar/PlayerSelect.h"
 #include "play/Hud.h"
@@ -59,8 +60,17 @@ const std::string& inAppPrice(const PlayerSelect& ps, int group) {
   }
 }
 
+// A widget of the canvas counts in canvas pixels, an object of the world in world units.
+float unitOf(const Object& o) { return o.getComponent<RectTransform>() ? kUnit : 1.f; }
+
 void placeLocal(const Ref<Object>& o, glm::vec3 units) {
-  if (o) o->transform().setLocalPosition(units * kUnit);
+  if (o) o->transform().setLocalPosition(units * unitOf(*o));
+}
+
+void lower(const Ref<Object>& o, float units) {
+  if (!o) return;
+  glm::vec3 p = o->transform().localPosition();
+  o->transform().setLocalPosition({p.x, p.y - units * unitOf(*o), 0});
 }
 }  // namespace
 
@@ -227,7 +237,7 @@ void PlayerSelect::PlayerFollowUpdate() {
 
 void PlayerSelect::StoreIconAni() {
   if (!StoreIconOBJ) return;
-  tw::moveY(StoreIconOBJ->transform(), 0.2f * kUnit, 0.3f)
+  tw::moveY(StoreIconOBJ->transform(), 0.2f * unitOf(*StoreIconOBJ), 0.3f)
       .ease(Ease::Linear)
       .loops(-1, Loop::Yoyo)
       .relative()
@@ -238,6 +248,13 @@ void PlayerSelect::StoreIconAniStop() {
   if (!StoreIconOBJ) return;
   tw::kill(*StoreIconOBJ);
   placeLocal(StoreIconOBJ, {3.2f, 5.3f, 0});
+}
+
+void PlayerSelect::TallScreenLayout() {
+  if (!TL || !TL->ModeBIcon || TL->ModeBIcon->transform().position().x >= 3.26f) return;
+  lower(UpgradeBtn, TL->ChangedUiPosX);
+  lower(PlayerBuyBtn, TL->ChangedUiPosX);
+  lower(AllPlayerObj, TL->ChangedUiPosX / 2);
 }
 
 void PlayerSelect::PlayerGetEffOff() { show(PlayerGetEff, false); }
