@@ -149,7 +149,12 @@ void PlayerDronSelect::RightArrow() {
 
 void PlayerDronSelect::UnlockBtnOulineOn() { startRoutine(&PlayerDronSelect::UnlockBtnOuline); }
 
-void PlayerDronSelect::UnlockBtnOulineOff() { stopRoutine(&PlayerDronSelect::UnlockBtnOuline); }
+void PlayerDronSelect::UnlockBtnOulineOff() {
+  stopRoutine(&PlayerDronSelect::UnlockBtnOuline);
+  // Stopped in a lit spell, the outline would stay lit on the next opening.
+  if (Outline* outline = UnLockBTN ? UnLockBTN->gameObject().getComponent<Outline>() : nullptr)
+    outline->setEnabled(false);
+}
 
 Routine PlayerDronSelect::UnlockBtnOuline() {
   Ref<Outline> outline = UnLockBTN ? UnLockBTN->gameObject().getComponent<Outline>() : nullptr;
