@@ -28,6 +28,7 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   static Ref<AdManager> GetInstance();
 
   bool m_bGoTitle = false;
+  int PerfectClearCount = 0;   // star keys at 4 or more (perfect clears)
   std::string m_strNoAdPrice;  // the store's price text of the ad removal; may be empty
   int m_nInterAD_InfiniteCount = 2, m_nInterAD_StageCount = 2;
   std::string RewardedPlacement = "Rewarded_Android";
