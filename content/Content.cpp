@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/EndlessWaves.h"
 #include "engine/physics2d/GameLayers.h"
 
 namespace zv::content {
@@ -11,6 +12,7 @@ void registerContent() {
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();
+  registerEndlessWaves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();
