@@ -13,6 +13,7 @@
 #include "content/EndlessWaves.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "enemies/Emitter.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 #include "weapons/Bullet.h"
@@ -40,6 +42,8 @@ struct EndlessEnd {
   bool clearGohome = false;
   int gamescore = 0, coin = 0, enemyCount = 0, scoreFactor = 0;
   int bestWave = -1, bestHardWave = -1, bestScore = -1, coinSaved = -1, coinGain = -1, killCount = -1;
+  int achieveCoins = -1, achieveKill = -1;
+  std::string coinsShown, bonusShown, scoreShown;
   float EHpPoint = 0;
   std::vector<int> wavesSeen;        // ClearWave each time it changed
   std::vector<uint64_t> clearFrames;  // the frames it changed in
@@ -147,6 +151,11 @@ EndlessEnd playEndless(uint32_t seed, bool hard) {
   s.coinSaved = EncryptedPlayerPrefs::GetInt("Coin", -1);
   s.coinGain = EncryptedPlayerPrefs::GetInt("china_coin_stageclear", -1);
   s.killCount = EncryptedPlayerPrefs::GetInt("EnemyKillCount", -1);
+  s.achieveCoins = EncryptedPlayerPrefs::GetInt("AchieveCoins", -1);
+  s.achieveKill = EncryptedPlayerPrefs::GetInt("AchieveKill", -1);
+  if (gm->InfiStageCoinsText) s.coinsShown = gm->InfiStageCoinsText->text();
+  if (gm->InfiBonusCoinsText) s.bonusShown = gm->InfiBonusCoinsText->text();
+  if (gm->INfiesultBestScoreText) s.scoreShown = gm->INfiesultBestScoreText->text();
   s.hash = world.stateHash();
   Physics2D::resetLayerCollisions();
   return s;
@@ -192,19 +201,24 @@ TEST_P(EndlessRun, ClearsThreeWavesThenEndsInTheResultWithItsRecords) {
   const int waveBonus = s.clearWave * (hard ? 300 : 150);
   EXPECT_EQ(s.coinGain, s.coin + waveBonus);
   EXPECT_EQ(s.coinSaved, s.coin + waveBonus);
+  EXPECT_EQ(s.achieveCoins, s.coin + waveBonus);
   EXPECT_EQ(s.killCount, s.enemyCount);
+  EXPECT_EQ(s.achieveKill, s.enemyCount);
+  EXPECT_EQ(s.coinsShown, formatNumber(std::int64_t{s.coin}));
+  EXPECT_EQ(s.bonusShown, formatNumber(std::int64_t{waveBonus}));
+  EXPECT_EQ(s.scoreShown, formatNumber(std::int64_t{s.gamescore}));
   EXPECT_GT(s.enemyCount, 30);
+}
+
+TEST_P(EndlessRun, ASeededRunEndsInOneStateHashTwice) {
+  const bool hard = GetParam();
+  const EndlessEnd a = playEndless(21, hard);
+  const EndlessEnd b = playEndless(21, hard);
+  EXPECT_GE(a.clearWave, kWavesToClear);
+  EXPECT_GT(a.gohomeFrame, 0u);
+  EXPECT_EQ(a.hash, b.hash);
+  EXPECT_EQ(a, b) << ::testing::PrintToString(a) << "\n" << ::testing::PrintToString(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, EndlessRun, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("Hard") : std::string("Normal"); });
-
-TEST(EndlessRunReplay, ASeededRunEndsInOneStateHashTwice) {
-  for (bool hard : {false, true}) {
-    const EndlessEnd a = playEndless(21, hard);
-    const EndlessEnd b = playEndless(21, hard);
-    EXPECT_GE(a.clearWave, kWavesToClear) << (hard ? "hard" : "normal");
-    EXPECT_EQ(a.hash, b.hash) << (hard ? "hard" : "normal");
-    EXPECT_EQ(a, b) << ::testing::PrintToString(a) << "\n" << ::testing::PrintToString(b);
-  }
-}
