@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/EndlessWaves.h"
+#include "content/templates/Specials.h"
 #include "engine/physics2d/GameLayers.h"
 
 namespace zv::content {
@@ -9,6 +10,7 @@ void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
   registerShotTemplates();
+  registerSpecialTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();

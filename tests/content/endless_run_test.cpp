@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TestPilot.h"
 #include "content/Content.h"
 #include "content/EndlessWaves.h"
 #include "core/EncryptedPlayerPrefs.h"
@@ -27,6 +26,8 @@
 #include "weapons/Bullet.h"
 
 #include <gtest/gtest.h>
+
+#include "StageRunFixture.h"
 
 using namespace zv;
 using zv::test::TestPilot;

@@ -24,10 +24,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TestPilot.h"
+#include "StageRunFixture.h"
 
 using namespace zv;
-using zv::test::TestPilot;
 
 namespace {
 
@@ -52,30 +51,9 @@ std::ostream& operator<<(std::ostream& os, const EndState& s) {
 
 EndState playStageOne(uint32_t seed, int subStage) {
   World world;
-  Log::setQuiet(true);
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
-  PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
-  Random::initState(seed);
-  Time::setTimeScale(1);
-  SceneManager::loadNow("Play_01");
-
   EndState s;
-  GameMnger* gm = world.findObjectOfType<GameMnger>();
+  GameMnger* gm = test::openStageOne(seed, subStage);
   if (!gm) return s;
-  Object& pilotObj = world.createObject("TestPilot");
-  auto& pilot = pilotObj.addComponent<TestPilot>();
-  pilot.GM = gm;
-  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
 
   const uint64_t limit = 60 * 400;
   for (uint64_t f = 0; f < limit; ++f) {
