@@ -92,6 +92,17 @@ constexpr const char* kWaveEffect = "Prefab/Effect/WaveClear";
 // Enemies of a group come in as a shallow zigzag, as in the stages.
 constexpr float kGroupStagger = 0.8f;
 
+// The endless life base starts well above a stage's (400, twice that in the hard variant,
+// and 100 more every wave): the endless copies of the stage-1 kinds and bosses carry a
+// share of their stage life, so the first waves are about as tough as sub-stage 1-1 and the
+// climb comes from the waves themselves.
+constexpr float kGroupLifeShare = 0.25f;
+constexpr float kBossLifeShare = 0.2f;
+
+void scaleLife(Object& root, float share) {
+  for (Enemy* e : root.getComponentsInChildren<Enemy>(true)) e->AddHp *= share;
+}
+
 // ---- the endless boss: a body whose two gun wings come out with it
 
 constexpr Look kLooks[] = {
@@ -144,7 +155,7 @@ std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, co
     for (int i = 0; i < def->count; ++i) {
       auto e = group.child("Enemy" + std::to_string(i))
                    .at(def->x + def->dx * static_cast<float>(i), kSpawnY + (i % 2 == 1 ? kGroupStagger : 0));
-      buildEnemy(e, kind);
+      buildEnemy(e, kind).AddHp *= kGroupLifeShare;
     }
     list.emplace_back(&group.object());
   }
@@ -167,6 +178,7 @@ void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
     }
     auto o = root.child("Boss" + std::to_string(++n)).at(0, kBossSpawnY).active(false);
     buildBoss(o, boss->path);
+    scaleLife(o.object(), kBossLifeShare);
     runner.BossOBJ.emplace_back(&o.object());
   }
   for (int i = 0; i < kEndlessBackgrounds; ++i)
