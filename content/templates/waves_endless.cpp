@@ -4,6 +4,7 @@
 // stage-1 sub-stages and its wave-clear effect. Also the endless-only boss, whose gun
 // wings come out with it, and the check that keeps a template that could not end out of
 // the manager's list.
+#include <cstddef>
 #include <string>
 
 #include "content/Content.h"
@@ -22,11 +23,6 @@
 namespace zv::content {
 
 namespace {
-
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
 // The groups a list is made of, by letter: a kind, how many, the first place and the step.
 struct EndlessGroupDef {
@@ -138,14 +134,20 @@ void buildBoss(ObjectBuilder& boss, const char* path) {
     Log::error(std::string("content: no boss template ") + path);
 }
 
+// The group or boss of that letter, or null.
+template <class Def, size_t N>
+const Def* byLetter(const Def (&defs)[N], char letter) {
+  for (const Def& d : defs)
+    if (d.letter == letter) return &d;
+  return nullptr;
+}
+
 // One list: a group per letter, asleep until the runner shows it.
 std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, const char* letters) {
   std::vector<Ref<Object>> list;
   int n = 0;
   for (const char* c = letters; *c; ++c) {
-    const EndlessGroupDef* def = nullptr;
-    for (const EndlessGroupDef& g : kGroups)
-      if (g.letter == *c) def = &g;
+    const EndlessGroupDef* def = byLetter(kGroups, *c);
     if (!def) {
       Log::error(std::string("content: no endless group '") + *c + "'");
       continue;
@@ -169,9 +171,7 @@ void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
   runner.waves2 = buildList(root, "Waves2", def.waves2);
   int n = 0;
   for (const char* c = def.bosses; *c; ++c) {
-    const EndlessBossDef* boss = nullptr;
-    for (const EndlessBossDef& b : kBosses)
-      if (b.letter == *c) boss = &b;
+    const EndlessBossDef* boss = byLetter(kBosses, *c);
     if (!boss) {
       Log::error(std::string("content: no endless boss '") + *c + "'");
       continue;

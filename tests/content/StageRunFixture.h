@@ -69,22 +69,24 @@ struct TestPilot : Behaviour {
   }
 };
 
-// Opens sub-stage 1-`subStage` for the plane of that index (the saved "PlayerNum") in the
-// current world, seeded, with the pilot at the controls; the play's manager, or null.
-inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
-  Log::setQuiet(true);
+// The game's content, registered once for the whole test program.
+inline void registerContentOnce() {
   static bool registered = false;
   if (!registered) {
     content::registerContent();
     registered = true;
   }
+}
+
+// Opens "Play_01" in the current world, seeded, on a fresh save into which `choose` has
+// written the choice keys, with the pilot at the controls; the pilot, or null without a
+// play's manager.
+template <class Choose>
+TestPilot* openPlay(uint32_t seed, Choose choose) {
+  Log::setQuiet(true);
+  registerContentOnce();
   PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  choose();
   Random::initState(seed);
   Time::setTimeScale(1);
   SceneManager::loadNow("Play_01");
@@ -95,8 +97,23 @@ inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) 
   auto& pilot = pilotObj.addComponent<TestPilot>();
   pilot.GM = gm;
   pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
-  return gm;
+  return &pilot;
+}
+
+// Opens sub-stage 1-`subStage` for the plane of that index (the saved "PlayerNum") with
+// the pilot at the controls; the play's manager, or null.
+inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
+  TestPilot* pilot = openPlay(seed, [&] {
+    EncryptedPlayerPrefs::SetInt("Level", 1);
+    EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
+    EncryptedPlayerPrefs::SetInt("Difficult", 0);
+    EncryptedPlayerPrefs::SetInt("infinityON", 0);
+    EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
+    EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  });
+  if (!pilot) return nullptr;
+  pilot->shotTemplate->getComponent<Bullet>()->power = 60;
+  return pilot->GM.get();
 }
 
 }  // namespace zv::test

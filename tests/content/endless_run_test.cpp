@@ -84,28 +84,14 @@ void chooseEndlessPlay(bool hard) {
 
 EndlessEnd playEndless(uint32_t seed, bool hard) {
   World world;
-  Log::setQuiet(true);
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
-  PlayerPrefs::deleteAll();
-  chooseEndlessPlay(hard);
-  Random::initState(seed);
-  Time::setTimeScale(1);
-  SceneManager::loadNow("Play_01");
-
   EndlessEnd s;
   s.hard = hard;
-  GameMnger* gm = world.findObjectOfType<GameMnger>();
-  if (!gm) return s;
+  TestPilot* const opened = test::openPlay(seed, [&] { chooseEndlessPlay(hard); });
+  if (!opened) return s;
+  TestPilot& pilot = *opened;
+  GameMnger* gm = pilot.GM.get();
   s.startWave = gm->StartWavesNum;
   s.scoreFactor = gm->ScoreNember;
-  Object& pilotObj = world.createObject("TestPilot");
-  auto& pilot = pilotObj.addComponent<TestPilot>();
-  pilot.GM = gm;
-  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
   pilot.power = 150;
 
   int lastWave = gm->ClearWave;
