@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/EndlessWaves.h"
 #include "content/templates/Specials.h"
 #include "engine/physics2d/GameLayers.h"
 
@@ -14,6 +15,7 @@ void registerContent() {
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();
+  registerEndlessWaves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();
