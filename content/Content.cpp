@@ -11,6 +11,8 @@ void registerContent() {
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();
+  registerStage2Waves();
+  registerStage3Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

@@ -32,5 +32,8 @@ inline constexpr int kWaveEnemies = 20;
 void registerShotTemplates();
 // Stage 1's wave templates, the fallback stage, and the enemies, coins and items in them.
 void registerStage1Waves();
+// The wave templates of stages 2 and 3 with their bosses.
+void registerStage2Waves();
+void registerStage3Waves();
 
 }  // namespace zv::content

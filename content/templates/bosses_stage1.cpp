@@ -6,6 +6,7 @@
 #include "bosses/BossPattern_11.h"
 #include "bosses/BossPattern_13.h"
 #include "bosses/BossPattern_15.h"
+#include "content/BossParts.h"
 #include "content/EnemyKinds.h"
 #include "content/Looks.h"
 #include "content/StageWaves.h"
@@ -24,8 +25,6 @@
 namespace zv::content {
 
 namespace {
-
-constexpr int kPartOrder = 7;
 
 constexpr Look kBossLooks[] = {
     {"boss_turret", Shape::Rectangle, {0.5f, 0.7f}, rgb(120, 120, 140)},
@@ -56,17 +55,6 @@ constexpr EnemyKindDef kBoss15 = {
     .ShotTime = 1.5f, .BulletShotNum = 5, .SemiAutoShotTime = 1.4f, .bullet = "Prefab/Bullet/EnemyBigBullet",
     .muzzles = 4, .muzzleSpread = 1.2f, .Boss = true, .entryY = 4.5f, .HitColorOn = true};
 
-// A turret's scene data; the muzzles sit side by side under it.
-struct TurretDef {
-  float x, y, rotation;
-  bool Guided, canShot, Shot360, SemiAuto, MuzzleFire, RotationShot;
-  int RotationShotStart, RotationShotNum;
-  float ShotTime, shotDelay, SemiAutoShotTime;
-  int BulletShotNum;
-  const char* bullet;
-  int muzzles;
-};
-
 // 1-1: an aimed burst gun and a rotating sprayer.
 constexpr TurretDef kAimedBurst11 = {-1.2f, -0.6f, 180, true, true, false, true, false, false, 0, 0,
                                      3, 0.15f, 2, 3, "Prefab/Bullet/EnemyBullet", 1};
@@ -80,63 +68,6 @@ constexpr TurretDef kRing13 = {0, 0.4f, 0, false, false, true, false, false, fal
 // 1-5: the ring gun that comes with the pod.
 constexpr TurretDef kRing15 = {0, 0.8f, 0, false, false, true, false, false, false, 0, 0,
                                1, 0.35f, 3, 1, "Prefab/Bullet/EnemySlowBullet", 1};
-
-Object& buildTurret(ObjectBuilder& parent, const std::string& name, const TurretDef& d, bool active = true) {
-  auto o = parent.child(name).at(d.x, d.y).rotation(d.rotation).active(active);
-  o.add<SpriteRenderer>({.sprite = "boss_turret", .sortingOrder = kPartOrder});
-  o.add<AudioSource>({.clip = {"sfx_enemy_shot", 0.1f}, .volume = 0.3f, .playOnAwake = false});
-  static constexpr const char* kMuzzles[] = {"ShotPosition", "ShotPosition1", "ShotPosition2", "ShotPosition3"};
-  for (int i = 0; i < d.muzzles && i < 4; ++i)
-    o.child(kMuzzles[i]).at(0.3f * static_cast<float>(i) - 0.3f * static_cast<float>(d.muzzles - 1) / 2, 0.4f);
-  auto& t = o.add<EnemyTurret>();
-  t.Guided = d.Guided;
-  t.canShot = d.canShot;
-  t.Shot360 = d.Shot360;
-  t.SemiAuto = d.SemiAuto;
-  t.MuzzleFire = d.MuzzleFire;
-  t.RotationShot = d.RotationShot;
-  t.RotationShotStart = d.RotationShotStart;
-  t.RotationShotNum = d.RotationShotNum;
-  t.ShotTime = d.ShotTime;
-  t.shotDelay = d.shotDelay;
-  t.SemiAutoShotTime = d.SemiAutoShotTime;
-  t.BulletShotNum = d.BulletShotNum;
-  t.bullet = Resources::load(d.bullet);
-  if (d.MuzzleFire) {
-    auto flash = o.child("MuzzleFlash").at(0, 0.5f).active(false);
-    flash.add<SpriteRenderer>({.sprite = "muzzle_flash", .sortingOrder = kPartOrder + 1});
-    t.shotEff = &flash.object();
-  }
-  return o.object();
-}
-
-// Escorts held ready for a chain that nothing starts; built so a scene may start it.
-void buildEscorts(ObjectBuilder& boss, Ref<Object>* const* slots, int n) {
-  for (int i = 0; i < n; ++i) {
-    auto e = boss.child("Escort" + std::to_string(i + 1)).at(-3 + 1.5f * static_cast<float>(i), 1.5f).active(false);
-    buildEnemy(e, enemyKind("Prefab/Enemy/Swayer"));
-    *slots[i] = &e.object();
-  }
-}
-
-// A part with a life of its own beside the body: its Enemy, its gun, its collider.
-Enemy& buildPart(ObjectBuilder& p, const char* sprite, float AddHp, int ScoreNember) {
-  p.tag("Enemy").layer(kLayerEnemy);
-  p.add<SpriteRenderer>({.sprite = sprite, .sortingOrder = kPartOrder});
-  p.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
-  p.add<AudioSource>({.clip = {"sfx_enemy_shot", 0.1f}, .volume = 0.3f, .playOnAwake = false});
-  auto& ss = p.add<Spaceship>();
-  ss.explosion = Resources::load("Prefab/Effect/BigExplosion");
-  ss.hiteffect = Resources::load("Prefab/Effect/HitEffect");
-  ss.Mhiteffect = Resources::load("Prefab/Effect/MHitEffect");
-  auto& e = p.add<Enemy>();
-  e.AddHp = AddHp;
-  e.ScoreNember = ScoreNember;
-  e.CoinNumber = 3;
-  e.HitColorOn = true;
-  e.texture = {"default"};
-  return e;
-}
 
 void buildBoss11(ObjectBuilder& root) {
   buildEnemy(root, kBoss11);
@@ -205,10 +136,6 @@ void buildBoss15(ObjectBuilder& root) {
   s.NexGunEff = Resources::load("Prefab/Effect/BigExplosion");
 }
 
-struct BossDef {
-  const char* path;
-  void (*build)(ObjectBuilder&);
-};
 constexpr BossDef kBosses[] = {
     {"Prefab/Boss/Boss11", buildBoss11},
     {"Prefab/Boss/Boss13", buildBoss13},
@@ -231,14 +158,7 @@ void buildEnemyMissile(ObjectBuilder& root) {
 
 }  // namespace
 
-bool buildStageOneBoss(ObjectBuilder& root, std::string_view path) {
-  for (const BossDef& b : kBosses)
-    if (path == b.path) {
-      b.build(root);
-      return true;
-    }
-  return false;
-}
+std::span<const BossDef> stageOneBosses() { return kBosses; }
 
 void registerStageOneBosses() {
   defineLooks(kBossLooks);

@@ -1,157 +1,17 @@
-// Sub-stage 1-1 played headless from "Play_01": a simple pilot steers the plane under the
-// lowest enemy and fires the plane's bullets while the gun may fire; the stage's groups
-// come, fly and die or leave, the boss comes after its warning and falls, and the stage
-// clears. A seeded run ends in the same state every time.
-#include <cstdint>
-#include <sstream>
-#include <string>
-
-#include "content/Content.h"
-#include "core/EncryptedPlayerPrefs.h"
-#include "core/SavedKeys.h"
-#include "enemies/BossControl.h"
-#include "enemies/Enemy.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "play/GameMnger.h"
-#include "player/PlayerMove.h"
-#include "weapons/Bullet.h"
-
-#include <gtest/gtest.h>
+// Sub-stages played headless from "Play_01" by the test pilot: the stage's groups come,
+// fly and die or leave, the boss comes after its warning and falls (or the stage clears
+// without one), the result screen saves the star key, and nothing is logged as an error.
+// A seeded run ends in the same state every time.
+#include "StageRun.h"
+#include "bosses/BossKit.h"
 
 using namespace zv;
+using namespace zv::test;
 
 namespace {
 
-// Stands in for the player: flies under the lowest enemy it can hurt and keeps firing.
-// It flies shielded, so the run reaches the boss whatever it meets on the way.
-struct TestPilot : Behaviour {
-  ZV_CLASS(TestPilot)
-  Ref<GameMnger> GM;
-  Ref<Object> shotTemplate;
-  float cooldown = 0;
-
-  void onUpdate() override {
-    if (!GM || !GM->Playerobj) return;
-    if (GM->PM) GM->PM->Shield = true;
-    Transform& plane = GM->Playerobj->transform();
-    const Enemy* target = nullptr;
-    for (Object* o : world().findAllWithTag("Enemy")) {
-      const Enemy* e = o->getComponent<Enemy>();
-      if (!e || e->Edestroyed || e->Shield) continue;
-      const glm::vec3 p = o->transform().position();
-      if (p.y > 9.2f || p.y < -7 || std::abs(p.x) > 5.4f) continue;
-      if (!target || p.y < target->transform().position().y) target = e;
-    }
-    glm::vec3 at = plane.position();
-    at.y = -6.5f;
-    if (target) {
-      const float dx = target->transform().position().x - at.x;
-      const float step = 9 * Time::deltaTime();
-      at.x += std::clamp(dx, -step, step);
-    }
-    plane.setPosition(at);
-    cooldown -= Time::deltaTime();
-    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
-    cooldown = 0.08f;
-    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
-  }
-};
-
-struct EndState {
-  bool bossCame = false, bossKilled = false, cleared = false;
-  int gs = -1;
-  int gamescore = 0, EnemyCount = 0, EnemiesCount = 0, AllEnemiesCount = 0, GetCoinItemNum = 0;
-  uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0, savedFrame = 0;
-  float timeScaleAfter = 0;
-  int stageName = 0, subStageName = 0, stars = 0, achievement = 0;
-  std::string positions;  // every live enemy shot's and item's place, rounded
-
-  bool operator==(const EndState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const EndState& s) {
-  return os << "boss " << s.bossCame << s.bossKilled << " cleared " << s.cleared << " gs " << s.gs << " score "
-            << s.gamescore << " kills " << s.EnemyCount << "/" << s.AllEnemiesCount << " left " << s.EnemiesCount
-            << " coin items " << s.GetCoinItemNum << " frames " << s.bossOpenFrame << "/" << s.bossAwakeFrame << "/"
-            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
-}
-
-EndState playStageOne(uint32_t seed, int subStage) {
-  World world;
-  Log::setQuiet(true);
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
-  PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
-  Random::initState(seed);
-  Time::setTimeScale(1);
-  SceneManager::loadNow("Play_01");
-
-  EndState s;
-  GameMnger* gm = world.findObjectOfType<GameMnger>();
-  if (!gm) return s;
-  Object& pilotObj = world.createObject("TestPilot");
-  auto& pilot = pilotObj.addComponent<TestPilot>();
-  pilot.GM = gm;
-  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
-
-  const uint64_t limit = 60 * 400;
-  for (uint64_t f = 0; f < limit; ++f) {
-    world.step(1 / 60.f);
-    BossControl* bc = gm->BossCtrl.get();
-    if (!bc) continue;
-    if (!s.bossCame && bc->BossOpen) {
-      s.bossCame = true;
-      s.bossOpenFrame = f;
-    }
-    if (!s.bossAwakeFrame && bc->BossOBJ && bc->BossOBJ->activeInHierarchy()) s.bossAwakeFrame = f;
-    if (!s.bossKilled && gm->BossKilled) {
-      s.bossKilled = true;
-      s.bossDeadFrame = f;
-    }
-    if (s.bossKilled && !s.cleared && gm->GS == GameState::Gameover) {
-      s.cleared = true;
-      s.clearFrame = f;
-    }
-    // The result screen counts the stars and saves the stage's progress.
-    if (s.cleared && !s.savedFrame && EncryptedPlayerPrefs::HasKey("StageName")) s.savedFrame = f;
-    if (s.savedFrame && f > s.savedFrame + 60) break;
-  }
-  s.gs = static_cast<int>(gm->GS);
-  s.gamescore = gm->gamescore;
-  s.EnemyCount = gm->EnemyCount;
-  s.EnemiesCount = gm->EnemiesCount;
-  s.AllEnemiesCount = gm->AllEnemiesCount;
-  s.GetCoinItemNum = gm->GetCoinItemNum;
-  s.timeScaleAfter = Time::timeScale();
-  s.stageName = EncryptedPlayerPrefs::GetInt("StageName");
-  s.subStageName = EncryptedPlayerPrefs::GetInt("SubStageName");
-  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, 1, subStage));
-  s.achievement = EncryptedPlayerPrefs::GetInt("achieve003");
-  std::ostringstream pos;
-  for (const auto& o : world.objects())
-    if (!o->isBeingDestroyed() && o->activeInHierarchy() && (o->compareTag("Items") || o->compareTag("Bullet"))) {
-      const glm::vec3 p = o->transform().position();
-      pos << o->name() << '@' << static_cast<int>(p.x * 100) << ',' << static_cast<int>(p.y * 100) << ';';
-    }
-  s.positions = pos.str();
-  Physics2D::resetLayerCollisions();
-  return s;
-}
+// Stage 1 at the life base its runs have always used.
+EndState playStageOne(uint32_t seed, int subStage, RunLog* out = nullptr) { return playStage(seed, 1, subStage, out, 260); }
 
 }  // namespace
 
@@ -191,7 +51,8 @@ TEST(StageRun, ASeededRunEndsInTheSameStateTwice) {
 
 // The final boss of stage 1: the laser part, the missile pod, then the body, to the result.
 TEST(StageRun, SubStageOneFiveFightsItsThreePartsToTheClear) {
-  const EndState s = playStageOne(7, 5);
+  RunLog log;
+  const EndState s = playStageOne(7, 5, &log);
   SCOPED_TRACE(::testing::PrintToString(s));
   ASSERT_TRUE(s.bossCame);
   ASSERT_TRUE(s.bossKilled);
@@ -200,5 +61,58 @@ TEST(StageRun, SubStageOneFiveFightsItsThreePartsToTheClear) {
   EXPECT_GT(s.savedFrame, s.clearFrame);
   EXPECT_EQ(s.subStageName, 5);
   EXPECT_GE(s.stars, 1);
-  EXPECT_NE(s.achievement, 0) << "the body's death reports the stage's achievement";
+  EXPECT_EQ(log.achievementReports, 1) << "the body's death reports the stage's achievement";
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("achieve003"), kAchievementReported);
 }
+
+// ---------------------------------------------------------------- stages 2 and 3
+
+// Every sub-stage of stages 2 and 3 on easy, at the life base the title picks for it.
+struct SubStageRun {
+  int stage, sub;
+  bool boss;
+  const char* achievement;  // the final boss's key on easy, or none
+};
+const SubStageRun kSubStageRuns[] = {
+    {2, 1, true, nullptr},  {2, 2, true, nullptr}, {2, 3, true, nullptr},  {2, 4, true, nullptr},
+    {2, 5, true, "achieve004"}, {3, 1, true, nullptr}, {3, 2, false, nullptr}, {3, 3, true, nullptr},
+    {3, 4, false, nullptr}, {3, 5, true, "achieve005"},
+};
+
+class SubStageRunTest : public ::testing::TestWithParam<SubStageRun> {};
+
+TEST_P(SubStageRunTest, ASeededPlayReachesItsResultAndSavesItsStarKey) {
+  const SubStageRun& r = GetParam();
+  RunLog log;
+  const EndState s = playStage(7, r.stage, r.sub, &log);
+  SCOPED_TRACE(::testing::PrintToString(s));
+  EXPECT_EQ(s.bossCame, r.boss);
+  ASSERT_TRUE(s.bossKilled) << "the boss's death, or the clear without one";
+  ASSERT_TRUE(s.cleared);
+  EXPECT_EQ(s.gs, static_cast<int>(GameState::Gameover));
+  if (r.boss) {
+    EXPECT_NEAR(static_cast<double>(s.bossAwakeFrame - s.bossOpenFrame), 7 * 60, 2);
+  }
+  EXPECT_GT(s.EnemyCount, s.AllEnemiesCount / 2) << "the pilot shot most of them down";
+  EXPECT_LE(s.EnemiesCount, 0);
+  EXPECT_GT(s.savedFrame, s.clearFrame);
+  EXPECT_EQ(s.stageName, r.stage);
+  EXPECT_EQ(s.subStageName, r.sub);
+  EXPECT_GE(s.stars, 1);
+  EXPECT_FLOAT_EQ(s.timeScaleAfter, 1);
+  // The clear without a boss is marked at error level on purpose; nothing else may be.
+  std::vector<std::string> errors;
+  for (const std::string& e : log.errors)
+    if (r.boss || e != "Invoke_stageClear") errors.push_back(e);
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  EXPECT_EQ(log.achievementReports, r.achievement ? 1 : 0);
+  if (r.achievement) {
+    EXPECT_EQ(log.reported, r.achievement);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(r.achievement), kAchievementReported);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesTwoAndThree, SubStageRunTest, ::testing::ValuesIn(kSubStageRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });

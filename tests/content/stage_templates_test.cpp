@@ -208,8 +208,6 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
   }
   for (int sub = 1; sub <= 5; ++sub) paths.insert(waveTemplatePath(1, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
-  // A stage without a template of its own falls back.
-  EXPECT_FALSE(Resources::exists(waveTemplatePath(2, 1)));
 }
 
 TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {

@@ -1,0 +1,202 @@
+#pragma once
+// A sub-stage played headless from "Play_01" by a simple pilot: it steers the plane under
+// the lowest enemy it can hurt and fires the plane's bullets while the gun may fire. It
+// flies shielded, so a run reaches the boss whatever it meets on the way. The run ends a
+// second after the result screen has saved the stage's progress.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "content/Content.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/platform/GameService.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
+#include "title/Title_LevelSelect.h"
+#include "weapons/Bullet.h"
+
+namespace zv::test {
+
+// Stands in for the player.
+struct TestPilot : Behaviour {
+  ZV_CLASS(TestPilot)
+  Ref<GameMnger> GM;
+  Ref<Object> shotTemplate;
+  float cooldown = 0;
+
+  void onUpdate() override {
+    if (!GM || !GM->Playerobj) return;
+    if (GM->PM) GM->PM->Shield = true;
+    Transform& plane = GM->Playerobj->transform();
+    const Enemy* target = nullptr;
+    for (Object* o : world().findAllWithTag("Enemy")) {
+      const Enemy* e = o->getComponent<Enemy>();
+      if (!e || e->Edestroyed || e->Shield) continue;
+      const glm::vec3 p = o->transform().position();
+      if (p.y > 9.2f || p.y < -7 || std::abs(p.x) > 5.4f) continue;
+      if (!target || p.y < target->transform().position().y) target = e;
+    }
+    glm::vec3 at = plane.position();
+    at.y = -6.5f;
+    if (target) {
+      const float dx = target->transform().position().x - at.x;
+      const float step = 9 * Time::deltaTime();
+      at.x += std::clamp(dx, -step, step);
+    }
+    plane.setPosition(at);
+    cooldown -= Time::deltaTime();
+    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
+    cooldown = 0.08f;
+    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
+  }
+};
+
+// Counts the achievement reports the final boss sends.
+class CountingGameService : public LocalGameService {
+ public:
+  using LocalGameService::LocalGameService;
+  void reportProgress(const std::string& id, double percent, Callback<bool> done) override {
+    ++reports;
+    reported = id;
+    LocalGameService::reportProgress(id, percent, std::move(done));
+  }
+  int reports = 0;
+  std::string reported;
+};
+
+struct EndState {
+  bool bossCame = false, bossKilled = false, cleared = false;
+  int gs = -1;
+  int gamescore = 0, EnemyCount = 0, EnemiesCount = 0, AllEnemiesCount = 0, GetCoinItemNum = 0;
+  uint64_t bossOpenFrame = 0, bossAwakeFrame = 0, bossDeadFrame = 0, clearFrame = 0, savedFrame = 0;
+  float timeScaleAfter = 0;
+  int stageName = 0, subStageName = 0, stars = 0;
+  std::string positions;  // every live enemy shot's and item's place, rounded
+
+  bool operator==(const EndState&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const EndState& s) {
+  return os << "boss " << s.bossCame << s.bossKilled << " cleared " << s.cleared << " gs " << s.gs << " score "
+            << s.gamescore << " kills " << s.EnemyCount << "/" << s.AllEnemiesCount << " left " << s.EnemiesCount
+            << " coin items " << s.GetCoinItemNum << " frames " << s.bossOpenFrame << "/" << s.bossAwakeFrame << "/"
+            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
+}
+
+// What a run leaves besides its end state: the log's error lines and the game service.
+struct RunLog {
+  std::vector<std::string> errors;
+  int achievementReports = 0;
+  std::string reported;
+};
+
+// The life base the title picks for a stage and sub-stage on a difficulty.
+inline float titleEnemyHP(int stage, int subStage, int difficulty) {
+  World w;
+  auto& hub = w.createObject("Hub").addComponent<Title_LevelSelect>();
+  hub.StageCurrentNum = stage;
+  hub.StageSubNumber = subStage;
+  hub.DifficultNum = difficulty;
+  hub.StageEnemiesHP();
+  return hub.HpPoint;
+}
+
+// Plays a sub-stage on easy with the life base the title would pick, unless given one.
+inline EndState playStage(uint32_t seed, int stage, int subStage, RunLog* out = nullptr, float enemyHP = 0) {
+  const float hp = enemyHP > 0 ? enemyHP : titleEnemyHP(stage, subStage, 0);
+  World world;
+  Log::setQuiet(true);
+  LogCapture log;
+  static bool registered = false;
+  if (!registered) {
+    content::registerContent();
+    registered = true;
+  }
+  auto games = std::make_unique<CountingGameService>(platform().answers(), LocalGameService::Script{});
+  CountingGameService* counter = games.get();
+  platform().install(std::move(games));
+  PlayerPrefs::deleteAll();
+  EncryptedPlayerPrefs::SetInt("Level", stage);
+  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
+  EncryptedPlayerPrefs::SetInt("Difficult", 0);
+  EncryptedPlayerPrefs::SetInt("infinityON", 0);
+  EncryptedPlayerPrefs::SetFloat("EnemyHP", hp);
+  Random::initState(seed);
+  Time::setTimeScale(1);
+  SceneManager::loadNow("Play_01");
+
+  EndState s;
+  GameMnger* gm = world.findObjectOfType<GameMnger>();
+  if (!gm) return s;
+  Object& pilotObj = world.createObject("TestPilot");
+  auto& pilot = pilotObj.addComponent<TestPilot>();
+  pilot.GM = gm;
+  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
+  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
+
+  const uint64_t limit = 60 * 400;
+  for (uint64_t f = 0; f < limit; ++f) {
+    world.step(1 / 60.f);
+    BossControl* bc = gm->BossCtrl.get();
+    if (!bc) continue;
+    if (!s.bossCame && bc->BossOpen) {
+      s.bossCame = true;
+      s.bossOpenFrame = f;
+    }
+    if (!s.bossAwakeFrame && bc->BossOBJ && bc->BossOBJ->activeInHierarchy()) s.bossAwakeFrame = f;
+    if (!s.bossKilled && gm->BossKilled) {
+      s.bossKilled = true;
+      s.bossDeadFrame = f;
+    }
+    if (s.bossKilled && !s.cleared && gm->GS == GameState::Gameover) {
+      s.cleared = true;
+      s.clearFrame = f;
+    }
+    // The result screen counts the stars and saves the stage's progress.
+    if (s.cleared && !s.savedFrame && EncryptedPlayerPrefs::HasKey("StageName")) s.savedFrame = f;
+    if (s.savedFrame && f > s.savedFrame + 60) break;
+  }
+  s.gs = static_cast<int>(gm->GS);
+  s.gamescore = gm->gamescore;
+  s.EnemyCount = gm->EnemyCount;
+  s.EnemiesCount = gm->EnemiesCount;
+  s.AllEnemiesCount = gm->AllEnemiesCount;
+  s.GetCoinItemNum = gm->GetCoinItemNum;
+  s.timeScaleAfter = Time::timeScale();
+  s.stageName = EncryptedPlayerPrefs::GetInt("StageName");
+  const std::string subKey = stage == 1 ? "SubStageName" : "SubStageName" + std::to_string(stage - 1);
+  s.subStageName = EncryptedPlayerPrefs::GetInt(subKey);
+  s.stars = EncryptedPlayerPrefs::GetInt(starKey(0, stage, subStage));
+  std::ostringstream pos;
+  for (const auto& o : world.objects())
+    if (!o->isBeingDestroyed() && o->activeInHierarchy() && (o->compareTag("Items") || o->compareTag("Bullet"))) {
+      const glm::vec3 p = o->transform().position();
+      pos << o->name() << '@' << static_cast<int>(p.x * 100) << ',' << static_cast<int>(p.y * 100) << ';';
+    }
+  s.positions = pos.str();
+  if (out) {
+    for (const LogLine& l : log.lines())
+      if (l.level == LogLevel::Error) out->errors.push_back(l.text);
+    out->achievementReports = counter->reports;
+    out->reported = counter->reported;
+  }
+  Physics2D::resetLayerCollisions();
+  return s;
+}
+
+}  // namespace zv::test
