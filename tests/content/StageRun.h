@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "engine/CountingGames.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
 #include "enemies/BossControl.h"
@@ -64,19 +65,6 @@ struct TestPilot : Behaviour {
     cooldown = 0.08f;
     for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
   }
-};
-
-// Counts the achievement reports the final boss sends.
-class CountingGameService : public LocalGameService {
- public:
-  using LocalGameService::LocalGameService;
-  void reportProgress(const std::string& id, double percent, Callback<bool> done) override {
-    ++reports;
-    reported = id;
-    LocalGameService::reportProgress(id, percent, std::move(done));
-  }
-  int reports = 0;
-  std::string reported;
 };
 
 struct EndState {
