@@ -4,7 +4,6 @@
 // retunes and effects, and the thresholds taken at start.
 #include <cmath>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -295,13 +294,15 @@ TEST_F(KitTest, TheShipBlastsFixTheirPointsAFrameInAndRunTheirTimetable) {
     glm::vec3 p;
   };
   std::vector<Seen> seen;
-  std::set<const Object*> known;
+  // Each copy is renamed once seen: freed objects' places are used again, so no pointers.
   while (Time::timeExact() - start < 3) {
     frame();
     for (const auto& obj : world.objects())
-      if ((obj->name() == "SmallFx(Clone)" || obj->name() == "BigFx(Clone)") && known.insert(obj.get()).second)
+      if (obj->name() == "SmallFx(Clone)" || obj->name() == "BigFx(Clone)") {
         seen.push_back({Time::timeExact() - start, obj->name().substr(0, obj->name().size() - 7),
                         obj->transform().position()});
+        obj->setName("Seen");
+      }
   }
   ASSERT_EQ(seen.size(), std::size(want));
   for (size_t i = 0; i < seen.size(); ++i) {
