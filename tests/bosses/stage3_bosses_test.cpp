@@ -3,7 +3,6 @@
 // its death sequence, with the stage's achievement.
 #include <set>
 
-
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_31.h"
 #include "bosses/BossPattern_33.h"
