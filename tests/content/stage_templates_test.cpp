@@ -1,11 +1,14 @@
-// The rules every stage template keeps: each group's counted enemies equal its
-// EnemiesGroup and start after the countdown; the resource paths the code loads exist;
+// The rules every wave template that exists keeps: each group's counted enemies equal its
+// EnemiesGroup and start after the countdown; the resource paths the templates name exist;
 // the method names bound to delayed calls exist; the templates carry what the code reads
-// from them; and each sub-stage lasts 60 to 120 seconds.
+// from them; each sub-stage lasts 60 to 120 seconds, has its boss or none as its stage
+// gives it, its ground and light; and the stages grow harder one after another.
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
+#include "bosses/BossKit.h"
 #include "content/Content.h"
 #include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
@@ -43,9 +46,23 @@ class StageTemplatesTest : public PhysicsTest {
     }
   }
 
+  // Every wave template there is: each stage's and sub-stage's path, and the fallback.
   static std::vector<std::string> stagePaths() {
     std::vector<std::string> out;
-    for (const content::StageWaveDef& s : content::stageOneWaves()) out.emplace_back(s.path);
+    for (int stage = 1; stage <= 13; ++stage)
+      for (int sub = 1; sub <= 5; ++sub)
+        if (Resources::exists(waveTemplatePath(stage, sub))) out.push_back(waveTemplatePath(stage, sub));
+    out.emplace_back(kFallbackWaveTemplate);
+    return out;
+  }
+  // The rows the templates are built from, stage by stage.
+  static std::vector<std::span<const content::StageWaveDef>> stageRows() {
+    return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves()};
+  }
+  static std::vector<const content::StageWaveDef*> allRows() {
+    std::vector<const content::StageWaveDef*> out;
+    for (auto stage : stageRows())
+      for (const content::StageWaveDef& s : stage) out.push_back(&s);
     return out;
   }
 };
@@ -135,24 +152,43 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
   }
 }
 
-TEST_F(StageTemplatesTest, StageOneHasItsBossesOnTheFirstThirdAndFifthSubStageAndTheFallbackNone) {
-  const char* withBoss[] = {"Prefab/WaveStage011", "Prefab/WaveStage013", "Prefab/WaveStage015"};
-  for (const std::string& path : stagePaths()) {
+TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
+  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stage 3 as stage 1.
+  const std::pair<const char*, const char*> bosses[] = {
+      {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
+      {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
+      {"Prefab/WaveStage015", "BossPattern_15"}, {"Prefab/WaveStage021", "BossPattern_21"},
+      {"Prefab/WaveStage022", "BossPattern_22"}, {"Prefab/WaveStage023", "BossPattern_23"},
+      {"Prefab/WaveStage024", "BossPattern_24"}, {"Prefab/WaveStage025", "BossPattern_25"},
+      {"Prefab/WaveStage031", "BossPattern_31"}, {"Prefab/WaveStage032", nullptr},
+      {"Prefab/WaveStage033", "BossPattern_33"}, {"Prefab/WaveStage034", nullptr},
+      {"Prefab/WaveStage035", "BossPattern_35"}, {kFallbackWaveTemplate, nullptr},
+  };
+  std::vector<std::string> listed;
+  for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
-    const BossControl* bc = Resources::load(path)->getComponent<BossControl>();
-    const bool expected = std::find(std::begin(withBoss), std::end(withBoss), path) != std::end(withBoss);
-    ASSERT_EQ(static_cast<bool>(bc->BossOBJ), expected);
-    if (!expected) continue;
+    listed.emplace_back(path);
+    Ref<Object> t = Resources::load(path);
+    ASSERT_TRUE(t);
+    const BossControl* bc = t->getComponent<BossControl>();
+    ASSERT_EQ(static_cast<bool>(bc->BossOBJ), script != nullptr);
+    if (!script) continue;
     const Object& boss = *bc->BossOBJ;
     EXPECT_FALSE(boss.activeSelf());  // the controller wakes it
-    EXPECT_TRUE(boss.getComponent<Enemy>()->Boss);
     EXPECT_GT(boss.transform().position().y, 9.6f);  // it comes in from above the view
     EXPECT_GT(bc->BossStartTime, 0.f);
+    int scripts = 0, bossLives = 0;
+    for (const BossScript* b : boss.getComponentsInChildren<BossScript>(true)) scripts += b->typeName() == std::string(script);
+    for (const Enemy* e : boss.getComponentsInChildren<Enemy>(true)) bossLives += e->Boss;
+    EXPECT_EQ(scripts, 1);
+    EXPECT_EQ(bossLives, 1) << "one life ends the stage";
   }
+  EXPECT_EQ(listed, stagePaths()) << "every wave template there is, and no other";
 }
 
 TEST_F(StageTemplatesTest, EverySubStageLastsOneToTwoMinutes) {
-  for (const content::StageWaveDef& s : content::stageOneWaves()) {
+  for (const content::StageWaveDef* row : allRows()) {
+    const content::StageWaveDef& s = *row;
     SCOPED_TRACE(s.path);
     float lastGone = 0;
     int counted = 0;
@@ -201,12 +237,13 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     paths.insert(k.path);
     if (k.bullet) paths.insert(k.bullet);
   }
-  for (const content::StageWaveDef& s : content::stageOneWaves()) {
-    paths.insert(s.path);
-    paths.insert(s.ground);
-    if (s.boss) paths.insert(s.boss);
+  for (const content::StageWaveDef* s : allRows()) {
+    paths.insert(s->path);
+    paths.insert(s->ground);
+    if (s->boss) paths.insert(s->boss);
   }
-  for (int sub = 1; sub <= 5; ++sub) paths.insert(waveTemplatePath(1, sub));
+  for (int sub = 1; sub <= 5; ++sub)
+    for (int stage = 1; stage <= 3; ++stage) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
