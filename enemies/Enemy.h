@@ -218,8 +218,6 @@ class Enemy : public Behaviour {
   void BossDeath(DeathPath path);
   // Life at 0 by a shot, a beam or the bomb: the death that suits the enemy, once.
   void Die(DeathPath path);
-  // Life bars follow a loss of life.
-  void LoseLife(float amount);
   // The firing loop behind the eight routines: single volleys or bursts from the first
   // `muzzles` muzzles of the row.
   Routine Volleys(int muzzles, bool burst);

@@ -47,7 +47,9 @@ class GameMnger : public Behaviour {
              // results
              StageClearText, Star1On, Star2On, Star3On, StarSave, ResultStarCount, ResultCoinsGetCount,
              ResultCoinsGameOver, ResultScoreCount, ResultAchieveKill, ResultAchieveSkill, ResultAchieveCombo,
-             ResultKillEnemies, GoStarGetPopup, LastClearStageCheck)
+             ResultKillEnemies, GoStarGetPopup, LastClearStageCheck,
+             // the game-over screen's skip
+             GameOverSkip)
 
   // ---- state
   GameState GS = GameState::Play;
@@ -162,6 +164,7 @@ class GameMnger : public Behaviour {
   bool FirstClear = false;
   int AllKillCount = 0;
   bool MissionComplete = false;
+  int MissionNum = 0;  // the assigned sub-mission, 0..5
   std::vector<Ref<Object>> ResultStar;
   Ref<Object> StageClearImg, GoHomeObj, UIShare, FirstClearIconObj;
   Ref<Text> ResultStarText, StageCoinsText, BonusCoinsText, FirstClearTxt, FirstClearCoinTxt, MissionText,
@@ -253,6 +256,7 @@ class GameMnger : public Behaviour {
   Routine GetDoubleCoin2();
   Routine DoubleCoinOuline();
   void SkipDelay();
+  void GameOverSkip();
   void ContinuMessageObjHide();
   void GameoverBackKey();
   void SceneMove();
@@ -337,6 +341,8 @@ class GameMnger : public Behaviour {
   void SMissionMessage();
   void SMissionING();
   void MissionTutoStart();
+  // The clear screen's evaluation: sets MissionComplete when MissionNum's rule holds.
+  void SMissionResult();
 
  private:
   // The endless score at the start of wave w (0 outside 1 to 16).
@@ -347,6 +353,16 @@ class GameMnger : public Behaviour {
   void Revive(bool paid);
   // A replay needs the plane owned or a test flight left.
   bool ReplayAllowed() const;
+  // The way out (REPLAY, TITLE, QUIT) comes up; its quit waits a moment before it takes a tap.
+  void ShowEscape();
+  static constexpr double kQuitLockSeconds = 0.5;
+  // This play's game-over coins into the balance, once.
+  void BankGameOverCoins();
+  // The plane is down and waits on the continue offer; the game over has not come yet.
+  bool ContinueOfferOpen() const;
+  // The continue video came on screen / is no longer wanted.
+  void ContinueVideoShown();
+  void DropContinueVideo();
   // The stored sensitivity, kept in 1 to 2, into the field and the slider.
   void LoadSensitivity();
   void ShowCountdown(const char* text, bool grow);
@@ -377,6 +393,14 @@ class GameMnger : public Behaviour {
   bool missionTuto_ = false;
   // The results of a play (stage clear or game over) bank its coins once.
   bool resultsStarted_ = false;
+  // The ad facade's number of the continue video asked for, 0 when none is.
+  int continueRequest_ = 0;
+  // Real time at which the way out last came up.
+  double escapeShownAt_ = -1e9;
+  // The game-over coin count runs; its coins are banked (once, by the count or a skip).
+  bool gameOverCounting_ = false, gameOverBanked_ = false;
+  // The continue countdown was stopped for a video and waits to run again.
+  bool offerHeld_ = false;
 };
 
 }  // namespace zv

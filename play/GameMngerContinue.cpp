@@ -7,6 +7,7 @@
 #include "core/SavedKeys.h"
 #include "enemies/BossControl.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -31,6 +32,8 @@ using hud::show;
 namespace {
 constexpr int kContinuePrice[3] = {1000, 2000, 4000};
 constexpr float kContinueSeconds = 5;
+// The play crawls at this speed while the continue offer is up.
+constexpr float kOfferTimeScale = 0.15f;
 // The ads that stand in for an interstitial: the result comes at once, without a video.
 constexpr bool isInterstitialType(int t) { return t == 11 || t == 12 || t == 21 || t == 22; }
 }  // namespace
@@ -43,11 +46,14 @@ int GameMnger::ContinuePrice(int continueCheck) {
 
 void GameMnger::GameOverText() {
   GetComeraPosition(4);
-  if (Playerobj) startRoutine("ContinueTimer");
+  offerHeld_ = false;
+  if (Playerobj) startRoutine(&GameMnger::ContinueTimer);
   ItemMove = false;
-  Time::setTimeScale(0.15f);
+  Time::setTimeScale(kOfferTimeScale);
   LaserFire = false;
 }
+
+bool GameMnger::ContinueOfferOpen() const { return PlayerDestroyed && GS != GameState::Gameover; }
 
 Routine GameMnger::ContinueTimer() {
   show(OBJ_ContineCoinBtn, false);
@@ -104,17 +110,44 @@ Routine GameMnger::ContinueTimer() {
   }
 }
 
-void GameMnger::ContinueTimerStop() { stopRoutine("ContinueTimer"); }
+void GameMnger::ContinueTimerStop() {
+  stopRoutine(&GameMnger::ContinueTimer);
+  offerHeld_ = true;
+}
 
 void GameMnger::ContinueTimerRestart() {
   // The ad did not come: the offer runs again, and no ad is pending any more.
   ADSContinueCheck = false;
-  stopRoutine("ContinueTimer");
-  startRoutine("ContinueTimer");
+  if (!ContinueOfferOpen()) return;  // the game over or a revive came first
+  // A video that never came on screen never stopped the countdown: it runs on as it was.
+  if (!offerHeld_) return;
+  offerHeld_ = false;
+  Time::setTimeScale(kOfferTimeScale);
+  stopRoutine(&GameMnger::ContinueTimer);
+  startRoutine(&GameMnger::ContinueTimer);
+}
+
+void GameMnger::DropContinueVideo() {
+  if (continueRequest_ != 0) AdManager::GetInstance()->CancelRewardAD(continueRequest_);
+  continueRequest_ = 0;
+  ADSContinueCheck = false;
+}
+
+void GameMnger::ContinueVideoShown() {
+  if (!ContinueOfferOpen()) return;
+  // Nothing runs on behind the video, the offer's countdown least of all.
+  ContinueTimerStop();
+  Time::setTimeScale(0);
 }
 
 void GameMnger::Revive(bool paid) {
-  stopRoutine("ContinueTimer");
+  // Once the game over has paid the play out, nothing brings the plane back.
+  if (!ContinueOfferOpen()) {
+    Log::info("GameMnger: no continue offer is open; the plane stays down");
+    return;
+  }
+  DropContinueVideo();
+  stopRoutine(&GameMnger::ContinueTimer);
   ItemMove = true;
   show(UIContinue, false);
   show(GameOverImg, false);
@@ -136,10 +169,14 @@ void GameMnger::ContinueAds() {
   // The video's result is in: the continue ad no longer runs, so a later return from the
   // background shows the pause screen again.
   ADSContinueCheck = false;
+  if (!ContinueOfferOpen()) {
+    Log::info("GameMnger: no continue offer is open; the plane stays down");
+    return;
+  }
   Revive(false);
   Time::setTimeScale(0.3f);
   ItemMove = false;
-  callLater("AdsRestart", 0.6f);
+  callLater(&GameMnger::AdsRestart, 0.6f);
 }
 
 void GameMnger::AdsRestart() {
@@ -150,8 +187,13 @@ void GameMnger::AdsRestart() {
 // ---------------------------------------------------------------- rewarded videos
 
 void GameMnger::ShowContinueAD(int nType) {
+  // The continue video is asked for once per offer, and only while the offer is up.
+  if (nType == 0 && (!ContinueOfferOpen() || ADSContinueCheck || ContinueCheck != 0)) {
+    Log::info("GameMnger: no continue video now: the offer is not up or already has one");
+    return;
+  }
   m_nContiuneADType = nType;
-  startRoutine("ShowRewardAD");
+  startRoutine(&GameMnger::ShowRewardAD);
 }
 
 void GameMnger::ShowDoubleCoinAD(int nType) { ShowContinueAD(nType); }
@@ -166,8 +208,24 @@ Routine GameMnger::ShowRewardAD() {
     co_await nextFrame();
     co_return;
   }
-  if (m_nContiuneADType == 0) ADSContinueCheck = true;
   Ref<GameMnger> self = this;
+  if (m_nContiuneADType == 0) {
+    // The continue video holds the play while it is on screen, so its result cannot wait
+    // for a poll in game time: each answer is acted on as it comes. One that did not pay
+    // lets the offer run again.
+    ADSContinueCheck = true;
+    auto deliver = [self](int code) {
+      if (!self) return;
+      self->m_nResult = code;
+      self->m_bReadyToPush = true;
+      self->m_bResultOut = true;
+      self->UpdateButton();
+    };
+    AdManager::RewardWatch watch{.shown = [self] { if (self) self->ContinueVideoShown(); },
+                                 .unpaid = [deliver] { deliver(1); }};
+    continueRequest_ = AdManager::GetInstance()->ShowRewardAD(1, deliver, std::move(watch));
+    co_return;
+  }
   AdManager::GetInstance()->ShowRewardAD(m_nContiuneADType == 50 ? 50 : 1, [self](int code) {
     if (!self) return;
     self->m_nResult = code;
@@ -192,10 +250,17 @@ void GameMnger::UpdateButton() {
     case 0:
       SetAdMobSoundMode(false);
       ADSContinueCheck = false;
+      continueRequest_ = 0;
+      if (!ContinueOfferOpen()) {
+        Log::info("GameMnger: the continue video ended after the offer; its result is dropped");
+        break;
+      }
       if (code == 0)
         ContinueAds();
       else if (code == 4)
         GoGameOverUi();
+      else
+        ContinueTimerRestart();
       break;
     case 1:
       SetAdMobSoundMode(false);
@@ -256,6 +321,8 @@ void GameMnger::ADShow_And_GoGameOverUi() {
 }
 
 void GameMnger::GoGameOverUi() {
+  // A continue video still on its way is of no use any more.
+  DropContinueVideo();
   swGameTime.stop();
   GS = GameState::Gameover;
   if (LLangP && LLangP->BGMAS) LLangP->BGMAS->stop();
@@ -265,7 +332,7 @@ void GameMnger::GoGameOverUi() {
   if (InfinityMode) {
     show(UIInGame, false);
     show(UIInfinityGameOver, true);
-    if (results) startRoutine("ResultCoinsGetCount");
+    if (results) startRoutine(&GameMnger::ResultCoinsGetCount);
   } else {
     if (GameOverImg) {
       show(GameOverImg, true);
@@ -274,7 +341,7 @@ void GameMnger::GoGameOverUi() {
       SoundPlay(1);
     }
     if (results) {
-      startRoutine("ResultCoinsGameOver");
+      startRoutine(&GameMnger::ResultCoinsGameOver);
       ResultAchieveKill();
       ResultAchieveSkill();
       ResultAchieveCombo();
@@ -284,7 +351,7 @@ void GameMnger::GoGameOverUi() {
   if (GameOverReplayBtn && !ReplayAllowed()) GameOverReplayBtn->setInteractable(false);
   Time::setTimeScale(1);
   ItemMove = true;
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   DronDestroyMoving();
 }
 
@@ -332,8 +399,9 @@ void GameMnger::Replay() {
   m_nMoveFactor = f;
   SceneManager::load("Play_01");
   Time::setTimeScale(1);
-  for (int n = 2; n <= 26; ++n) {
-    const std::string key = testFlightKey(n);
+  // The replay flies this play's plane again: its test flight, and no other plane's, is spent.
+  if (playerNum >= 2 && playerNum <= 26) {
+    const std::string key = testFlightKey(playerNum);
     const int left = EncryptedPlayerPrefs::GetInt(key);
     if (left > 0) EncryptedPlayerPrefs::SetInt(key, left - 1);
   }
@@ -355,11 +423,11 @@ void GameMnger::GoTitle() {
 
 // ---------------------------------------------------------------- double coins
 
-void GameMnger::GetDoubleCoin() { startRoutine("GetDoubleCoin2"); }
+void GameMnger::GetDoubleCoin() { startRoutine(&GameMnger::GetDoubleCoin2); }
 
 Routine GameMnger::GetDoubleCoin2() {
   show(DoubleCoinBtnObj, false);
-  stopRoutine("DoubleCoinOuline");
+  stopRoutine(&GameMnger::DoubleCoinOuline);
   co_await seconds(0.5f);
   const int step = DoubleCoins / 30;
   setText(ResultDoubleCoinTxt, "(+" + formatNumber(std::int64_t{DoubleCoins}) + ")");
@@ -402,7 +470,7 @@ void GameMnger::ContinuMessageObjHide() {
 }
 
 void GameMnger::GameoverBackKey() {
-  show(UIEscape, true);
+  ShowEscape();
   GS = GameState::Gohome;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -13,6 +14,7 @@
 #include "play/GameMnger.h"
 #include "play/Hud.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/SpecialTables.h"
 
 namespace zv {
 
@@ -66,7 +68,7 @@ void GameMnger::PauseUiON() {
 
 void GameMnger::ComeBackPlay() {
   show(UIPause, false);
-  stopRoutine("ResumeCountTime");
+  stopRoutine(&GameMnger::ResumeCountTime);
   ItemMove = true;
   PMove = true;
   show(UIInGame, true);
@@ -77,14 +79,15 @@ void GameMnger::ComeBackPlay() {
   show(PauseBtn, true);
   GS = GameState::Play;
   show(ChargeButton, false);
+  show(UIEscape, false);  // its quit button never stays over a running play
   const float f = std::clamp(MoveFactorSlider ? MoveFactorSlider->value() : m_nMoveFactor, 1.0f, 2.0f);
   m_nMoveFactor = f;
   EncryptedPlayerPrefs::SetFloat("sensitivity", f);
-  startRoutine("ResumeCountTime");
+  startRoutine(&GameMnger::ResumeCountTime);
 }
 
 // Whatever the pause interrupted, the play comes back at full speed; only plane 26's
-// special keeps its own slowdown.
+// special, still running, comes back at its own half speed.
 Routine GameMnger::ResumeCountTime() {
   Time::setTimeScale(0.3f);
   enable(StartText, true);
@@ -96,7 +99,7 @@ Routine GameMnger::ResumeCountTime() {
   co_await seconds(0.3f);
   enable(StartText, false);
   show(ControlBoxOBJ, true);
-  if (!P26SkillON) Time::setTimeScale(1);
+  Time::setTimeScale(P26SkillON ? specials::kSlowTime : 1);
 }
 
 void GameMnger::onApplicationPause(bool paused) {
@@ -124,8 +127,13 @@ void GameMnger::onApplicationPause(bool paused) {
 
 void GameMnger::OnEscape() {
   Time::setTimeScale(0);
-  show(UIEscape, true);
+  ShowEscape();
   GS = GameState::Pause;
+}
+
+void GameMnger::ShowEscape() {
+  show(UIEscape, true);
+  escapeShownAt_ = Time::realtimeExact();
 }
 
 void GameMnger::OffEscape() {
@@ -134,7 +142,20 @@ void GameMnger::OffEscape() {
   GS = GameState::Play;
 }
 
-void GameMnger::GameExit() { platform().requestQuit(); }
+// Only the quit screen's own button ends the game, and not in the first moment the screen
+// is up: a tap that lands on it then was aimed at what lay under it a frame before.
+void GameMnger::GameExit() {
+  const bool up = UIEscape && UIEscape->activeInHierarchy() && (GS == GameState::Gohome || GS == GameState::Pause);
+  if (!up) {
+    Log::info("GameMnger: quit ignored: the quit screen is not up");
+    return;
+  }
+  if (Time::realtimeExact() - escapeShownAt_ < kQuitLockSeconds) {
+    Log::info("GameMnger: quit ignored: the quit screen has only just come up");
+    return;
+  }
+  platform().requestQuit();
+}
 
 void GameMnger::ContronOptionR() {
   if (EncryptedPlayerPrefs::GetInt("playcontrol") != 1) return;

@@ -38,10 +38,11 @@ void addTo(std::string_view key, int n) { EPP::SetInt(key, EPP::GetInt(key, 0) +
 
 // The star images of the clear screen, by delayed call.
 struct StarCall {
-  const char* name;
+  MethodPtr method;
   float at;
 };
-constexpr StarCall kStarCalls[3] = {{"Star1On", 1.0f}, {"Star2On", 1.2f}, {"Star3On", 1.4f}};
+constexpr StarCall kStarCalls[3] = {
+    {&GameMnger::Star1On, 1.0f}, {&GameMnger::Star2On, 1.2f}, {&GameMnger::Star3On, 1.4f}};
 
 // The endless captions by endlessRating 2 to 7.
 constexpr std::string Localizing_Language_Play::*kEndlessCaptions[6] = {
@@ -51,22 +52,6 @@ constexpr std::string Localizing_Language_Play::*kEndlessCaptions[6] = {
 };
 
 constexpr float kGrey = 0.5f;
-
-// Operations of neighbours that come with their own work: each is used as soon as its
-// class has it.
-template <class G>
-void missionResult(G& gm) {
-  if constexpr (requires { gm.SMissionResult(); }) gm.SMissionResult();
-}
-template <class B>
-void stageClearSave(B* bc) {
-  if constexpr (requires { bc->StageClearSave(); })
-    if (bc) bc->StageClearSave();
-}
-template <class L>
-void newScoreMessage(L& texts) {
-  if constexpr (requires { texts.NewScoreMessage(); }) texts.NewScoreMessage();
-}
 
 // The star scheme has three difficulties, 13 stages and 5 sub-stages; a choice outside it
 // (a damaged save) has no star key to write.
@@ -90,11 +75,11 @@ void GameMnger::StageClearText() {
   const StarRating r = stageStars(EnemyCount, AllEnemiesCount, PM ? PM->PlayerDestroyed : 0, EnemyMissing);
   StageStar = r.StageStar;
   if (rating) rating->show(r.image);
-  for (int i = 0; i < r.starImages; ++i) callLater(kStarCalls[i].name, kStarCalls[i].at);
+  for (int i = 0; i < r.starImages; ++i) callLater(kStarCalls[i].method, kStarCalls[i].at);
 
   BonusStar = StageStar;
-  startRoutine("ResultStarCount");
-  startRoutine("ResultCoinsGetCount");
+  startRoutine(&GameMnger::ResultStarCount);
+  startRoutine(&GameMnger::ResultCoinsGetCount);
   PMove = false;
   if (PM) {
     PM->_isPlayerMove = false;
@@ -149,7 +134,7 @@ Routine GameMnger::ResultStarCount() {
     CollectStar += collectedStars(stars, saved);
     EPP::SetInt("collectStar", CollectStar);
   }
-  stageClearSave(BossCtrl.get());
+  if (BossCtrl) BossCtrl->StageClearSave();
   CollectStar = EPP::GetInt("collectStar", CollectStar);
 }
 
@@ -181,7 +166,7 @@ Routine GameMnger::ResultCoinsGetCount() {
 
   if (InfinityMode) {
     const int waveBonus = endlessWaveBonus(ClearWave, Hardmod != 0, Infi_Clear);
-    startRoutine("ResultScoreCount");
+    startRoutine(&GameMnger::ResultScoreCount);
     co_await seconds(1);
     Tally(InfiStageCoinsText, Coin);
     co_await seconds(0.5f);
@@ -202,7 +187,7 @@ Routine GameMnger::ResultCoinsGetCount() {
     co_await seconds(0.5f);
     show(UIShare, true);
     co_await seconds(0.2f);
-    show(UIEscape, true);
+    ShowEscape();
     GS = GameState::Gohome;
     co_return;
   }
@@ -212,7 +197,7 @@ Routine GameMnger::ResultCoinsGetCount() {
   if (EPP::HasKey(starKey(0, 1, 4))) {
     co_await seconds(0.5f);
     SoundPlay(7);
-    missionResult(*this);
+    SMissionResult();
     if (MissionComplete) {
       addTo("smissionClear", 1);
       missionBonusCoins = missionBonus(LveveNumber);
@@ -257,26 +242,52 @@ Routine GameMnger::ResultCoinsGetCount() {
   EPP::SetInt("china_coin_stageclear", gain);
   SoundPlay(7);
   setText(ResultCoin, number(Coins));
-  startRoutine("ResultScoreCount");
+  startRoutine(&GameMnger::ResultScoreCount);
   EPP::SetInt("Coin", Coins);
   addTo("AchieveCoins", gain);
 }
 
 Routine GameMnger::ResultCoinsGameOver() {
+  gameOverCounting_ = true;
   co_await seconds(2.5f);
   Coins = EPP::GetInt("Coin", Coins);
   if (LLangP) enable(LLangP->CoinsTextGameOVer, true);
   co_await CountUp(CoinGameOver, 0, Coin, 30, 7, 0.02f, true);
-  Coins += Coin;
-  EPP::SetInt("Coin", Coins);
-  setText(CoinGameOver, number(Coin));
+  BankGameOverCoins();
   co_await seconds(0.5f);
   if (LLangP) enable(LLangP->TotalTextGameOVer, true);
   SoundPlay(7);
   setText(ResultCoinGameOver, number(Coins));
-  addTo("AchieveCoins", Coin);
   co_await seconds(1);
-  show(UIEscape, true);
+  gameOverCounting_ = false;
+  ShowEscape();
+  GS = GameState::Gohome;
+}
+
+void GameMnger::BankGameOverCoins() {
+  if (gameOverBanked_) return;
+  gameOverBanked_ = true;
+  Coins = EPP::GetInt("Coin", Coins) + Coin;
+  EPP::SetInt("Coin", Coins);
+  setText(CoinGameOver, number(Coin));
+  addTo("AchieveCoins", Coin);
+}
+
+// SKIP on the game-over screen: the coin count ends at once, the coins banked as the count
+// would have banked them, and the way out comes up. It has nothing to skip before the
+// count has begun or after it is over.
+void GameMnger::GameOverSkip() {
+  show(GameOverSkipBtn, false);
+  if (!gameOverCounting_) return;
+  gameOverCounting_ = false;
+  stopRoutine(&GameMnger::ResultCoinsGameOver);
+  if (LLangP) {
+    enable(LLangP->CoinsTextGameOVer, true);
+    enable(LLangP->TotalTextGameOVer, true);
+  }
+  BankGameOverCoins();
+  setText(ResultCoinGameOver, number(Coins));
+  ShowEscape();
   GS = GameState::Gohome;
 }
 
@@ -301,7 +312,7 @@ Routine GameMnger::ResultScoreCount() {
         InfiTitleScoreText->setFontSize(100);
         if (LLangP) InfiTitleScoreText->setFont(LLangP->font);
       }
-      if (LLangP) newScoreMessage(*LLangP);
+      if (LLangP) LLangP->NewScoreMessage();
       Spawn(TitleEff, EffPOS);
     } else if (LLangP) {
       setText(InfiTitleScoreText, LLangP.get()->*kEndlessCaptions[endlessRating(score, best) - 2]);
@@ -320,7 +331,7 @@ Routine GameMnger::ResultScoreCount() {
   }
   if (EPP::GetInt(lockOpenKey(24)) <= 0) {
     show(DoubleCoinBtnObj, true);
-    startRoutine("DoubleCoinOuline");
+    startRoutine(&GameMnger::DoubleCoinOuline);
   } else {
     GetDoubleCoin();
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
@@ -393,9 +394,12 @@ void PlayerMove::MovePlayer() {
     _isPlayerMove = false;
     m_vMovePosition = pos;
   }
-  // Held to the screen itself, half its size in pixels each way.
+  // Held to the screen itself: half its size each way, in the world's units the plane moves in.
+  const glm::vec3 low = cam->screenToWorldPoint({0, 0, screenPoint.z});
+  const glm::vec3 high = cam->screenToWorldPoint(
+      {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), screenPoint.z});
+  const float hw = std::abs(high.x - low.x) * 0.5f, hh = std::abs(high.y - low.y) * 0.5f;
   glm::vec3 p = transform().position();
-  const float hw = Screen::width() * 0.5f, hh = Screen::height() * 0.5f;
   p.x = std::clamp(p.x, -hw, hw);
   p.y = std::clamp(p.y, -hh, hh);
   transform().setPosition(p);

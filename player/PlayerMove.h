@@ -22,7 +22,7 @@ class Collider2D;
 
 class PlayerMove : public Behaviour {
   ZV_METHODS(PlayerMove, PlayerStartMoveOff, PlayerLifeCtrl, PlayerChargeON, PlayerChargeOFF, BuffCoin,
-             MagnetTimer, MagneticCtrl, MovePlayer, PlayerON, StageClear, StageClear_UIShow_withAD_2,
+             MagnetTimer, MagneticCtrl, PlayerON, StageClear, StageClear_UIShow_withAD_2,
              ShieldEndEffect, SkillTimeReset, DialLogHide, DialLogHide2, ScreenDamageOff, GameOverUiON,
              ClearTextON, StageClearText, EndingAnimation, ShowContinueAD, coinGetEffect, PowEffect, MagEffect,
              RestartEffect, PlayerTextDrop, PowerUPGet, ItemGetColor, RestartShieldEff, BigCoinCount,
@@ -108,6 +108,8 @@ class PlayerMove : public Behaviour {
   void BuffCoin();
   void MagnetTimer();
   void MagneticCtrl();
+  // The relative drag worked by the mouse pointer, held to the screen. Nothing calls it
+  // (the touch drag steers), so it is not in the method table either.
   void MovePlayer();
 
   // ---- fire selection, power and the bomb, by plane number

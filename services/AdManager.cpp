@@ -16,14 +16,33 @@ Ref<AdManager> AdManager::GetInstance() {
   return &o.addComponent<AdManager>();
 }
 
-void AdManager::ShowRewardAD(int, ReceiveIntCallback callback) {
+int AdManager::ShowRewardAD(int, ReceiveIntCallback callback, RewardWatch watch) {
   pending_ = std::move(callback);
+  watch_ = std::move(watch);
+  request_ = ++lastRequest_;
   AdsService& ads = platform().ads();
   waitingForLoad_ = true;
   if (!ads.isInitialized())
     ads.initialize("zarvoline", false, ListenerRef<AdsInitListener>(*this));
   else
     ads.load(RewardedPlacement, ListenerRef<AdsLoadListener>(*this));
+  return request_;
+}
+
+void AdManager::CancelRewardAD(int request) {
+  if (request == 0 || request != request_) return;
+  request_ = 0;
+  pending_ = nullptr;
+  watch_ = {};
+  waitingForLoad_ = false;
+}
+
+void AdManager::EndUnpaid() {
+  std::function<void()> unpaid = std::move(watch_.unpaid);
+  pending_ = nullptr;
+  watch_ = {};
+  request_ = 0;
+  if (unpaid) unpaid();
 }
 
 void AdManager::onInitializationComplete() {
@@ -31,8 +50,10 @@ void AdManager::onInitializationComplete() {
 }
 
 void AdManager::onInitializationFailed(AdsInitError, const std::string& message) {
-  waitingForLoad_ = false;
   Log::info("AdManager: the ads service did not start: " + message);
+  if (!waitingForLoad_) return;
+  waitingForLoad_ = false;
+  EndUnpaid();
 }
 
 void AdManager::onAdLoaded(const std::string& placement) {
@@ -41,21 +62,30 @@ void AdManager::onAdLoaded(const std::string& placement) {
   platform().ads().show(placement, ListenerRef<AdsShowListener>(*this));
 }
 
-// No video to show: the request is dropped and the requester polls on.
-void AdManager::onAdLoadFailed(const std::string&, AdsLoadError, const std::string& message) {
-  waitingForLoad_ = false;
+// No video to show: the request is dropped; a requester that polls for its result polls on.
+void AdManager::onAdLoadFailed(const std::string& placement, AdsLoadError, const std::string& message) {
   Log::info("AdManager: no rewarded video: " + message);
+  if (!waitingForLoad_ || placement != RewardedPlacement) return;
+  waitingForLoad_ = false;
+  EndUnpaid();
+}
+
+void AdManager::onShowStart(const std::string&) {
+  if (watch_.shown) watch_.shown();
 }
 
 void AdManager::onShowFailure(const std::string&, AdsShowError, const std::string& message) {
   Log::info("AdManager: the rewarded video failed: " + message);
-  pending_ = nullptr;
+  EndUnpaid();
 }
 
 void AdManager::onShowComplete(const std::string&, ShowCompletion completion) {
+  if (completion != ShowCompletion::Completed) return EndUnpaid();
   ReceiveIntCallback done = std::move(pending_);
   pending_ = nullptr;
-  if (completion == ShowCompletion::Completed && done) done(0);
+  watch_ = {};
+  request_ = 0;
+  if (done) done(0);
 }
 
 void AdManager::HideBannerAD() {}

@@ -15,6 +15,14 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   ZV_CLASS(AdManager)
   // The result of a request: 0 means the rewarded video was watched to the end.
   using ReceiveIntCallback = std::function<void(int)>;
+  // What a requester that holds its play for the video hears besides the reward: the
+  // video came on screen, or the request ended without paying (no video to show, the
+  // show failed, the video was closed early). The result callback itself stays silent
+  // then, as every requester of a plain reward expects.
+  struct RewardWatch {
+    std::function<void()> shown;
+    std::function<void()> unpaid;
+  };
 
   // The facade, made (and kept across scenes) when there is none.
   static Ref<AdManager> GetInstance();
@@ -25,7 +33,11 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   std::string RewardedPlacement = "Rewarded_Android";
 
   // Shows a rewarded video; calls back with 0 after a completed view, not at all otherwise.
-  void ShowRewardAD(int nType, ReceiveIntCallback callback);
+  // The number it returns names the request for CancelRewardAD.
+  int ShowRewardAD(int nType, ReceiveIntCallback callback, RewardWatch watch = {});
+  // The requester no longer wants its video: nothing of that request reaches it any more,
+  // and a video not yet on screen is not shown. A later request is left alone.
+  void CancelRewardAD(int request);
   void HideBannerAD();
   bool IsReadyShowAD_Download(int nType) const;
   // Whether an interstitial is due after this many plays of the mode.
@@ -39,12 +51,18 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   void onInitializationFailed(AdsInitError error, const std::string& message) override;
   void onAdLoaded(const std::string& placement) override;
   void onAdLoadFailed(const std::string& placement, AdsLoadError error, const std::string& message) override;
+  void onShowStart(const std::string& placement) override;
   void onShowFailure(const std::string& placement, AdsShowError error, const std::string& message) override;
   void onShowComplete(const std::string& placement, ShowCompletion completion) override;
 
  private:
+  // The request ends without its reward; its requester hears so when it asked to.
+  void EndUnpaid();
+
   // The one request waiting for its video.
   ReceiveIntCallback pending_;
+  RewardWatch watch_;
+  int request_ = 0, lastRequest_ = 0;
   bool waitingForLoad_ = false;
 };
 

@@ -20,6 +20,18 @@ constexpr float kStageHpFactor[13][3] = {
 }  // namespace
 
 void Title_LevelSelect::onCreate() {
+  // The title opens on the last selection; a value no menu could have chosen is mended
+  // and written back.
+  DifficultNum = EncryptedPlayerPrefs::GetInt("Difficult");
+  if (DifficultNum < 0 || DifficultNum > 3) EncryptedPlayerPrefs::SetInt("Difficult", DifficultNum = 0);
+  StageCurrentNum = EncryptedPlayerPrefs::GetInt("Level");
+  if (StageCurrentNum <= 0) EncryptedPlayerPrefs::SetInt("Level", StageCurrentNum = 1);
+  StageSubNumber = EncryptedPlayerPrefs::GetInt("SubLevel");
+  if (StageSubNumber <= 0) EncryptedPlayerPrefs::SetInt("SubLevel", StageSubNumber = 1);
+  InfinityON = EncryptedPlayerPrefs::GetInt("infinityON") == 1;
+  HardModeNum = EncryptedPlayerPrefs::GetInt("hardmode");
+  StartWavesNum = EncryptedPlayerPrefs::GetInt("startWavesNum");
+  StartHardWavesNum = EncryptedPlayerPrefs::GetInt("startHardWavesNum");
   TutorialCheck2 = EncryptedPlayerPrefs::GetInt("tutorialCheck2");
   if (!AS) AS = getComponent<AudioSource>();
 }

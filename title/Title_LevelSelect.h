@@ -41,6 +41,7 @@ class Title_LevelSelect : public Behaviour {
   Ref<AudioSource> AS;
   std::vector<AudioClip> Sound;  // 0 a click, 2 the game start
 
+  // Starts from the saved selection: stage, sub-stage, difficulty, mode and start waves.
   void onCreate() override;
   // The enemies' life base of the current stage, sub-stage and difficulty.
   void StageEnemiesHP();

@@ -24,6 +24,7 @@ namespace {
 // English until the play text tables arrive.
 void englishTexts(Localizing_Language_Play& t) {
   t.DialogText18 = "Warning! A big one is coming!";
+  t.DialogText19 = "Take this!";
   t.DialogText17 = "Mission complete!";
   t.InfistageName = "WAVE";
   t.ComboMessageSRT1 = "Good!";
@@ -198,7 +199,8 @@ void registerPlayScene() {
 
     // The control box: the scene puts it on the left; the default layout mirrors it.
     auto controlBox = rect(hud, "ControlBox", {kBottom, {-380, 260}, {300, 300}});
-    image(controlBox, rgb(255, 255, 255, 40));
+    // Drawn over the special button it frames: it must let presses through to it.
+    image(controlBox, rgb(255, 255, 255, 40)).setRaycastTarget(false);
     gm.ControlBoxOBJ = &controlBox.object();
     gm.ControlBoxCol = &controlBox.object();
     auto& fader = controlBox.add<ControlBoxArea>();
@@ -288,9 +290,6 @@ void registerPlayScene() {
     });
     gm.OBJ_ContinueAdBtn = &adBtn.object();
     video.VideoBtn = &adButton;
-    auto skip = rect(cont, "GameOverSkipBtn", {kCenter, {0, -320}, {320, 110}}).active(false);
-    button(skip, "SKIP", rgb(90, 90, 90), g, "GoGameOverUi");
-    gm.GameOverSkipBtn = &skip.object();
     gm.UIContinue = &cont.object();
 
     // ---- game over and its results
@@ -304,6 +303,10 @@ void registerPlayScene() {
     totalLabel.setEnabled(false);
     texts.TotalTextGameOVer = &totalLabel;
     gm.ResultCoinGameOver = &label(over, "ResultCoinGameOver", {kCenter, {180, 60}, {400, 70}}, "", 56);
+    // Comes up with the game over that the continue's count ran into; skips its coin count.
+    auto skip = rect(over, "GameOverSkipBtn", {kBottom, {0, 120}, {320, 110}}).active(false);
+    button(skip, "SKIP", rgb(90, 90, 90), g, "GameOverSkip");
+    gm.GameOverSkipBtn = &skip.object();
 
     // The stage-clear screen: stars, the coins with their bonuses, the rating and the way out.
     auto clear = rect(hud, "StageClearImg", {kCenter, {0, 100}, {960, 1500}}).active(false);

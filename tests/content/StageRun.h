@@ -1,8 +1,6 @@
 #pragma once
-// A sub-stage played headless from "Play_01" by a simple pilot: it steers the plane under
-// the lowest enemy it can hurt and fires the plane's bullets while the gun may fire. It
-// flies shielded, so a run reaches the boss whatever it meets on the way. The run ends a
-// second after the result screen has saved the stage's progress.
+// A sub-stage played headless from "Play_01" by the test pilot to a second after the result
+// screen has saved the stage's progress, with what it leaves: its end state and its log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "content/Content.h"
+#include "StageRunFixture.h"
 #include "engine/CountingGames.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
@@ -32,40 +30,6 @@
 #include "weapons/Bullet.h"
 
 namespace zv::test {
-
-// Stands in for the player.
-struct TestPilot : Behaviour {
-  ZV_CLASS(TestPilot)
-  Ref<GameMnger> GM;
-  Ref<Object> shotTemplate;
-  float cooldown = 0;
-
-  void onUpdate() override {
-    if (!GM || !GM->Playerobj) return;
-    if (GM->PM) GM->PM->Shield = true;
-    Transform& plane = GM->Playerobj->transform();
-    const Enemy* target = nullptr;
-    for (Object* o : world().findAllWithTag("Enemy")) {
-      const Enemy* e = o->getComponent<Enemy>();
-      if (!e || e->Edestroyed || e->Shield) continue;
-      const glm::vec3 p = o->transform().position();
-      if (p.y > 9.2f || p.y < -7 || std::abs(p.x) > 5.4f) continue;
-      if (!target || p.y < target->transform().position().y) target = e;
-    }
-    glm::vec3 at = plane.position();
-    at.y = -6.5f;
-    if (target) {
-      const float dx = target->transform().position().x - at.x;
-      const float step = 9 * Time::deltaTime();
-      at.x += std::clamp(dx, -step, step);
-    }
-    plane.setPosition(at);
-    cooldown -= Time::deltaTime();
-    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
-    cooldown = 0.08f;
-    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
-  }
-};
 
 struct EndState {
   bool bossCame = false, bossKilled = false, cleared = false;
@@ -108,34 +72,13 @@ inline float titleEnemyHP(int stage, int subStage, int difficulty) {
 inline EndState playStage(uint32_t seed, int stage, int subStage, RunLog* out = nullptr, float enemyHP = 0) {
   const float hp = enemyHP > 0 ? enemyHP : titleEnemyHP(stage, subStage, 0);
   World world;
-  Log::setQuiet(true);
   LogCapture log;
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
   auto games = std::make_unique<CountingGameService>(platform().answers(), LocalGameService::Script{});
   CountingGameService* counter = games.get();
   platform().install(std::move(games));
-  PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", stage);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", hp);
-  Random::initState(seed);
-  Time::setTimeScale(1);
-  SceneManager::loadNow("Play_01");
-
   EndState s;
-  GameMnger* gm = world.findObjectOfType<GameMnger>();
+  GameMnger* gm = openStage(seed, stage, subStage, hp);
   if (!gm) return s;
-  Object& pilotObj = world.createObject("TestPilot");
-  auto& pilot = pilotObj.addComponent<TestPilot>();
-  pilot.GM = gm;
-  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
 
   const uint64_t limit = 60 * 400;
   for (uint64_t f = 0; f < limit; ++f) {

@@ -16,6 +16,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemySetActive.h"
+#include "enemies/EnemyShots.h"
 #include "enemies/ItemDrop.h"
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
@@ -106,7 +107,8 @@ void expectEnemy(const Object& o) {
   EXPECT_TRUE(ss->hiteffect);
   if (ss->canShot) {
     ASSERT_TRUE(ss->bullet);
-    EXPECT_NE(ss->bullet->getComponent<Bullet>(), nullptr);
+    EXPECT_TRUE(ss->bullet->getComponent<Bullet>() || ss->bullet->getComponent<MissileEnemy>())
+        << "fires a bullet or an enemy missile";
     EXPECT_GT(ss->shotDelay, 0.f);
   }
   if (e->Boss) {
@@ -141,13 +143,17 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
       EXPECT_GT(enemies, 0);
       EXPECT_GT(g->StartTime, kCountdownEnds);
     }
-    // No enemy outside a group but a boss's parts and escorts: the count would never see it.
+    // No enemy outside a group but the boss's own parts and escorts: the count would never
+    // see it.
+    const Object* boss = t->getComponent<BossControl>()->BossOBJ.get();
+    auto ofBoss = [&](const Enemy& e) {
+      for (const Transform* up = &e.transform(); up; up = up->parent())
+        if (&up->gameObject() == boss) return true;
+      return false;
+    };
     int loose = 0;
-    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true)) {
-      const Transform* up = e->transform().parent();
-      const Enemy* owner = up ? up->gameObject().getComponentInParent<Enemy>() : nullptr;
-      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>() && !(owner && owner->Boss)) ++loose;
-    }
+    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true))
+      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>() && !ofBoss(*e)) ++loose;
     EXPECT_EQ(loose, 0);
   }
 }

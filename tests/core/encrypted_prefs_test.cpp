@@ -78,6 +78,46 @@ TEST_F(PrefsTest, EdgeCasesReadAsTheValueOrTheDefaultAndNeverWrite) {
        readIntOr99, "int 99"},
       {"stored index -1", setInt7, [] { PlayerPrefs::setInt(std::string(K) + "_used_key", -1); },
        readIntOr99, "int 99"},
+      // The two faults of a hand-edited store at once: no tag to compare and an index that
+      // names no list string. Neither side has a digest, and that must not pass as equal.
+      {"tag deleted and stored index 5", setInt7,
+       [] {
+         PlayerPrefs::deleteKey(std::string(K) + "_encryption_check");
+         PlayerPrefs::setInt(std::string(K) + "_used_key", 5);
+       },
+       readIntOr99, "int 99"},
+      {"tag deleted and stored index -1", setInt7,
+       [] {
+         PlayerPrefs::deleteKey(std::string(K) + "_encryption_check");
+         PlayerPrefs::setInt(std::string(K) + "_used_key", -1);
+       },
+       readIntOr99, "int 99"},
+      {"tag emptied and stored index 5", setInt7,
+       [] {
+         PlayerPrefs::setString(std::string(K) + "_encryption_check", "");
+         PlayerPrefs::setInt(std::string(K) + "_used_key", 5);
+       },
+       readIntOr99, "int 99"},
+      {"only a stored index 7, nothing else", nothing, [] { PlayerPrefs::setInt(std::string(K) + "_used_key", 7); },
+       readIntOr99, "int 99"},
+      {"empty string, tag deleted and stored index 5", [] { E::SetString(K, ""); },
+       [] {
+         PlayerPrefs::deleteKey(std::string(K) + "_encryption_check");
+         PlayerPrefs::setInt(std::string(K) + "_used_key", 5);
+       },
+       [] { return asText(E::GetString(K, "dflt")); }, "string 'dflt'"},
+      {"float, tag deleted and stored index -1", setFloat,
+       [] {
+         PlayerPrefs::deleteKey(std::string(K) + "_encryption_check");
+         PlayerPrefs::setInt(std::string(K) + "_used_key", -1);
+       },
+       readFloatOrM1, "float -1"},
+      {"deleted, then a stored index 5 put back", setInt7,
+       [] {
+         E::DeleteKey(K);
+         PlayerPrefs::setInt(std::string(K) + "_used_key", 5);
+       },
+       readIntOr99, "int 99"},
       {"index entry absent reads as 0", [] { Random::scriptValues({0.f}); E::SetInt(K, 7); },
        [] { PlayerPrefs::deleteKey(std::string(K) + "_used_key"); }, readIntOr99, "int 7"},
       {"float 1.2345 reads back", setFloat, nothing, readFloatOrM1, "float 1.2345"},

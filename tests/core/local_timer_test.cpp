@@ -72,6 +72,31 @@ TEST_F(LocalTimerTest, TheWindowClosesAfterMoreThanFiftySeconds) {
   EXPECT_EQ(stored(), "03/04/2025 05:06:59");
 }
 
+// Every field of the stored date where it gains its second digit, and the last second of a
+// year: written two digits wide (the year four) and read back as the same moment.
+TEST_F(LocalTimerTest, DatesWithTwoDigitFieldsAreWrittenAndReadBackAlike) {
+  const struct {
+    DateTime at;
+    const char* text;
+  } cases[] = {
+      {*DateTime::make(2025, 9, 9, 9, 9, 9), "09/09/2025 09:09:09"},
+      {*DateTime::make(2025, 10, 10, 10, 10, 10), "10/10/2025 10:10:10"},
+      {*DateTime::make(2025, 12, 31, 23, 59, 59), "12/31/2025 23:59:59"},
+      {*DateTime::make(2026, 1, 1, 0, 0, 0), "01/01/2026 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PlayerPrefs::deleteAll();
+    Clock::set(c.at);
+    auto& timer = addTimer();
+    world.step(1.0f / 60.0f);
+    EXPECT_EQ(stored(), c.text);
+    EXPECT_EQ(parseStoredDate(c.text), c.at);
+    world.destroy(timer.gameObject());
+    world.step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(LocalTimerTest, AnUnreadableOrFailingDateStartsAtTheEarliestDate) {
   const struct {
     const char* what;

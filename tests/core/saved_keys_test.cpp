@@ -1,6 +1,7 @@
 // The key catalogue: every key once with its type, the built keys and the probed reads.
 #include <map>
 #include <set>
+#include <vector>
 
 #include "PrefsFixture.h"
 #include "core/SavedKeys.h"
@@ -135,6 +136,66 @@ TEST(SavedKeys, BuiltKeys) {
       {std::string(upgradeKey(Upgrade::Magnet, UpgradeField::Level)), "MagnetLevel"},
   };
   for (const auto& row : table) EXPECT_EQ(row.built, row.text);
+}
+
+// Where a number gains a digit the padding rules meet: "achieve" pads to two digits below
+// 10 only, the star key puts its "-" before 10 only, and no other key pads at all.
+TEST(SavedKeys, BuiltKeysWhereTheNumberGainsADigit) {
+  const struct {
+    const char* what;
+    std::string built;
+    const char* text;
+  } table[] = {
+      {"achievement 9 on easy", achieveKey(0, 9), "achieve009"},
+      {"achievement 10 on easy", achieveKey(0, 10), "achieve010"},
+      {"achievement 11 on easy", achieveKey(0, 11), "achieve011"},
+      {"achievement 9 on normal", achieveKey(1, 9), "achieve109"},
+      {"achievement 10 on normal", achieveKey(1, 10), "achieve110"},
+      {"achievement 10 on hard", achieveKey(2, 10), "achieve210"},
+      {"achievement 13 on hard", achieveKey(2, 13), "achieve213"},
+      {"stage 9 sub 1 easy", starKey(0, 9, 1), "091"},
+      {"stage 10 sub 5 easy", starKey(0, 10, 5), "0-105"},
+      {"stage 9 sub 5 normal", starKey(1, 9, 5), "195"},
+      {"stage 10 sub 1 normal", starKey(1, 10, 1), "1-101"},
+      {"stage 9 sub 3 hard", starKey(2, 9, 3), "293"},
+      {"stage 10 sub 3 hard", starKey(2, 10, 3), "2-103"},
+      {"stage 11 sub 2 hard", starKey(2, 11, 2), "2-112"},
+      {"old key stage 9", oldStarKey(2, 9, 5), "2951"},
+      {"old key stage 10", oldStarKey(0, 10, 1), "0-1011"},
+      {"plane 9 owned", lockOpenKey(9), "P9LockOpen"},
+      {"plane 10 owned", lockOpenKey(10), "P10LockOpen"},
+      {"plane 26 owned", lockOpenKey(26), "P26LockOpen"},
+      {"plane 9 test flights", testFlightKey(9), "P9TestFlight"},
+      {"plane 10 test flights", testFlightKey(10), "P10TestFlight"},
+      {"drone 9", dronLockKey(9), "Dron9Lock"},
+      {"drone 10", dronLockKey(10), "Dron10Lock"},
+      {"drone 12", dronLockKey(12), "Dron12Lock"},
+      {"stage name 9", stageNameKey(9), "StageName9"},
+      {"stage name 10", stageNameKey(10), "StageName10"},
+      {"sub-stage name 10", subStageNameKey(10), "SubStageName10"},
+      {"difficulty name 10", difficultNameKey(10), "DifficultName10"},
+      {"ad item 9", adItemKey(9), "ad_item_9"},
+      {"ad item 10", adItemKey(10), "ad_item_10"},
+  };
+  for (const auto& row : table) EXPECT_EQ(row.built, row.text) << row.what;
+}
+
+// All 195 star keys in their order: difficulty, then stage, then sub-stage, the stage
+// texts written out as the saved state holds them.
+TEST(SavedKeys, EveryStarKeyInOrder) {
+  const char* stages[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "-10", "-11", "-12", "-13"};
+  std::vector<std::string> want;
+  for (const char* d : {"0", "1", "2"})
+    for (const char* s : stages)
+      for (const char* n : {"1", "2", "3", "4", "5"}) want.push_back(std::string(d) + s + n);
+  EXPECT_EQ(allStarKeys(), want);
+  for (int d = 0; d < 3; ++d)
+    for (int s = 1; s <= 13; ++s)
+      for (int n = 1; n <= 5; ++n) {
+        const std::string& w = want[static_cast<size_t>((d * 13 + s - 1) * 5 + n - 1)];
+        EXPECT_EQ(starKey(d, s, n), w);
+        EXPECT_EQ(oldStarKey(d, s, n), w + "1");
+      }
 }
 
 TEST(SavedKeys, FamiliesHoldTheirKeysAndNoKeyIsTwoThings) {

@@ -169,14 +169,183 @@ TEST_F(ContinueTest, AVideoContinueRevivesSlowlyAndLeavesNoAdMarkBehind) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(ContinueTest, AnUnwatchedVideoGrantsNothingAndTheOfferRunsOut) {
+// The WATCH button one second into the count, with the ad stand-in scripted each way a
+// video can go. The offer opens 200 frames after the hit and, left alone, ends in the
+// game over 300 frames later.
+TEST_F(ContinueTest, TheCountdownHoldsWhileTheVideoPlaysAndRunsAgainWhenItDidNotPay) {
+  enum class Then { Revive, OfferAgain, OfferRunsOn, Held };
+  struct Case {
+    const char* name;
+    LocalAds::Rewarded rewarded;
+    Delay delay;
+    Then then;
+  };
+  const Case cases[] = {
+      {"watched", LocalAds::Rewarded::Completed, {1, 0.5}, Then::Revive},
+      {"watched after a slow load", LocalAds::Rewarded::Completed, {1, 1.5}, Then::Revive},
+      {"closed early", LocalAds::Rewarded::Skipped, {1, 0.5}, Then::OfferAgain},
+      {"ended unknown", LocalAds::Rewarded::Unknown, {1, 0.5}, Then::OfferAgain},
+      {"the show fails", LocalAds::Rewarded::Failed, {1, 0.5}, Then::OfferRunsOn},
+      {"no video to load", LocalAds::Rewarded::NoFill, {1, 0.5}, Then::OfferRunsOn},
+      // Last: the stand-in keeps this one on screen for good.
+      {"stays on screen", LocalAds::Rewarded::Never, {1, 0.5}, Then::Held},
+  };
+  constexpr int kOpen = 200, kCount = 300, kPressAt = kOpen + 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads().script().rewarded = c.rewarded;
+    ads().script().delay = c.delay;
+    GameMnger& g = downInPlay(0);
+    frames(kPressAt);
+    ASSERT_TRUE(g.OBJ_ContinueAdBtn->getComponent<Button>()->click());
+    EXPECT_TRUE(g.ADSContinueCheck);
+    EXPECT_FALSE(g.OBJ_ContinueAdBtn->getComponent<Button>()->click() && g.m_nContiuneADType != 0)
+        << "a second press asks for nothing more";
+
+    // While the video is on screen (from the frame after the stand-in took the show) the
+    // play stands still and the count with it. A show that fails never gets that far.
+    int shownFrames = 0, f = kPressAt;
+    std::string heldCount;
+    if (c.then == Then::OfferRunsOn) {
+      f += framesUntil([&] { return g.GS == GameState::Gameover; }, 1200);
+    } else {
+      bool wasShowing = false;
+      for (; f < kPressAt + 3600; ++f) {
+        frame();
+        const bool showing = ads().isShowing();
+        if (showing && wasShowing) {
+          if (shownFrames++ == 0) heldCount = g.ContinueCountText->text();
+          EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+          EXPECT_EQ(g.ContinueCountText->text(), heldCount);
+          EXPECT_NE(g.GS, GameState::Gameover);
+          if (c.then == Then::Held && shownFrames > 30 * 60) break;
+        }
+        if (!showing && wasShowing) break;
+        wasShowing = showing;
+      }
+    }
+    switch (c.then) {
+      case Then::Revive:
+        EXPECT_GT(shownFrames, 0);
+        EXPECT_EQ(g.ContinueCheck, 1);
+        EXPECT_EQ(g.GS, GameState::Play);
+        EXPECT_TRUE(g.PM->gameObject().activeSelf());
+        EXPECT_FALSE(g.ADSContinueCheck);
+        break;
+      case Then::OfferAgain: {
+        EXPECT_GT(shownFrames, 0);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.15f);
+        EXPECT_EQ(g.ContinueCountText->text(), "5") << "the offer starts over";
+        EXPECT_FALSE(g.ADSContinueCheck);
+        const int over = framesUntil([&] { return g.GS == GameState::Gameover; }, 1200);
+        EXPECT_EQ(over, kOpen + kCount) << "a whole offer's time after the video";
+        EXPECT_EQ(g.ContinueCheck, 0);
+        break;
+      }
+      case Then::OfferRunsOn:
+        EXPECT_EQ(f, kOpen + kCount) << "the count never stopped";
+        EXPECT_EQ(g.ContinueCheck, 0);
+        break;
+      case Then::Held:
+        EXPECT_GT(shownFrames, 30 * 60);
+        EXPECT_EQ(g.ContinueCheck, 0);
+        EXPECT_TRUE(g.PlayerDestroyed);
+        break;
+    }
+  }
+}
+
+// The video's load outlasts the count: the game over comes and pays out, the video is
+// never shown and the plane stays down; the way out is all that is left.
+TEST_F(ContinueTest, AContinueVideoTooLateForTheCountIsNeitherShownNorPaid) {
+  ads().script().delay = {1, 3.0};
   GameMnger& g = downInPlay(0);
-  frames(120);
-  ads().script().rewarded = LocalAds::Rewarded::Skipped;
-  g.ShowContinueAD(0);
-  frames(600);
+  frames(200 + 240);  // a second left
+  ASSERT_TRUE(g.OBJ_ContinueAdBtn->getComponent<Button>()->click());
+  bool shown = false;
+  const int left = framesUntil([&] {
+    shown |= ads().isShowing();
+    return g.GS == GameState::Gameover;
+  });
+  EXPECT_EQ(left, 60);
+  EXPECT_FALSE(g.ADSContinueCheck) << "the request went with the game over";
+  for (int f = 0; f < 20 * 60; ++f) {
+    frame();
+    shown |= ads().isShowing();
+  }
+  EXPECT_FALSE(shown);
   EXPECT_EQ(g.ContinueCheck, 0);
+  EXPECT_FALSE(g.PM->gameObject().activeSelf());
+  EXPECT_TRUE(g.UIEscape->activeSelf());
+  EXPECT_EQ(g.GS, GameState::Gohome) << "the way out, not the play under it";
+}
+
+// However the game over comes while the video plays, its result is not acted on, and
+// nothing revives a plane once the play has been paid out.
+TEST_F(ContinueTest, AContinueResultAfterTheGameOverIsIgnored) {
+  ads().script().delay = {1, 0.5};
+  GameMnger& g = downInPlay(5000);
+  frames(260);
+  g.ShowContinueAD(0);
+  ASSERT_GT(framesUntil([&] { return ads().isShowing(); }, 1200), 0);
+  g.GoGameOverUi();  // say the continue-ad controller had an answer of its own
+  EXPECT_GT(framesUntil([&] { return !ads().isShowing(); }, 600), 0);
+  frames(10);
+  g.ContinueAds();
+  g.Continue();
+  g.ShowContinueAD(0);
+  frames(60);
   EXPECT_EQ(g.GS, GameState::Gameover);
+  EXPECT_EQ(g.ContinueCheck, 0);
+  EXPECT_FALSE(g.PM->gameObject().activeSelf());
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 5000) << "no coins taken for a continue either";
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+// The count runs out into the game over, which comes once: its image, its sound. SKIP on
+// it ends the coin count at once with the balance the count would have banked, brings up
+// the way out, and does nothing more after that.
+TEST_F(ContinueTest, SkipEndsTheGameOverCountOnceWithTheSameCoins) {
+  struct Banked {
+    int coin, achieve;
+  };
+  Banked byCount{}, bySkip{};
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "counted");
+    PlayerPrefs::deleteAll();
+    AudioLog::clear();
+    GameMnger& g = downInPlay(5000, 1);
+    g.Coin = 120;  // picked up in this play
+    ASSERT_EQ(framesUntil([&] { return g.GS == GameState::Gameover; }), 500);
+    Button* skipButton = g.GameOverSkipBtn->getComponent<Button>();
+    EXPECT_TRUE(g.GameOverSkipBtn->activeInHierarchy()) << "on the game-over screen";
+    frames(90);  // the image has dropped into place
+    const glm::vec3 image = g.GameOverImg->transform().position();
+    if (skip) {
+      ASSERT_TRUE(skipButton->click());
+      EXPECT_EQ(g.GS, GameState::Gohome);
+      EXPECT_TRUE(g.UIEscape->activeSelf());
+      EXPECT_EQ(g.CoinGameOver->text(), "120");
+      EXPECT_EQ(g.ResultCoinGameOver->text(), "5,120");
+      EXPECT_FALSE(skipButton->click()) << "gone with its press";
+      g.GameOverSkip();
+    } else {
+      ASSERT_GT(framesUntil([&] { return g.GS == GameState::Gohome; }, 1200), 0);
+    }
+    const int ticks = AudioLog::plays("sfx_count");
+    frames(600);
+    EXPECT_EQ(AudioLog::plays("sfx_count"), ticks) << "no count goes on behind";
+    EXPECT_EQ(AudioLog::plays("sfx_gameover"), 1);
+    EXPECT_EQ(g.GameOverImg->transform().position(), image) << "the image drops once";
+    EXPECT_EQ(g.GS, GameState::Gohome);
+    Banked& banked = skip ? bySkip : byCount;
+    banked.coin = EncryptedPlayerPrefs::GetInt("Coin");
+    banked.achieve = EncryptedPlayerPrefs::GetInt("AchieveCoins");
+  }
+  EXPECT_EQ(byCount.coin, 5120);
+  EXPECT_EQ(byCount.achieve, 120);
+  EXPECT_EQ(bySkip.coin, byCount.coin);
+  EXPECT_EQ(bySkip.achieve, byCount.achieve);
 }
 
 TEST_F(ContinueTest, TheGameOverAfterTheLastContinueShowsAVideoFirstWhenAsked) {
@@ -195,11 +364,7 @@ TEST_F(ContinueTest, TheGameOverAfterTheLastContinueShowsAVideoFirstWhenAsked) {
   }
 }
 
-TEST_F(ContinueTest, ReplayReloadsThePlayAndSpendsATestFlight) {
-  EncryptedPlayerPrefs::SetInt(testFlightKey(6), 2);
-  EncryptedPlayerPrefs::SetInt(testFlightKey(7), 0);
-  EncryptedPlayerPrefs::SetInt(lockOpenKey(8), 1);
-  EncryptedPlayerPrefs::SetInt(testFlightKey(8), 3);
+TEST_F(ContinueTest, ReplayReloadsThePlay) {
   GameMnger& g = openPlay();
   untilPlay();
   g.GoGameOverUi();
@@ -207,15 +372,44 @@ TEST_F(ContinueTest, ReplayReloadsThePlayAndSpendsATestFlight) {
   // The way out shows once the game over has banked the play's coins.
   ASSERT_GT(framesUntil([&] { return g.UIEscape->activeSelf(); }, 600), 0);
   ASSERT_TRUE(g.GameOverReplayBtn->click());
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(6)), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(7)), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(8)), 2) << "owned or not";
   EXPECT_FLOAT_EQ(EncryptedPlayerPrefs::GetFloat("sensitivity"), 1.25f);
   // First replay ever: the interstitial rule creates its counter, and the replay counts one more.
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageGameCount"), 2);
   frames(2);
   EXPECT_EQ(SceneManager::activeScene(), "Play_01");
   EXPECT_EQ(gm().GS, GameState::Starting) << "a fresh play";
+}
+
+// A replay spends a test flight of the plane it flies again, owned or not, and of no other.
+TEST_F(ContinueTest, AReplaySpendsATestFlightOfThePlaysOwnPlaneOnly) {
+  struct Case {
+    const char* name;
+    int plane;
+    bool owned;
+    int before, after;
+  };
+  const Case cases[] = {
+      {"plane 1 needs none", 1, true, 0, 0},   {"a locked plane", 6, false, 2, 1},
+      {"an owned plane", 8, true, 3, 2},        {"the last flight", 26, false, 1, 0},
+      {"none left stays at 0", 9, false, 0, 0}, {"the first plane that has them", 2, false, 5, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::deleteAll();
+    // Every other plane has test flights too; none of them may go.
+    for (int n = 2; n <= 26; ++n) EncryptedPlayerPrefs::SetInt(testFlightKey(n), 7);
+    if (c.plane >= 2) {
+      EncryptedPlayerPrefs::SetInt(testFlightKey(c.plane), c.before);
+      EncryptedPlayerPrefs::SetInt(lockOpenKey(c.plane), c.owned ? 1 : 0);
+    }
+    GameMnger& g = openPlay(1, 1, 0, c.plane - 1);
+    untilPlay();
+    ASSERT_EQ(g.playerNum, c.plane);
+    g.Replay();
+    for (int n = 2; n <= 26; ++n)
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(testFlightKey(n)), n == c.plane ? c.after : 7) << "plane " << n;
+    frames(2);  // the reload
+  }
 }
 
 TEST_F(ContinueTest, AnEndlessReplayStartsAgainFromWaveZero) {
@@ -346,4 +540,60 @@ TEST_F(ContinueTest, AWatchedDoubleCoinVideoStartsTheCountUp) {
   frames(120);
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 160);
   EXPECT_TRUE(g.m_bReadyToPush);
+}
+
+// Three coin continues in one play, each at twice the price of the one before; the plane's
+// next shot-down then skips the offer for the game over.
+TEST_F(ContinueTest, SuccessiveCoinContinuesDoubleThePriceAndTheFourthLossEndsThePlay) {
+  GameMnger& g = downInPlay(7000);
+  g.LevelModel->setActive(false);
+  const struct {
+    const char* price;
+    int coinsAfter;
+  } continues[] = {{"1,000", 6000}, {"2,000", 4000}, {"4,000", 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("continue " + std::to_string(i + 1));
+    if (i > 0) {
+      g.GS = GameState::End;
+      g.PlayerDestroyed = true;
+      g.PM->gameObject().setActive(false);
+      g.GameOverText();
+    }
+    frames(120);
+    EXPECT_EQ(g.CoinContinueText->text(), continues[i].price);
+    ASSERT_TRUE(g.CoinContinueBtn->click());
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), continues[i].coinsAfter);
+    EXPECT_EQ(g.ContinueCheck, i + 1);
+    EXPECT_EQ(g.GS, GameState::Play);
+    frames(10);
+  }
+  // With three continues used, the plane's shot-down without a spare life goes to the game
+  // over after 0.3 s of slowed time, without the offer.
+  g.HeartSlider->setValue(0);
+  g.PM->Shield = false;
+  g.PM->OnDamage({0, 0, 0}, 1);
+  ASSERT_TRUE(g.PM->PDestroyed);
+  EXPECT_FALSE(g.UIContinue->activeSelf());
+  ASSERT_GT(framesUntil([&] { return g.GS == GameState::Gameover; }, 300), 0);
+  EXPECT_FALSE(g.UIContinue->activeSelf());
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin"), 0);
+}
+
+// At 25 frames a second: the offer's set-up takes its 0.5 s of game time at a fifteenth
+// (3.33 s of real time), then its count 5 real seconds.
+TEST_F(ContinueTest, AtTwentyFiveFramesASecondTheOfferKeepsItsRealSeconds) {
+  GameMnger& g = downInPlay(5000);
+  int f = 0;
+  while (!g.UIContinue->activeSelf() && f < 400) {
+    world.step(0.04f);
+    ++f;
+  }
+  EXPECT_GE(f, 34) << "0.2 s of game time at 0.15 first: 1.33 s";
+  EXPECT_LE(f, 35);
+  while (g.GS != GameState::Gameover && f < 600) {
+    world.step(0.04f);
+    ++f;
+  }
+  EXPECT_GE(f, 84 + 125) << "3.33 s, then 5 s";
+  EXPECT_LE(f, 84 + 125 + 3) << "each wait may end a frame late";
 }

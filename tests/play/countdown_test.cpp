@@ -1,4 +1,8 @@
 // "3", "2", "1", "GO", frame by frame, and the difficulty factors set at "GO".
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PlayFixture.h"
 #include "core/SavedKeys.h"
 #include "enemies/EnemySetActive.h"
@@ -57,6 +61,36 @@ TEST_F(PlayTest, TheCountdownFrameByFrame) {
   EXPECT_EQ(g.AllEnemiesCount, counted) << "the counted enemies at \"GO\"";
 }
 
+// At 25 frames a second each 0.7 s step takes 18 frames (0.72 s) and the 0.3 s before the
+// lives 8: the countdown keeps its seconds, not its frames. The first frame holds a physics
+// step, which starts the manager at the game time before that frame, so "3" comes 0.72 s
+// after that time, on frame 18.
+TEST_F(PlayTest, TheCountdownAtTwentyFiveFramesASecond) {
+  GameMnger& g = openPlay(1, 1, 0);
+  std::vector<std::pair<int, std::string>> seen;
+  std::string text;
+  GameState gs = GameState::Play;
+  bool hearts = false;
+  for (int f = 1; f <= 150; ++f) {
+    world.step(0.04f);
+    if (g.StartText->enabled() && g.StartText->text() != text) {
+      text = g.StartText->text();
+      seen.emplace_back(f, text);
+    }
+    if (g.GS != gs) {
+      gs = g.GS;
+      seen.emplace_back(f, "GS " + std::to_string(static_cast<int>(gs)));
+    }
+    if (!hearts && g.HeartSlider->value() > 0) {
+      hearts = true;
+      seen.emplace_back(f, "spare lives");
+    }
+  }
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "GS 5"}, {18, "3"}, {36, "2"}, {54, "1"}, {72, "GO"}, {90, "GS 0"}, {98, "spare lives"}};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(PlayTest, NothingMovesBeforeGo) {
   EncryptedPlayerPrefs::SetFloat("EnemyHP", 270);
   GameMnger& g = openPlay();
@@ -99,6 +133,72 @@ TEST(DifficultyFactors, ByDifficultyThenByStage) {
   EXPECT_NEAR(own.SemiAutoShotTime, 4.2f, 1e-5f);
   EXPECT_NEAR(own.EBulletSpeed, 0.9f, 1e-5f);
   EXPECT_EQ(own.BulletShotNum, 2);
+}
+
+// Every difficulty on every stage, with and without the ninth drone on the right: the two
+// tables of the difficulty notes written out as they stand, and their products walked cell
+// by cell. A difficulty outside 0 to 2 keeps the scene's values and still takes the stage.
+TEST(DifficultyFactors, EveryDifficultyOnEveryStage) {
+  const struct {
+    float delay;
+    int extra;
+    float speed, speedDrone8;
+  } byDifficulty[3] = {{2.0f, 0, 1.0f, 0.95f}, {1.75f, 1, 1.1f, 1.034f}, {1.5f, 1, 1.15f, 1.0695f}};
+  // Stages 1 to 13.
+  const struct {
+    float delay, speed;
+  } byStage[13] = {{1.5f, 0.7f}, {1.5f, 0.7f}, {1.5f, 0.7f}, {1.4f, 0.75f}, {1.4f, 0.75f},
+                   {1.3f, 0.8f}, {1.2f, 0.85f}, {1.1f, 0.9f}, {1.1f, 0.9f}, {1.1f, 1.0f},
+                   {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}};
+  const DifficultyFactors scene{0, 1.25f, 0.8f, 1.3f, 3};
+  for (int stage = 1; stage <= 13; ++stage) {
+    const auto& st = byStage[stage - 1];
+    for (bool drone8 : {false, true}) {
+      for (int difficulty = 0; difficulty <= 3; ++difficulty) {
+        SCOPED_TRACE("difficulty " + std::to_string(difficulty) + " stage " + std::to_string(stage) +
+                     (drone8 ? " with the ninth drone" : ""));
+        const DifficultyFactors f = stageFactors(scene, 777, difficulty, stage, drone8);
+        EXPECT_FLOAT_EQ(f.EHpPoint, 777);
+        if (difficulty <= 2) {
+          const auto& d = byDifficulty[difficulty];
+          EXPECT_NEAR(f.shotDelay, d.delay * st.delay, 1e-5f);
+          EXPECT_NEAR(f.SemiAutoShotTime, d.delay * st.delay, 1e-5f);
+          EXPECT_NEAR(f.EBulletSpeed, (drone8 ? d.speedDrone8 : d.speed) * st.speed, 1e-5f);
+          EXPECT_EQ(f.BulletShotNum, d.extra);
+        } else {
+          EXPECT_NEAR(f.shotDelay, scene.shotDelay * st.delay, 1e-5f);
+          EXPECT_NEAR(f.SemiAutoShotTime, scene.SemiAutoShotTime * st.delay, 1e-5f);
+          EXPECT_NEAR(f.EBulletSpeed, scene.EBulletSpeed * st.speed, 1e-5f) << "no drone rule";
+          EXPECT_EQ(f.BulletShotNum, scene.BulletShotNum);
+        }
+      }
+    }
+  }
+}
+
+// The endless factors on either side of each clamp: the delay reaches 1.2 at start wave 9
+// of the normal variant (1.5 - 0.03 x 10) and is held there from then on; the speed passes
+// 1.4 between waves 26 and 27 (normal) and 15 and 16 (hard).
+TEST(DifficultyFactors, TheEndlessFactorsOnEitherSideOfTheirClamps) {
+  const struct {
+    bool hard;
+    int wave;
+    float delay, speed, hp;
+  } cases[] = {
+      {false, 8, 1.23f, 1.199f, 1200},  {false, 9, 1.2f, 1.21f, 1300},   {false, 10, 1.2f, 1.221f, 1400},
+      {false, 26, 1.2f, 1.397f, 3000},  {false, 27, 1.2f, 1.4f, 3100},   {true, 0, 1.2f, 1.212f, 800},
+      {true, 1, 1.2f, 1.224f, 900},     {true, 15, 1.2f, 1.392f, 2300},  {true, 16, 1.2f, 1.4f, 2400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.hard ? "hard" : "normal") + " wave " + std::to_string(c.wave));
+    const DifficultyFactors f = endlessFactors(400, c.wave, c.hard, false);
+    EXPECT_NEAR(f.shotDelay, c.delay, 1e-5f);
+    EXPECT_NEAR(f.EBulletSpeed, c.speed, 1e-5f);
+    EXPECT_FLOAT_EQ(f.SemiAutoShotTime, 1);
+    EXPECT_FLOAT_EQ(f.EHpPoint, c.hp);
+    EXPECT_EQ(f.BulletShotNum, 1);
+    EXPECT_FLOAT_EQ(endlessFactors(400, c.wave, c.hard, true).EBulletSpeed, 1.045f) << "the ninth drone";
+  }
 }
 
 TEST(DifficultyFactors, TheEndlessFormulaIsHeldAtItsClamps) {

@@ -1,4 +1,11 @@
 // The scrolling ground, the lighting presets, the storm's lightning and the credits strip.
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/epsilon.hpp>
+
 #include "PlayFixture.h"
 #include "enemies/BossControl.h"
 #include "engine/input/Input.h"
@@ -326,4 +333,198 @@ TEST_F(GroundTest, TheStormLooksOfStageOneSetTheirWholePreset) {
   EXPECT_TRUE(sameColor(rs.fogColor, rgb(30, 70, 90)));
   EXPECT_FLOAT_EQ(rs.fogStartDistance, -10);
   EXPECT_FLOAT_EQ(rs.fogEndDistance, 180);
+}
+
+namespace {
+using F = bool Block_Loop::*;
+// The flags in the order they are tested; the first one set picks the look.
+const std::pair<const char*, F> kFlagOrder[] = {
+    {"Stage11", &Block_Loop::Stage11},   {"Stage12", &Block_Loop::Stage12},   {"Stage14", &Block_Loop::Stage14},
+    {"Stage21", &Block_Loop::Stage21},   {"Stage22", &Block_Loop::Stage22},   {"Stage24", &Block_Loop::Stage24},
+    {"Stage31", &Block_Loop::Stage31},   {"Stage32", &Block_Loop::Stage32},   {"Stage34", &Block_Loop::Stage34},
+    {"Stage42", &Block_Loop::Stage42},   {"Stage44", &Block_Loop::Stage44},   {"Stage51", &Block_Loop::Stage51},
+    {"Stage52", &Block_Loop::Stage52},   {"Stage54", &Block_Loop::Stage54},   {"Stage61", &Block_Loop::Stage61},
+    {"Stage71", &Block_Loop::Stage71},   {"Stage72", &Block_Loop::Stage72},   {"Stage74", &Block_Loop::Stage74},
+    {"Stage91", &Block_Loop::Stage91},   {"Stage101", &Block_Loop::Stage101}, {"Stage111", &Block_Loop::Stage111},
+    {"Stage112", &Block_Loop::Stage112}, {"Stage122", &Block_Loop::Stage122}, {"Stage124", &Block_Loop::Stage124},
+    {"Stage_Low", &Block_Loop::Stage_Low},
+};
+
+// What a look leaves in the scene.
+struct Look {
+  float intensity;
+  Color light, background, ambient, fogColor;
+  bool fog;
+  float fogStart, fogEnd;
+  glm::vec3 lightEuler;
+  bool operator==(const Look& o) const {
+    auto same = [](Color a, Color b) { return sameColor(a, b); };
+    return std::abs(intensity - o.intensity) < 1e-5f && same(light, o.light) && same(background, o.background) &&
+           same(ambient, o.ambient) && same(fogColor, o.fogColor) && fog == o.fog && fogStart == o.fogStart &&
+           fogEnd == o.fogEnd && glm::all(glm::epsilonEqual(lightEuler, o.lightEuler, 1e-3f));
+  }
+};
+
+class LookTest : public GroundTest {
+ protected:
+  // A second ground with these flags; its start applies them.
+  void ground(std::initializer_list<F> flags) {
+    Object& o = world.createObject("ExtraGround");
+    auto& b = o.addComponent<Block_Loop>();
+    for (F f : flags) b.*f = true;
+    frame();
+    destroy(o);
+    frame();
+  }
+  // The scene put back to one state before each look, so what a look leaves alone shows.
+  void reset() {
+    Light& l = mainLight();
+    l.setIntensity(0.123f);
+    l.setColor(rgb(1, 2, 3));
+    l.transform().setEulerAngles({10, 20, 30});
+    Camera::main()->setBackgroundColor(rgb(4, 5, 6));
+    RenderSettings& rs = RenderSettings::current();
+    rs.ambientSkyColor = rgb(7, 8, 9);
+    rs.fogColor = rgb(10, 11, 12);
+    rs.fog = true;
+    rs.fogStartDistance = 1;
+    rs.fogEndDistance = 2;
+  }
+  Look look() {
+    const RenderSettings& rs = RenderSettings::current();
+    return {mainLight().intensity(), mainLight().color(), Camera::main()->backgroundColor(), rs.ambientSkyColor,
+            rs.fogColor, rs.fog, rs.fogStartDistance, rs.fogEndDistance, mainLight().transform().eulerAngles()};
+  }
+};
+}  // namespace
+
+// The five rows the ground notes give in full, every column, from one reset scene.
+TEST_F(LookTest, TheToldLooksSetWhatTheirRowsSayAndLeaveTheRest) {
+  openPlay();
+  frame();
+  const glm::vec3 kept{10, 20, 30};
+  const struct {
+    const char* name;
+    F flag;
+    Look want;
+  } rows[] = {
+      {"Stage11", &Block_Loop::Stage11,
+       {0.8f, rgb(220, 220, 200), rgb(28, 66, 84, 5), rgb(193, 206, 212), rgb(16, 109, 140), true, -10, 180, kept}},
+      {"Stage14", &Block_Loop::Stage14,
+       {0.8f, rgb(180, 180, 180), rgb(28, 66, 84, 5), rgb(50, 140, 200), rgb(30, 70, 90), true, -10, 180, kept}},
+      {"Stage32", &Block_Loop::Stage32,
+       {1, rgb(255, 213, 101), rgb(28, 66, 84, 5), rgb(135, 195, 225), rgb(16, 54, 98), true, -50, 400, {65, 345, 0}}},
+      {"Stage111", &Block_Loop::Stage111,
+       {0.8f, rgb(220, 220, 200), rgb(33, 37, 41), rgb(135, 195, 225), rgb(10, 11, 12), false, 1, 2, kept}},
+      {"Stage_Low", &Block_Loop::Stage_Low,
+       {0.123f, rgb(220, 220, 200), rgb(33, 37, 41), rgb(135, 195, 225), rgb(70, 145, 170), true, 1, 2, kept}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    reset();
+    ground({r.flag});
+    EXPECT_TRUE(look() == r.want);
+  }
+}
+
+// Each flag before the next one in the order: set together, the earlier flag's look wins.
+TEST_F(LookTest, EachFlagWinsOverEveryLaterOne) {
+  openPlay();
+  frame();
+  std::vector<Look> alone;
+  for (const auto& [name, flag] : kFlagOrder) {
+    reset();
+    ground({flag});
+    alone.push_back(look());
+  }
+  for (size_t i = 0; i + 1 < std::size(kFlagOrder); ++i) {
+    SCOPED_TRACE(std::string(kFlagOrder[i].first) + " over " + kFlagOrder[i + 1].first);
+    reset();
+    ground({kFlagOrder[i + 1].second, kFlagOrder[i].second});
+    EXPECT_TRUE(look() == alone[i]);
+  }
+  EXPECT_TRUE(alone[9] == alone[10]) << "Stage42 and Stage44 share one look";
+}
+
+// Of all the flags, the storm sub-stages alone start the lightning: its first flash, 4 s on.
+TEST_F(LookTest, OnlyTheStormFlagsStartTheLightning) {
+  GameMnger& g = quietPlay();  // nothing comes to shoot the plane down and slow the time
+  const std::set<std::string> storms = {"Stage14", "Stage24", "Stage34", "Stage54", "Stage74"};
+  for (const auto& [name, flag] : kFlagOrder) {
+    SCOPED_TRACE(name);
+    ground({flag});
+    bool flashed = false;
+    for (int f = 0; f < 250 && !flashed; ++f) {
+      frame();
+      flashed = g.ThunderImg->activeSelf();
+    }
+    EXPECT_EQ(flashed, storms.count(name) == 1);
+    // Let the flash end before the next ground stops the lightning.
+    for (int f = 0; f < 10 && g.ThunderImg->activeSelf(); ++f) frame();
+  }
+  ground({&Block_Loop::Stage41});
+  frames(250);
+  EXPECT_FALSE(g.ThunderImg->activeSelf()) << "Stage41 selects nothing and stops the lightning";
+}
+
+// Every step of the lightning's cycle, twice round: the flash's strength and each step's
+// length, each wait ending on the first frame past its time.
+TEST_F(GroundTest, TheLightningTakesEveryStepOfItsCycleForItsTime) {
+  stageWithGround(2, 4, &Block_Loop::Stage24);
+  GameMnger& g = openPlay(2, 4);
+  frame();
+  const float kept = mainLight().intensity();
+  const struct {
+    float intensity;  // 0: the kept light
+    float seconds;
+  } cycle[20] = {{8, 0.05f}, {0, 0.1f}, {6, 0.02f}, {0, 0.4f}, {3, 0.05f}, {0, 15}, {8, 0.03f}, {0, 0.2f}, {4, 0.03f},
+                 {0, 25},    {8, 0.05f}, {0, 0.1f}, {6, 0.02f}, {0, 0.2f}, {3, 0.02f}, {0, 20}, {8, 0.03f}, {0, 0.2f},
+                 {4, 0.03f}, {0, 4}};
+  // The light's state frame by frame, as runs of equal state.
+  std::vector<std::pair<float, int>> runs;  // intensity shown, frames
+  for (int f = 0; f < 60 * (4 + 2 * 66); ++f) {
+    frame();
+    const float now = g.ThunderImg->activeSelf() ? mainLight().intensity() : 0;
+    if (!g.ThunderImg->activeSelf()) {
+      ASSERT_FLOAT_EQ(mainLight().intensity(), kept);
+    }
+    if (!runs.empty() && runs.back().first == now)
+      ++runs.back().second;
+    else
+      runs.emplace_back(now, 1);
+  }
+  ASSERT_GE(runs.size(), 41u);
+  EXPECT_EQ(runs[0].first, 0);
+  EXPECT_GE(runs[0].second, 239) << "4 s before the first flash";
+  EXPECT_LE(runs[0].second, 241);
+  for (size_t i = 1; i <= 40; ++i) {
+    const auto& want = cycle[(i - 1) % 20];
+    SCOPED_TRACE("step " + std::to_string((i - 1) % 20 + 1) + " of round " + std::to_string((i - 1) / 20 + 1));
+    EXPECT_EQ(runs[i].first, want.intensity);
+    const int least = static_cast<int>(std::ceil(want.seconds * 60 - 1e-3));
+    EXPECT_GE(runs[i].second, least);
+    EXPECT_LE(runs[i].second, least + 1);
+  }
+}
+
+// At 25 frames a second the first flash still comes after 4 s and a 15 s pause still lasts
+// 15 s: the lightning keeps seconds, not frames.
+TEST_F(GroundTest, AtTwentyFiveFramesASecondTheLightningKeepsItsSeconds) {
+  stageWithGround(2, 4, &Block_Loop::Stage24);
+  GameMnger& g = openPlay(2, 4);
+  world.step(0.04f);
+  std::vector<int> flashes;
+  bool on = false;
+  for (int f = 1; f <= 25 * 22; ++f) {
+    world.step(0.04f);
+    const bool flash = g.ThunderImg->activeSelf();
+    if (flash && !on) flashes.push_back(f);
+    on = flash;
+  }
+  ASSERT_GE(flashes.size(), 4u);
+  EXPECT_GE(flashes[0], 99);
+  EXPECT_LE(flashes[0], 101) << "4 s: 100 frames";
+  // The fourth flash opens after 0.05, 0.1, 0.02, 0.4, 0.05 and 15 s: 15.62 s after the first.
+  EXPECT_GE(flashes[3] - flashes[0], static_cast<int>(15.62 / 0.04));
+  EXPECT_LE(flashes[3] - flashes[0], static_cast<int>(15.62 / 0.04) + 7);
 }

@@ -1,5 +1,9 @@
 // Play states: the back key in each, pause and the slowed resume, the app going to the
 // background, the replay button of a locked plane and the control side.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PlayFixture.h"
 #include "core/SavedKeys.h"
 #include "engine/input/Input.h"
@@ -64,6 +68,35 @@ TEST_F(PauseTest, TheBackKeyPausesAndThenResumesWithTheSlowedCountdown) {
   EXPECT_TRUE(g.ControlBoxOBJ->activeSelf());
 }
 
+// At 25 frames a second the resume still takes 0.7 s of game time at 0.3 speed: each
+// frame is 0.012 s of it, so "2" after 17 frames, "1" after 34, full speed 25 later.
+TEST_F(PauseTest, AtTwentyFiveFramesASecondTheResumeCountdownKeepsItsSeconds) {
+  GameMnger& g = openPlay();
+  untilPlay();
+  frames(10);
+  backKey();
+  ASSERT_EQ(g.GS, GameState::Pause);
+  frames(10);
+  backKey();
+  ASSERT_EQ(g.GS, GameState::Play);
+  ASSERT_EQ(g.StartText->text(), "3");
+  std::vector<std::pair<int, std::string>> seen;
+  std::string shown = "3";
+  for (int f = 1; f <= 80; ++f) {
+    world.step(0.04f);
+    const std::string now = g.StartText->enabled() ? g.StartText->text() : "off";
+    if (now != shown) seen.emplace_back(f, shown = now);
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_pair(17, std::string("2")));
+  EXPECT_EQ(seen[1], std::make_pair(34, std::string("1")));
+  EXPECT_EQ(seen[2].second, "off");
+  // 0.3 s is exactly 25 of these frames; the float frame time may make it 26.
+  EXPECT_GE(seen[2].first, 59);
+  EXPECT_LE(seen[2].first, 60);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(PauseTest, TheResumeEndsAtFullSpeedWhateverThePauseInterruptedSavePlane26sSpecial) {
   for (bool p26 : {false, true}) {
     GameMnger& g = openPlay();
@@ -73,7 +106,7 @@ TEST_F(PauseTest, TheResumeEndsAtFullSpeedWhateverThePauseInterruptedSavePlane26
     backKey();
     backKey();
     frames(150);
-    EXPECT_FLOAT_EQ(Time::timeScale(), p26 ? 0.3f : 1.0f) << (p26 ? "plane 26's special keeps its own" : "");
+    EXPECT_FLOAT_EQ(Time::timeScale(), p26 ? 0.5f : 1.0f) << (p26 ? "plane 26's special gets its half speed back" : "");
   }
 }
 

@@ -61,6 +61,112 @@ TEST(ResultRules, TheBonusesAndTheRatings) {
   for (const auto& r : ratings) EXPECT_EQ(endlessRating(r.score, r.best), r.caption) << r.score << "/" << r.best;
 }
 
+// The star rows at their edges: first row that holds wins.
+TEST(StarRules, EachRowAtItsEdges) {
+  const struct {
+    const char* what;
+    int kills, enemies, deaths;
+    bool missed;
+    int stars, image;
+  } cases[] = {
+      {"no miss, no death, nothing destroyed", 0, 100, 0, false, 4, 4},
+      {"no miss, one death, 95 %", 95, 100, 1, false, 3, 3},
+      {"no miss, one death, 94 %", 94, 100, 1, false, 2, 2},
+      {"missed, no death, exactly 95 %", 95, 100, 0, true, 3, 3},
+      {"missed, one death, exactly 95 %", 95, 100, 1, true, 3, 3},
+      {"missed, two deaths, 95 %", 95, 100, 2, true, 2, 2},
+      {"missed, two deaths, exactly 85 %", 85, 100, 2, true, 2, 2},
+      {"missed, three deaths, 100 %", 100, 100, 3, true, 1, 1},
+      {"missed, no death, 84 %", 84, 100, 0, true, 1, 1},
+      {"missed, exactly 50 %", 50, 100, 3, true, 1, 1},
+      {"missed, 49 %", 49, 100, 3, true, 1, 0},
+      {"missed, 19 of 20 is 95 %", 19, 20, 1, true, 3, 3},
+      {"missed, 17 of 20 is 85 %", 17, 20, 2, true, 2, 2},
+      {"missed, 16 of 20", 16, 20, 2, true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StarRating r = stageStars(c.kills, c.enemies, c.deaths, c.missed);
+    EXPECT_EQ(r.StageStar, c.stars);
+    EXPECT_EQ(r.image, c.image);
+    EXPECT_EQ(r.starImages, std::min(c.stars, 3));
+  }
+}
+
+// Every saved value against every play's stars: what the star total gains.
+TEST(StarRules, TheStarsGainedForEverySavedValue) {
+  // Columns: this play's stars 1, 2, 3, 4 (perfect). Rows: the saved value.
+  const struct {
+    int saved;
+    int newStars[4];
+    int gain[4];
+  } rows[] = {
+      {-1, {1, 2, 3, 4}, {1, 2, 3, 3}},   // read as 0
+      {0, {1, 2, 3, 4}, {1, 2, 3, 3}},    // open, no stars yet
+      {1, {0, 1, 2, 3}, {0, 1, 2, 2}},
+      {2, {-1, 0, 1, 2}, {0, 0, 1, 1}},
+      {3, {-2, -1, 0, 1}, {0, 0, 0, 0}},  // a perfect after three saves 4 and adds nothing
+      {4, {-3, -2, -1, 0}, {0, 0, 0, 0}},
+      {5, {1, 2, 3, 4}, {0, 0, 0, 0}},    // shown already: nothing is saved
+      {7, {1, 2, 3, 4}, {0, 0, 0, 0}},
+  };
+  for (const auto& r : rows) {
+    for (int stars = 1; stars <= 4; ++stars) {
+      SCOPED_TRACE("saved " + std::to_string(r.saved) + ", " + std::to_string(stars) + " stars");
+      if (r.saved >= 0) {
+        EXPECT_EQ(newStars(stars, r.saved), r.newStars[stars - 1]);
+      }
+      EXPECT_EQ(collectedStars(stars, r.saved), r.gain[stars - 1]);
+    }
+  }
+}
+
+// Each bonus by each of its inputs, written out from the result notes.
+TEST(ResultRules, EveryBonusByEachOfItsInputs) {
+  // The stage bonus base by sub-stage: 112 to 118 for 1 to 4, 120 for 5, 80 for any other;
+  // here with two stars, the second difficulty and stage 3: (b + 20 + 30) x 4.
+  const std::pair<int, int> bases[] = {{1, 112}, {2, 114}, {3, 116}, {4, 118}, {5, 120}, {0, 80}, {6, 80}, {-1, 80}};
+  for (auto [sub, b] : bases) EXPECT_EQ(stageBonus(sub, 2, 1, 3), (b + 20 + 30) * 4) << "sub-stage " << sub;
+  const struct {
+    int sub, star, difficulty, stage, bonus;
+  } stage[] = {{1, 1, 0, 1, 244},  {1, 4, 0, 1, 304},  {1, 1, 2, 1, 364},  {1, 1, 0, 9, 1220},
+               {1, 1, 0, 10, 1342}, {5, 4, 2, 13, 3080}, {3, 2, 1, 12, (116 + 20 + 30) * 13}};
+  for (const auto& c : stage) {
+    EXPECT_EQ(stageBonus(c.sub, c.star, c.difficulty, c.stage), c.bonus)
+        << c.sub << " " << c.star << " " << c.difficulty << " " << c.stage;
+  }
+  // The first clear: (30 d + 10 s + 90) x the stage, stages above 10 counting as 10.
+  const struct {
+    int difficulty, sub, stage, bonus;
+  } first[] = {{0, 1, 1, 100}, {1, 1, 1, 130}, {2, 1, 1, 160}, {0, 5, 1, 140}, {0, 1, 9, 900},
+               {0, 1, 10, 1000}, {0, 1, 11, 1000}, {0, 1, 13, 1000}, {2, 5, 13, 2000}, {1, 3, 4, 600}};
+  for (const auto& c : first) {
+    EXPECT_EQ(firstClearBonus(c.difficulty, c.sub, c.stage), c.bonus) << c.difficulty << " " << c.sub << " " << c.stage;
+  }
+  // The mission: 50 a stage and 50, at most 300.
+  const int missions[14] = {0, 100, 150, 200, 250, 300, 300, 300, 300, 300, 300, 300, 300, 300};
+  for (int st = 1; st <= 13; ++st) EXPECT_EQ(missionBonus(st), missions[st]) << "stage " << st;
+  // The endless waves: 150 a wave, 300 in the hard variant, none without a cleared wave.
+  const struct {
+    int wave;
+    bool hard, cleared;
+    int bonus;
+  } waves[] = {{1, false, true, 150}, {1, true, true, 300}, {16, false, true, 2400}, {16, true, true, 4800},
+               {9, false, false, 0},  {9, true, false, 0},  {0, true, true, 0}};
+  for (const auto& w : waves) EXPECT_EQ(endlessWaveBonus(w.wave, w.hard, w.cleared), w.bonus) << w.wave;
+}
+
+// The two ratings on both sides of every step.
+TEST(ResultRules, TheRatingsOnBothSidesOfEveryStep) {
+  const std::pair<int, int> captions[] = {{1000, 2}, {900, 2}, {899, 3}, {700, 3}, {699, 4}, {500, 4},
+                                          {499, 5},  {250, 5}, {249, 6}, {100, 6}, {99, 7},  {1, 7},
+                                          {0, 7},    {-5, 7}};
+  for (auto [score, caption] : captions) EXPECT_EQ(endlessRating(score, 1000), caption) << score;
+  const std::pair<float, int> images[] = {{0, 0},   {699, 0}, {700, 1}, {879, 1},  {880, 2},
+                                          {949, 2}, {950, 3}, {999, 3}, {1000, 4}, {1500, 4}};
+  for (auto [score, image] : images) EXPECT_EQ(ratingImage(score, 1000), image) << score;
+}
+
 namespace {
 class ResultsTest : public PlayTest {
  protected:
@@ -144,6 +250,44 @@ TEST_F(ResultsTest, AFirstClearOfOneOneBanksCoinsBonusesStarsAndRecords) {
   EXPECT_FALSE(g.MissionText->enabled()) << "no sub-missions before 1-4 has a key";
 }
 
+// Three clears in a row, each adding to what the ones before left in the saved state.
+TEST_F(ResultsTest, TheCountersAndTotalsAddUpOverSuccessivePlays) {
+  const struct {
+    int sub, kills, deaths, coins, skills, bestCombo;
+    // The saved values after this play.
+    int killTotal, skillTotal, comboRecord, threeStarClears, starTotal, coinTotal;
+  } plays[] = {
+      // 1-1, three stars: 10 + (112 + 30) x 2 + 100 = 394 coins.
+      {1, 20, 1, 10, 1, 10, 20, 1, 10, 1, 3, 394},
+      // 1-2, two stars: 20 + (114 + 20) x 2 + 110 = 398; the combo record takes the sum.
+      {2, 18, 2, 20, 2, 25, 38, 3, 35, 1, 5, 792},
+      // 1-3, perfect: 30 + (116 + 40) x 2 + 120 = 462; 12 does not beat 35.
+      {3, 20, 0, 30, 0, 12, 58, 3, 35, 2, 8, 1254},
+  };
+  for (const auto& p : plays) {
+    SCOPED_TRACE("sub-stage " + std::to_string(p.sub));
+    GameMnger& g = quietPlay(1, p.sub, 0);
+    g.EnemyCount = p.kills;
+    g.AllEnemiesCount = 20;
+    g.PM->PlayerDestroyed = p.deaths;
+    g.Coin = p.coins;
+    g.UsedSkillCount = p.skills;
+    g.Bestcombo = p.bestCombo;
+    g.combo = 0;
+    g.StageClearText();
+    ASSERT_GT(framesUntil([&] { return g.ClearGohomeBtnON; }, 900), 0);
+    EXPECT_EQ(EPP::GetInt("EnemyKillCount"), p.killTotal);
+    EXPECT_EQ(g.AllKillCount, p.killTotal);
+    EXPECT_EQ(EPP::GetInt("AchieveKill"), p.killTotal);
+    EXPECT_EQ(EPP::GetInt("AchieveSkill"), p.skillTotal);
+    EXPECT_EQ(EPP::GetInt("AchieveCombo"), p.comboRecord);
+    EXPECT_EQ(EPP::GetInt("3StarClearCount"), p.threeStarClears);
+    EXPECT_EQ(EPP::GetInt("collectStar"), p.starTotal);
+    EXPECT_EQ(EPP::GetInt("Coin"), p.coinTotal);
+    EXPECT_EQ(EPP::GetInt("AchieveCoins"), p.coinTotal);
+  }
+}
+
 TEST_F(ResultsTest, TheStarKeyOnlyGoesUpAndTheTotalCountsAPerfectAsThree) {
   struct Case {
     const char* what;
@@ -207,8 +351,7 @@ TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
     EPP::SetInt(starKey(0, 5, 1), 3);
     EPP::SetInt("Coin", 0);
     GameMnger& g = quietPlay(5, 1);
-    g.MissionComplete = done;
-    g.UsedSkillCount = done ? 0 : 1;  // what the no-skill mission asks for
+    g.UsedSkillCount = done ? 0 : 1;  // what mission 0, no skill used, asks for
     g.AllEnemiesCount = 10;
     g.EnemyCount = 10;
     g.StageClearText();
@@ -219,6 +362,46 @@ TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
     EXPECT_EQ(EPP::GetInt("smissionClear"), done ? 1 : 0);
     EXPECT_EQ(EPP::GetInt("MissionOk"), done ? 0 : 1);
     EXPECT_EQ(EPP::GetInt("Coin"), stageBonus(1, 4, 0, 5) + (done ? 300 : 0));
+  }
+}
+
+TEST_F(ResultsTest, EachMissionIsJudgedByItsOwnRuleAtTheClear) {
+  struct Case {
+    const char* what;
+    int mission, skills;
+    bool hit, missed;
+    int deaths;
+    bool fulfilled;
+  } cases[] = {
+      {"0 no skill: none used", 0, 0, true, true, 2, true},
+      {"0 no skill: one used", 0, 1, false, false, 0, false},
+      {"1 skills: five are not enough", 1, 5, false, false, 0, false},
+      {"1 skills: six", 1, 6, true, true, 1, true},
+      {"2 no damage: never hit", 2, 3, false, true, 0, true},
+      {"2 no damage: hit once", 2, 0, true, false, 0, false},
+      {"3 all destroyed: none missed", 3, 0, true, false, 3, true},
+      {"3 all destroyed: one missed", 3, 0, false, true, 0, false},
+      {"4 no death: none", 4, 0, true, true, 0, true},
+      {"4 no death: one", 4, 0, false, false, 1, false},
+      {"5 perfect: none missed, no death", 5, 9, true, false, 0, true},
+      {"5 perfect: one missed", 5, 0, false, true, 0, false},
+      {"5 perfect: one death", 5, 0, false, false, 1, false},
+      {"6 from a damaged save: never", 6, 0, false, false, 0, false},
+      {"-1 from a damaged save: never", -1, 0, false, false, 0, false},
+  };
+  GameMnger& g = quietPlay();
+  for (const Case& c : cases) {
+    g.MissionNum = c.mission;
+    g.UsedSkillCount = c.skills;
+    g.PM->PlyerDamage = c.hit;
+    g.EnemyMissing = c.missed;
+    g.PM->PlayerDestroyed = c.deaths;
+    g.MissionComplete = false;
+    g.SMissionResult();
+    EXPECT_EQ(g.MissionComplete, c.fulfilled) << c.what;
+    g.MissionComplete = true;
+    g.SMissionResult();
+    EXPECT_TRUE(g.MissionComplete) << c.what << ": a failed rule leaves the flag as it is";
   }
 }
 
@@ -307,7 +490,35 @@ TEST_F(EndlessTest, ANewBestIsSavedAndTheCoinsAreBankedBeforeTheShareButtonShows
   EXPECT_EQ(shown(g.INfiesultBestScoreText), "123,456");
   EXPECT_EQ(shown(g.InfiResultScore), "123,456") << "the best, this play's included";
   EXPECT_EQ(g.InfiTitleScoreText->fontSize(), 100) << "the new-record caption";
+  EXPECT_EQ(shown(g.InfiTitleScoreText), "New Score") << "no language recorded yet";
+  EXPECT_EQ(g.LLangP->InfiClearText1, "New Score");
   EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 0) << "an endless play saves no stars";
+}
+
+TEST_F(EndlessTest, TheNewRecordTitleGoesByTheRecordedLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+    bool said;  // its own wording comes with the text tables
+  } cases[] = {
+      {"English", "New Score\nSSS\n", false},
+      {"English (United Kingdom)", "New record set", false},
+      {"", "New Score", false},
+      {"Klingon", "New Score", false},
+      {"english", "New Score", false},
+      {"Korean", "New Score", true},
+      {"Spanish2", "New Score", true},
+  };
+  GameMnger& g = quietPlay();
+  for (const Case& c : cases) {
+    log.clear();
+    g.LLangP->SysLanguage = c.language;
+    g.InfiTitleScoreText->setText("before");
+    g.LLangP->NewScoreMessage();
+    EXPECT_EQ(g.LLangP->InfiClearText1, c.title) << c.language;
+    EXPECT_EQ(shown(g.InfiTitleScoreText), c.title) << c.language;
+    EXPECT_EQ(log.contains("title and font come with the text tables"), c.said) << c.language;
+  }
 }
 
 TEST_F(EndlessTest, BelowTheBestTheCaptionRatesTheShare) {

@@ -1,5 +1,7 @@
 // The manager's set-up: which wave template and plane come, the endless start, the
 // drones with their uses, the music rotation and the stored options.
+#include <map>
+
 #include "PlayFixture.h"
 #include "content/Content.h"
 #include "core/SavedKeys.h"
@@ -87,6 +89,26 @@ TEST_F(SetupTest, ThePlaneComesByItsNumberWithItsMissileHitEffect) {
   }
 }
 
+// Every plane number with the missile-hit effect the set-up notes give it.
+TEST_F(SetupTest, EveryPlaneTakesItsMissileHitEffect) {
+  std::map<int, int> effect;  // by plane number; 0 for the planes not named
+  for (int p : {2, 6, 18}) effect[p] = 1;
+  effect[4] = 2;
+  for (int p : {10, 11, 16, 25}) effect[p] = 3;
+  for (int plane = 1; plane <= 26; ++plane) {
+    SCOPED_TRACE("plane " + std::to_string(plane));
+    openPlay(1, 1, 0, plane - 1);
+    frame();
+    GameMnger& g = gm();
+    ASSERT_EQ(g.playerNum, plane);
+    ASSERT_EQ(g.EMhitEffect.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+      for (size_t j = i + 1; j < 4; ++j) ASSERT_FALSE(g.EMhitEffect[i] == g.EMhitEffect[j]) << "four effects apart";
+    const size_t want = static_cast<size_t>(effect.count(plane) ? effect[plane] : 0);
+    EXPECT_TRUE(g.MhitEffect == g.EMhitEffect[want]) << "effect " << want;
+  }
+}
+
 TEST_F(SetupTest, AStoredPlaneWithoutATemplateFliesTheFirstPlane) {
   openPlay(1, 1, 0, 77);
   frame();
@@ -118,6 +140,43 @@ TEST_F(SetupTest, TheEndlessPlayStartsAtItsWaveWithItsStartScore) {
   }
 }
 
+// Every start wave of both variants with its start score; the hard variant doubles it.
+TEST_F(SetupTest, EveryEndlessStartWaveStartsAtItsScore) {
+  const int scores[17] = {0,      30000,  75000,  140000, 200000, 270000, 350000, 400000, 450000,
+                          500000, 550000, 600000, 650000, 700000, 750000, 800000, 850000};
+  for (int hard : {0, 1}) {
+    for (int wave = 0; wave <= 16; ++wave) {
+      SCOPED_TRACE(std::string(hard ? "hard" : "normal") + " wave " + std::to_string(wave));
+      PlayerPrefs::deleteAll();
+      EncryptedPlayerPrefs::SetInt("infinityON", 1);
+      EncryptedPlayerPrefs::SetInt("hardmode", hard);
+      EncryptedPlayerPrefs::SetInt(hard ? "startHardWavesNum" : "startWavesNum", wave);
+      GameMnger& g = reopen();
+      EXPECT_EQ(g.StartWavesNum, wave);
+      EXPECT_EQ(g.gamescore, scores[wave] * (hard ? 2 : 1));
+      EXPECT_EQ(g.ScoreNember, hard ? 2 : 1);
+    }
+  }
+}
+
+// The analytics code of the stage: the difficulty letter, the stage, the sub-stage in two
+// digits, where the numbers gain a digit too.
+TEST_F(SetupTest, TheStageCodeByDifficultyStageAndSubStage) {
+  const struct {
+    int stage, sub, difficulty;
+    const char* code;
+  } cases[] = {{1, 4, 0, "A104"},  {9, 5, 1, "B905"},  {10, 1, 2, "C1001"}, {13, 5, 0, "A1305"},
+               {12, 3, 2, "C1203"}, {1, 9, 1, "B109"},  {1, 10, 2, "C110"},  {2, 11, 0, "A211"},
+               {3, 2, 3, "A302"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    openPlay(c.stage, c.sub, c.difficulty);
+    frame();
+    EXPECT_EQ(gm().strlevel_Number, c.code);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetString("china_strlevel_Number"), c.code);
+  }
+}
+
 TEST_F(SetupTest, AnEndlessStartWaveOutOfRangeTakesTheFallbackTemplate) {
   for (int wave : {-3, 17, 100000}) {
     log.clear();
@@ -134,6 +193,38 @@ TEST_F(SetupTest, AnEndlessStartWaveOutOfRangeTakesTheFallbackTemplate) {
 namespace {
 int drones(World& w) { return static_cast<int>(w.findAllWithTag("PlayerPet").size()); }
 }  // namespace
+
+// Every drone index in the right slot: 9, 10 and 11 spend a use of "Dron10Lock",
+// "Dron11Lock" and "Dron12Lock" (the index plus one), the others none of any key.
+TEST_F(SetupTest, EveryDroneIndexSpendsTheUseOfItsOwnKeyOrNone) {
+  for (int index = 0; index < 12; ++index) {
+    SCOPED_TRACE("drone " + std::to_string(index));
+    PlayerPrefs::deleteAll();
+    EncryptedPlayerPrefs::SetInt("dronOn", 1);
+    EncryptedPlayerPrefs::SetInt("DronNum", index);
+    for (int n = 1; n <= 12; ++n) EncryptedPlayerPrefs::SetInt(dronLockKey(n), 5);
+    GameMnger& g = openPlay();
+    frame();
+    EXPECT_EQ(drones(world), 1);
+    EXPECT_TRUE(g.DronON);
+    EXPECT_EQ(g.DronIndex, index);
+    for (int n = 1; n <= 12; ++n) {
+      const bool spent = index >= 9 && n == index + 1;
+      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(dronLockKey(n)), spent ? 4 : 5) << dronLockKey(n);
+    }
+  }
+  // The unlimited mark starts at 100: 99 uses still count down.
+  const std::pair<int, int> marks[] = {{99, 98}, {100, 100}, {101, 101}};
+  for (auto [uses, after] : marks) {
+    PlayerPrefs::deleteAll();
+    EncryptedPlayerPrefs::SetInt("dronOn", 1);
+    EncryptedPlayerPrefs::SetInt("DronNum", 9);
+    EncryptedPlayerPrefs::SetInt(dronLockKey(10), uses);
+    openPlay();
+    frame();
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(dronLockKey(10)), after) << uses << " uses";
+  }
+}
 
 TEST_F(SetupTest, ALimitedDroneSpendsAUseAndSwitchesItsSlotOffWhenNoneIsLeft) {
   struct Case {

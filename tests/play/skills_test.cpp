@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
@@ -17,6 +18,7 @@
 #include "play/ControlBoxArea.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/LaserScript.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -100,6 +102,95 @@ TEST_F(SkillsTest, TheShieldLastsItsTimeAndCoolsDownToSkillCoolTimePlusTwenty) {
   EXPECT_EQ(g.rectTransform->sizeDelta(), glm::vec2(280, 174.77f));
   framesWatching(g, 130, g.LLangP->DialogText9, ready);
   EXPECT_FALSE(g.Dialog->activeSelf()) << "hidden 2 s later";
+}
+
+// At 25 frames a second the shield keeps its seconds: the countdown text falls 0.8 % a
+// frame (100 % over 5 s), the shield ends after 5 s and the cool-down after 60 s of game
+// time, whatever the frames; each of its sixty one-second waits may end a frame late.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheShieldKeepsItsSeconds) {
+  GameMnger& g = play(2);
+  world.step(0.04f);
+  g.ShieldItem();
+  int f = 0;
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i, ++f) world.step(0.04f);
+  };
+  step(61);  // with the fall at the use: 62 falls of 0.8
+  EXPECT_EQ(g.ShieldTimerText->text(), "50%");
+  step(1);
+  EXPECT_EQ(g.ShieldTimerText->text(), "49%");
+  step(124 - f);  // 4.96 s
+  EXPECT_TRUE(g.PM->Shield);
+  EXPECT_TRUE(g.ShieldState);
+  step(2);
+  EXPECT_FALSE(g.ShieldState) << "\"ShieldOff\" at 5 s";
+  EXPECT_FALSE(g.PM->Shield);
+  step(2);
+  EXPECT_FALSE(g.ShieldTimerText->enabled());
+  step(1499 - f);  // 59.96 s
+  EXPECT_FALSE(g.ShieldOn) << "not before 60 s";
+  int more = 0;
+  while (!g.ShieldOn && more < 200) {
+    world.step(0.04f);
+    ++more;
+  }
+  EXPECT_TRUE(g.ShieldOn);
+  EXPECT_LE(more, 61) << "60 s and at most a frame for each of the sixty waits";
+  EXPECT_FLOAT_EQ(g.ShieldOnSlider->value(), 60);
+}
+
+// The bomb's timed calls at 25 frames a second: shots cleared at 0.5 s and 1 s, the plane
+// shielded until 1.5 s.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheBombKeepsItsSeconds) {
+  GameMnger& g = play(2);
+  world.step(0.04f);
+  g.ItemBomb();
+  auto step = [&](int n) {
+    for (int i = 0; i < n; ++i) world.step(0.04f);
+  };
+  step(1);
+  Object& early = tagged("Bullet", "Early");
+  (void)early;
+  step(11);  // 0.48 s
+  EXPECT_TRUE(world.find("Early"));
+  step(2);  // 0.56 s
+  EXPECT_FALSE(world.find("Early")) << "cleared at 0.5 s";
+  tagged("Bullet", "Late");
+  step(10);  // 0.96 s
+  EXPECT_TRUE(world.find("Late"));
+  step(2);  // 1.04 s
+  EXPECT_FALSE(world.find("Late")) << "cleared at 1 s";
+  step(10);  // 1.44 s
+  EXPECT_TRUE(g.PM->Shield);
+  step(2);  // 1.52 s
+  EXPECT_FALSE(g.PM->Shield) << "\"BombShieldOFF\" at 1.5 s";
+}
+
+// The hold gauge adds 60 a second of frame time: at 25 frames a second 2.4 a call, level 1
+// from the 21st call (50.4), level 3 from the 84th (201.6), held from 240 on.
+TEST_F(SkillsTest, AtTwentyFiveFramesASecondTheHoldGaugeFillsSixtyASecond) {
+  GameMnger& g = play(0);
+  g.SPLevel = 3;
+  g.LaserTouchON = true;
+  world.step(0.04f);
+  std::vector<std::pair<int, int>> readied;  // call, level
+  for (int call = 1; call <= 120; ++call) {
+    const int before = g.LaserLevel;
+    g.PowerUPGaugeCtrl();
+    if (g.LaserLevel != before) readied.emplace_back(call, g.LaserLevel);
+    if (call == 25) {
+      EXPECT_NEAR(g.gauge, 60, 1e-3f) << "a second's worth";
+    }
+    world.step(0.04f);
+  }
+  ASSERT_EQ(readied.size(), 3u);
+  EXPECT_EQ(readied[0], std::make_pair(21, 1));
+  EXPECT_EQ(readied[1].second, 2);
+  EXPECT_GE(readied[1].first, 50);
+  EXPECT_LE(readied[1].first, 51);
+  EXPECT_EQ(readied[2], std::make_pair(84, 3));
+  EXPECT_GE(g.gauge, 240);
+  EXPECT_LT(g.gauge, 242.4f) << "no add once the gauge has reached the top";
 }
 
 TEST_F(SkillsTest, WithOnePointTheShieldTakesTheBombButtonAndComesBackHidden) {
@@ -390,6 +481,9 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
     g.DronON = c.drone9;
     g.DronIndexL = c.drone9 ? 9 : 0;
     g.SkillLaser->setActive(true);
+    // A plane number whose special is the battle cry alone: the bars and flags stay as the
+    // button left them.
+    g.playerNum = 27;
     g.ChargeSkill();
     EXPECT_FALSE(g.SkillLaser->activeSelf());
     EXPECT_EQ(g.LaserLevel, c.LaserLevel);
@@ -403,6 +497,81 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
       EXPECT_FLOAT_EQ(g.PowUpSlider1->value(), 100);
     }
   }
+}
+
+TEST_F(SkillsTest, TheSpecialButtonHandsOverToThePlanesSpecialAndTheGunComesBack) {
+  // The hand-over starts the plane's own special; the delayed LaserOff ends the use and
+  // gives the gun back: after LaserTime for the timed specials, 0.1 s for the quick ones
+  // and for a plane with the battle cry alone.
+  struct Case {
+    const char* what;
+    int plane;
+    bool timed;
+  } cases[] = {
+      {"plane 1's beam lasts LaserTime", 1, true},
+      {"plane 3's volley ends after 0.1 s", 3, false},
+      {"plane 13 ends after 0.1 s", 13, false},
+      {"plane 17 lasts LaserTime", 17, true},
+      {"plane 21's drone ends after 0.1 s", 21, false},
+      {"plane 27 has the battle cry alone, and the gun still comes back", 27, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameMnger& g = play(0);
+    const int errors = log.errors();
+    g.playerNum = c.plane;
+    Transform* shotLaser = g.Playerobj->transform().find("ShotLaser");
+    ASSERT_NE(shotLaser, nullptr);
+    LaserScript* ls = shotLaser->getComponent<LaserScript>();
+    ASSERT_NE(ls, nullptr);
+    for (int press = 0; press < 2; ++press) {
+      g.SPLevel = 1;
+      g.GunFire = false;  // as a special's first step leaves it
+      g.ChargeSkill();
+      EXPECT_TRUE(g.LaserFire);
+      EXPECT_TRUE(g.Dialog->activeSelf());
+      EXPECT_EQ(g.DialogText->text(), g.LLangP->DialogText19) << "the battle cry";
+      const float end = c.timed ? ls->LaserTime : 0.1f;
+      if (c.timed) {
+        EXPECT_GT(end, 0.5f);
+      }
+      // A volley may clear LaserFire itself as it ends; the gun waits for LaserOff.
+      const int took = framesUntil([&] { return g.GunFire; }, 60 * 20);
+      ASSERT_GT(took, 0) << "the main gun never came back";
+      EXPECT_NEAR(took / 60.0, end, 1.5 / 60.0);
+      EXPECT_FALSE(g.LaserFire) << "the use is over";
+      frames(130);
+      EXPECT_FALSE(g.Dialog->activeSelf()) << "the battle cry goes after 2 s";
+    }
+    // The play flies plane 1's template; other plane numbers miss their own special's
+    // templates on it, which the special says and skips.
+    if (c.plane == 1 || c.plane == 27) {
+      EXPECT_EQ(log.errors(), errors) << (log.lines().empty() ? std::string() : log.lines().back().text);
+    }
+  }
+}
+
+TEST_F(SkillsTest, ASpecialPressedDuringTheBossWarningLeavesTheGunToTheBosssStart) {
+  GameMnger& g = play(0);
+  Object& stage = world.createObject("WaveStage");
+  auto& bc = stage.addComponent<BossControl>();
+  bc.BossStartTime = 1;
+  Object& boss = world.createObject("Boss");
+  boss.setActive(false);
+  bc.BossOBJ = &boss;
+  frame();
+  g.GunFire = true;
+  bc.EnemyAllDestroyBossOn();
+  ASSERT_EQ(g.GS, GameState::Pause);
+  g.SPLevel = 2;
+  g.playerNum = 3;  // a quick special, over well inside the warning
+  g.ChargeSkill();
+  frames(7);
+  EXPECT_FALSE(g.LaserFire) << "the special ended";
+  EXPECT_FALSE(g.GunFire) << "not in the warning: the boss's start gives it back";
+  ASSERT_GT(framesUntil([&] { return g.GS == GameState::Play; }, 120), 0);
+  EXPECT_TRUE(g.GunFire) << "the main gun fires through the boss fight";
+  EXPECT_TRUE(g.PM->FireEffect->activeSelf());
 }
 
 TEST_F(SkillsTest, TheSpecialButtonWithNoBarSaysSoAndStartsNothing) {
@@ -451,6 +620,49 @@ TEST_F(SkillsTest, TheHoldGaugeReadiesEachLevelOnceAsItFills) {
   g.PowerUPGaugeCtrl();
   EXPECT_FLOAT_EQ(g.gauge, 0);
   EXPECT_FALSE(g.PlayerCharge);
+}
+
+// Each level made ready clears the lower levels' flags and leaves the higher ones: after an
+// earlier hold reached a higher level, a new hold readies only the levels it has not.
+TEST_F(SkillsTest, AHoldReadiesALevelClearingOnlyTheLowerFlags) {
+  struct Case {
+    const char* name;
+    int SPLevel;
+    bool r1, r2, r3;  // before the hold
+    std::vector<int> readied;
+    bool e1, e2, e3;  // after it
+    int LaserLevel;
+  };
+  const Case cases[] = {
+      {"a fresh hold at the top level", 3, false, false, false, {1, 2, 3}, false, false, true, 3},
+      {"level 3 held before", 3, false, false, true, {1, 2}, false, true, true, 2},
+      {"levels 2 and 3 held before", 3, false, true, true, {1}, true, true, true, 1},
+      {"two bars, level 3 held before", 2, false, false, true, {1, 2}, false, true, true, 2},
+      {"one bar, levels 2 and 3 held before", 1, false, true, true, {1}, true, true, true, 1},
+      {"one bar, level 1 held before", 1, true, false, false, {}, true, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameMnger& g = play(0);
+    g.SPLevel = c.SPLevel;
+    g.LaserReady1 = c.r1;
+    g.LaserReady2 = c.r2;
+    g.LaserReady3 = c.r3;
+    g.LaserLevel = 0;
+    g.LaserTouchON = true;
+    std::vector<int> readied;
+    for (int f = 0; f < 300; ++f) {
+      const int before = g.LaserLevel;
+      g.PowerUPGaugeCtrl();
+      if (g.LaserLevel != before) readied.push_back(g.LaserLevel);
+      frame();
+    }
+    EXPECT_EQ(readied, c.readied);
+    EXPECT_EQ(g.LaserReady1, c.e1);
+    EXPECT_EQ(g.LaserReady2, c.e2);
+    EXPECT_EQ(g.LaserReady3, c.e3);
+    EXPECT_EQ(g.LaserLevel, c.LaserLevel);
+  }
 }
 
 TEST_F(SkillsTest, TheSkillMenuPausesThePlayAndItsCloseResumesIt) {

@@ -95,6 +95,8 @@ TEST_F(StartButtonTest, ALockedPlaneSpendsATestFlightAndAnOwnedOneNever) {
   };
   const Case cases[] = {
       {5, false, 2, 1}, {5, false, 0, 0}, {5, false, -2, -2}, {5, true, 2, 2}, {25, false, 1, 0},
+      // Where the plane number gains a digit: index 8 is "P9TestFlight", index 9 "P10TestFlight".
+      {1, false, 3, 2}, {8, false, 3, 2}, {9, false, 3, 2}, {9, true, 3, 3}, {24, false, 2, 1},
   };
   for (const Case& c : cases) {
     PlayerPrefs::deleteAll();
@@ -235,6 +237,16 @@ TEST(AirplaneNames, ByHangarIndexAndEmptyOutsideTheTable) {
                                                     {9, "orchid"},    {21, "chrysanthemum"}, {25, "marguerite"},
                                                     {26, ""},         {-1, ""}};
   for (auto [index, name] : cases) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), name) << index;
+}
+
+TEST(AirplaneNames, EveryHangarIndex) {
+  const char* names[] = {"",          "sprout",   "forsythia",     "cheryblossom", "blackrose", "muscari",
+                         "camellia",  "rosemary", "peony",         "orchid",       "dandelion", "acacia",
+                         "galanthus", "larkspur", "tacca",         "gypsophila",   "thistle",   "datura",
+                         "geranium",  "gerbera",  "trifolium",     "chrysanthemum", "pentas",   "primula",
+                         "surfinia",  "marguerite"};
+  for (int index = 0; index < 26; ++index) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), names[index]) << index;
+  for (int index : {26, 27, 100, -1, -26}) EXPECT_EQ(SceneMoveTitle::AirplaneName(index), "") << index;
 }
 
 TEST_F(StartButtonTest, TheTestFlightStartWritesStageOneOnEasy) {

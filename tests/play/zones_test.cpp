@@ -124,8 +124,11 @@ TEST_F(ZonesTest, WhatLeavesTheFieldGoesAtOnceOrASecondLaterByItsLayer) {
     const char* layer;
     bool late;
   };
+  // Every shared layer name but "Enemy", which has its own test.
   const Case cases[] = {{"Bullet(Player)", false}, {"PassBullet(Player)", true}, {"Missile(Enemy)", true},
-                        {"Bullet(Enemy)", false},  {"Missile(Player)", false},   {"Coin", false}};
+                        {"Bullet(Enemy)", false},  {"Missile(Player)", false},   {"Coin", false},
+                        {"Bullet(Dron)", false},   {"Coin2", false},             {"Coin3", false},
+                        {"PowerUP", false},        {"SuperPowerUp", false},      {"Item_Coin", false}};
   std::vector<std::pair<Ref<Object>, const Case*>> fliers;
   for (const Case& c : cases) fliers.emplace_back(&flier(c.layer, c.layer, {0, 13.6f}, {0, 30}), &c);
   // Each is out by the third fixed step.

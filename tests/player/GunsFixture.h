@@ -4,11 +4,13 @@
 // the power it carries, in the frame it was made.
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/audio/Audio.h"
+#include "player/MainGuns.h"
 
 namespace zv::test {
 
@@ -71,18 +73,21 @@ class GunTest : public PlayerTest {
   // The plane in the field at (0, 0), its gun off, at the medal stock given, its powers
   // worked out for it and nothing fired yet. A number outside 1 to 26 flies plane 1's
   // template.
-  PlayerMove& arm(int plane, int powUp = 0) {
-    gm->playerNum = plane;
+  //
+  // With `gun` given, the plane's start-up starts no gun of its own and that gun is started
+  // on the plane instead, so a gun can be flown by a plane that does not select it.
+  PlayerMove& arm(int plane, int powUp = 0, std::optional<MainGunId> gun = std::nullopt) {
+    gm->playerNum = gun ? 0 : plane;
     const bool known = plane >= 1 && plane <= 26;
     Ref<Object> tmpl = Resources::load(planeTemplatePath(known ? plane : 1));
     Object& p = world.instantiate(*tmpl, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     pm = p.getComponent<PlayerMove>();
-    // Plane 17 carries the real special-attack component for its beam.
-    if (plane != 17 && pm->LaserGun) pm->LaserGun->addComponent<LaserScript>();
     gm->PM = pm;
     gm->Playerobj = &p;
     gm->Playerobj_Target = &p;
     frame();
+    gm->playerNum = plane;
+    if (gun) pm->startRoutine(MainGuns::start(*gun, *pm));
     Tween::stop(pm->gameObject());
     pm->transform().setPosition({0, 0, 0});
     frame();
@@ -99,7 +104,14 @@ class GunTest : public PlayerTest {
   void disarm() {
     gm->GunFire = false;
     destroy(pm->gameObject());
+    clearShots();
     frame();
+  }
+
+  // Takes every shot copy out of the world (the templates stay).
+  void clearShots() {
+    for (const auto& o : world.objects())
+      if (o && !o->isAsset() && !o->isBeingDestroyed() && o->getComponent<ShotWatch>()) destroy(*o);
   }
 
   glm::vec3 muzzle() const { return pm->shotPosition->position(); }
@@ -125,6 +137,25 @@ class GunTest : public PlayerTest {
   }
 
   int shotSounds() const { return AudioLog::plays("sfx_shot"); }
+
+  // The frames of the next `frames` that made shots or played the shot sound, counted from
+  // now: what was made in each and how many shot sounds it played.
+  struct FrameFire {
+    int frame;
+    std::vector<ShotSeen> shots;
+    int sounds;
+  };
+  std::vector<FrameFire> fireOver(int frames) {
+    std::vector<FrameFire> out;
+    for (int f = 1; f <= frames; ++f) {
+      const size_t from = shotsSeen().size();
+      const int sounds = shotSounds();
+      frame();
+      FrameFire ff{f, {shotsSeen().begin() + static_cast<long>(from), shotsSeen().end()}, shotSounds() - sounds};
+      if (!ff.shots.empty() || ff.sounds) out.push_back(std::move(ff));
+    }
+    return out;
+  }
 
  private:
   static void watch(const Ref<Bullet>& b, char tmpl) {

@@ -56,6 +56,42 @@ TEST_F(DronTest, ADroneClosesOnThePlaneAtTenTimesItsDistanceASecond) {
   EXPECT_NEAR(glm::distance(d.transform().position(), glm::vec3(2, 0, 0)), 0, 1e-3f);
 }
 
+// The follow speed is per second: at 25 frames a second each frame takes four tenths of
+// what is left (speed 10 x distance for 0.04 s).
+TEST_F(DronTest, AtTwentyFiveFramesASecondADroneTakesFourTenthsOfTheGapAFrame) {
+  planeAt({0, -3, 0});
+  Object& d = dron(5);
+  world.step(0.04f);
+  std::vector<float> gaps;
+  for (int f = 0; f < 12; ++f) {
+    gaps.push_back(glm::distance(d.transform().position(), glm::vec3(0, -3, 0)));
+    world.step(0.04f);
+  }
+  ASSERT_GT(gaps.front(), 0.5f);
+  for (size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], gaps[i - 1] * 0.6f, 1e-4f) << i;
+}
+
+// The gun drone's wait is seconds of game time: at 25 frames a second it still fires about
+// once per 0.156 s.
+TEST_F(DronTest, AtTwentyFiveFramesASecondTheGunDroneKeepsItsRate) {
+  planeAt({0, 0, 0});
+  Object& d = dron(3);
+  world.step(0.04f);
+  gm->GunFire = true;
+  auto* gun = d.getComponent<PlayerDron_04>();
+  ASSERT_FLOAT_EQ(gun->ShotTime, 0.12f * 1.3f);
+  int made = 0;
+  for (int f = 0; f < 50; ++f) {  // 2 s
+    const size_t before = world.objects().size();
+    world.step(0.04f);
+    for (size_t i = before; i < world.objects().size(); ++i)
+      made += world.objects()[i] && world.objects()[i]->name() == "DronBullet(Clone)";
+  }
+  // Each shot takes the 0.156 s wait (4 frames of 0.04) and one frame: 0.2 s a shot.
+  EXPECT_GE(made, 9);
+  EXPECT_LE(made, 10);
+}
+
 TEST_F(DronTest, ALeftDroneRidesOnTheRightOneWhenBothSlotsAreOn) {
   planeAt({0, -3, 0});
   gm->DronOnOff = 1;
@@ -260,8 +296,15 @@ TEST_F(DronTest, TheFollowerKeepsToTheBoxOfTheControlLayout) {
       {-1, false, false, {-4.8f, 0, 0}, {-3.2f, 0, 0}},
       {0, true, true, {4.8f, -5.8f, 0}, {4.8f, -5.8f, 0}},
       {0, true, false, {4.8f, -5.8f, 0}, {3, -4, 0}},
+      // The other edges of each box.
+      {1, false, false, {-7, -8, 0}, {-5.5f, -6.5f, 0}},
+      {0, false, false, {7, -8, 0}, {5.5f, -6.5f, 0}},
+      {-1, false, false, {7, 8, 0}, {5.5f, 5.7f, 0}},
+      {0, true, false, {-7, 8, 0}, {-3, 6, 0}},
+      {1, true, false, {2, 1, 0}, {2, 1, 0}},
   };
   planeAt({0, 0, 0});
+  pm->ClearMoving = true;  // the plane's own clamp off, so it can stand beyond the follower's box
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controlOpt);
     if (c.controlOpt >= 0)

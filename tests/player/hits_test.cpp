@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "player/DronPerks.h"
+#include "weapons/LaserScript.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -43,6 +44,11 @@ class HitTest : public PlayerTest {
 
 TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvulnerable) {
   PlayerMove& p = ready(1);
+  // A special under way, its end still to come.
+  LaserScript* special = p.LaserGun->getComponent<LaserScript>();
+  ASSERT_NE(special, nullptr);
+  gm->LaserFire = true;
+  special->callLater(&LaserScript::LaserOff, 30);
   Ref<Object> shot = shoot();
   // The frame of the hit; the shot goes at its end.
   EXPECT_TRUE(!shot || shot->isBeingDestroyed());
@@ -56,7 +62,7 @@ TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvul
   EXPECT_FALSE(gm->ItemMove);
   EXPECT_FALSE(gm->Dialog->activeSelf());
   EXPECT_FALSE(gm->ControlBoxOBJ->activeSelf());
-  EXPECT_EQ(countOf("LaserHide"), 1);
+  EXPECT_FALSE(gm->LaserFire) << "the special ends with the plane";
   EXPECT_FALSE(gm->PlayerDestroyed) << "a spare life: no continue offer";
   EXPECT_EQ(copiesOf("Explosion(Clone)"), 1);
   EXPECT_TRUE(p.isCallPending("PlayerON"));
@@ -77,12 +83,36 @@ TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvul
   EXPECT_FALSE(gm->ChargeButton->activeSelf());
   EXPECT_TRUE(gm->ControlBoxOBJ->activeSelf());
   EXPECT_EQ(countOf("IconAlphaCtrl"), 1);
-  EXPECT_EQ(countOf("LaserOff"), 1);
+  EXPECT_FALSE(special->isCallPending(&LaserScript::LaserOff)) << "the revive ends the special at once";
   EXPECT_EQ(copiesOf("Restart(Clone)"), 1);
 
   // The revive flash keeps the plane safe for its 2.55 s, then it is open to hits again.
   flashFrames();
   EXPECT_EQ(p.RD->material().mainTexture.name, "plane");
+}
+
+// At 25 frames a second the slowed 0.3 s before the revive are still two seconds of real
+// time, and the flash still keeps the plane safe for at least its 2.55 s.
+TEST_F(HitTest, AtTwentyFiveFramesASecondTheReviveAndTheFlashKeepTheirTimes) {
+  PlayerMove& p = ready(1);
+  p.OnDamage({0, 0, 0}, 1);
+  ASSERT_TRUE(p.PDestroyed);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.15f);
+  int f = 0;
+  while (!p.gameObject().activeSelf() && f < 200) {
+    world.step(0.04f);
+    ++f;
+  }
+  EXPECT_GE(f, 50) << "0.3 s at 0.15 is 2 s: 50 frames of 0.04 s";
+  EXPECT_LE(f, 51);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  int safe = 0;
+  while (p.Shield && safe < 200) {
+    world.step(0.04f);
+    ++safe;
+  }
+  EXPECT_GE(safe * 0.04f, 2.55f);
+  EXPECT_LE(safe, 80) << "each of the thirty waits ends at most a frame late";
 }
 
 TEST_F(HitTest, AHitDuringTheReviveFlashDoesNoHarm) {
@@ -226,6 +256,21 @@ TEST_F(HitTest, ThePerkTableNamesEveryDroneOnceAndNothingOutsideIt) {
   static_assert(dronPerkValue(DronPerk::SideWeaponDelay) == 0.9f);
 }
 
+// Every drone index with its perk, as the drone notes list them.
+TEST_F(HitTest, EveryDroneIndexBringsItsPerk) {
+  const DronPerk perks[12] = {DronPerk::StartSpecialLevel1, DronPerk::SideWeaponDelay, DronPerk::MedalOnShotDown,
+                              DronPerk::SecondMedalChance,  DronPerk::SkillReset,      DronPerk::GaugeGain,
+                              DronPerk::PowerPerShotDown,   DronPerk::MedalsOnly,      DronPerk::SlowEnemyBullets,
+                              DronPerk::SpecialLevelUp,     DronPerk::Pet,             DronPerk::AutoShield};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(dronPerk(i), perks[i]) << "drone " << i;
+    EXPECT_EQ(dronIndexOf(perks[i]), i) << "drone " << i;
+  }
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::SideWeaponDelay), 0.9f);
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::GaugeGain), 1.05f);
+  EXPECT_FLOAT_EQ(dronPerkValue(DronPerk::PowerPerShotDown), 0.03f);
+}
+
 namespace {
 struct PerkCase {
   const char* name;
@@ -308,6 +353,34 @@ TEST_F(HitTest, NoAutoShieldWithoutAMedal) {
   gm->ShieldOn = true;
   p.OnDamage({0, 0, 0}, 1);
   EXPECT_TRUE(p.PDestroyed);
+}
+
+// Each shot-down raises the reachable score by 500 times the shot-downs so far (500, then
+// 1000, then 1500: 3000 after three), and each breaks the combo into the best one.
+TEST_F(HitTest, EveryShotDownRaisesTheReachableScoreBy500TimesTheDownsSoFar) {
+  PlayerMove& p = ready(3);
+  gm->EnemyMaxScore = 1000;
+  const struct {
+    bool laser;
+    int combo;
+    int downs, reachable, best;
+  } downs[] = {{false, 5, 1, 1500, 5}, {true, 3, 2, 2500, 5}, {false, 8, 3, 4000, 8}};
+  for (const auto& d : downs) {
+    SCOPED_TRACE("shot-down " + std::to_string(d.downs));
+    gm->combo = d.combo;
+    if (d.laser)
+      p.OnDamage({0, 0, 0}, 1);
+    else
+      shoot();
+    ASSERT_TRUE(p.PDestroyed);
+    EXPECT_EQ(p.PlayerDestroyed, d.downs);
+    EXPECT_EQ(gm->EnemyMaxScore, d.reachable);
+    EXPECT_EQ(gm->Bestcombo, d.best);
+    EXPECT_EQ(gm->combo, 0);
+    EXPECT_EQ(spare(), 3 - d.downs);
+    ASSERT_GT(framesUntil([&] { return p.gameObject().activeSelf(); }, 200), 0);
+    flashFrames();
+  }
 }
 
 TEST_F(HitTest, ThePowerDroneRaisesTheShotsThreePercentPerShotDown) {

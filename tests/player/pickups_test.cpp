@@ -167,3 +167,40 @@ TEST_F(PlayerTest, ACoinTakenDuringTheCountShowsInTheTotal) {
   frames(3);
   EXPECT_EQ(gm->Text_Coin->text(), "60");
 }
+
+// Pick-ups add up: each medal its own score and stock, each big coin its own fifty.
+TEST_F(PlayerTest, MedalsAndBigCoinsAddUpOverSeveralPickUps) {
+  buildHub();
+  PlayerMove& p = planeInField();
+  const struct {
+    const char* layer;
+    int stock, score, coins;
+  } steps[] = {{"PowerUP", 1, 500, 0},       {"PowerUP", 2, 1000, 0},    {"SuperPowerUp", 5, 2000, 0},
+               {"Item_Coin", 5, 2500, 50},   {"PowerUP", 6, 3000, 50},   {"SuperPowerUp", 9, 4000, 50}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.layer) + " to stock " + std::to_string(s.stock));
+    touching(s.layer, "Items");
+    frames(2);
+    EXPECT_EQ(p.PowUP, s.stock);
+    EXPECT_FLOAT_EQ(gm->StarSlider->value(), std::min(s.stock, 10));
+    EXPECT_EQ(gm->gamescore, s.score);
+    EXPECT_EQ(gm->EnemyMaxScore, s.score);
+    EXPECT_EQ(gm->Coin, s.coins);
+    frames(40);  // the flash and the count
+  }
+  EXPECT_NEAR(p.bullet2->power, 90 * 1.15f / 3, 1e-3f) << "level 6 from a stock of 6 and more";
+}
+
+TEST_F(PlayerTest, TwoBigCoinsTakenTogetherAreWorthAHundred) {
+  buildHub();
+  PlayerMove& p = planeInField();
+  touching("Item_Coin", "Items");
+  touching("Item_Coin", "Items", {0.1f, 0});
+  frames(2);
+  EXPECT_EQ(gm->Coin, 100);
+  EXPECT_EQ(gm->gamescore, 1000);
+  while (p.bigCoinsUncounted() > 0) frame();
+  frames(3);
+  EXPECT_EQ(gm->Text_Coin->text(), "100");
+  EXPECT_EQ(gm->Text_Coin->fontSize(), 60);
+}

@@ -71,6 +71,41 @@ TEST_F(PlayerTest, AFingerAtRestDoesNotMoveThePlaneAndNoSteeringWhileNotAllowed)
   EXPECT_EQ(p.transform().position(), glm::vec3(0, 0, 0));
 }
 
+// The pointer-driven drag has no caller, not even by name; called directly it holds the
+// plane to the screen, 5.4 by 9.6 units each way of the middle.
+TEST_F(PlayerTest, ThePointerDragIsNoNamedMethodAndHoldsThePlaneToTheScreen) {
+  buildHub();
+  gm->PMove = false;   // the touch drag stays out of it
+  gm->m_nMoveFactor = 2;
+  PlayerMove& p = planeInField();
+  p.ClearMoving = true;  // and so does the field's clamp
+  EXPECT_FALSE(p.methods().find("MovePlayer"));
+  struct Case {
+    const char* name;
+    glm::vec2 from, to;
+    glm::vec2 planeAfter;
+  };
+  const Case cases[] = {{"inside", {0, -6}, {1, -5}, {2, 2}},
+                        {"past the right", {0, -6}, {4, -6}, {5.4f, 0}},
+                        {"past the left and the bottom", {2, 6}, {-2, 0}, {-5.4f, -9.6f}},
+                        {"past the top", {0, -8}, {0, 0}, {0, 9.6f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.transform().setPosition({0, 0, 0});
+    InputScript s;
+    s.drag(0, px(c.from.x, c.from.y), px(c.to.x, c.to.y), 10);
+    Input::runScript(s);
+    for (int f = 0; f < 11; ++f) {
+      frame();
+      p.MovePlayer();
+    }
+    const glm::vec3 at = p.transform().position();
+    EXPECT_NEAR(at.x, c.planeAfter.x, 1e-3f);
+    EXPECT_NEAR(at.y, c.planeAfter.y, 1e-3f);
+    frames(3);
+  }
+}
+
 TEST_F(PlayerTest, TheClampHoldsEvenWithoutSteering) {
   buildHub();
   gm->PMove = false;

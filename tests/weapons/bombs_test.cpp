@@ -106,6 +106,48 @@ TEST_F(BombTest, EachSequencePlacesItsBlastsInItsOrder) {
   }
 }
 
+// Every blast of the plane-anchored sequences, where and when its row puts it.
+// P = (-3, -6, 0.5); the camera stands at (1, 2, -10).
+TEST_F(BombTest, ThePlaneAnchoredSequencesPlaceEveryBlastOfTheirRows) {
+  constexpr float z = 0.5f;
+  struct Case {
+    const char* name;
+    Routine (*starter)(Spaceship&);
+    std::vector<Blasted> blasts;
+  };
+  const Case cases[] = {
+      {"P5",
+       [](Spaceship& s) { return s.P5BombExplosion(); },
+       {{"S", -4, -8, z, 0},        {"S", -2, -8, z, 0},        {"S", -4.5f, -7, z, 0.1}, {"S", -1.5f, -7, z, 0},
+        {"S", -5, -4, z, 0.1},      {"S", -1, -4, z, 0},        {"L", -5.2f, -2, z, 0.2}, {"L", -0.8f, -2, z, 0},
+        {"L", -5.5f, 0, z, 0.2},    {"L", -0.5f, 0, z, 0},      {"L", -3, 0, z, 0}}},
+      {"P26",
+       [](Spaceship& s) { return s.P26BombExplosion(); },
+       {{"S", -3.7f, -9, z, 0},   {"S", -2.3f, -9, z, 0},   {"S", -3.7f, -5, z, 0.1}, {"S", -2.3f, -5, z, 0},
+        {"S", -3.7f, -1, z, 0.1}, {"S", -2.3f, -1, z, 0},   {"L", -5.5f, -5, z, 0.2}, {"L", -0.5f, -5, z, 0},
+        {"L", -5.5f, -1, z, 0.1}, {"L", -0.5f, -1, z, 0},   {"L", -5.5f, 3, z, 0.1},  {"L", -0.5f, 3, z, 0}}},
+      {"P11",
+       [](Spaceship& s) { return s.P11BombExplosion(); },
+       {{"S", -1.5f, -4, z, 0}, {"S", -1.5f, -8, z, 0}, {"S", -4.5f, -4, z, 0}, {"S", -4.5f, -8, z, 0},
+        {"L", 0, -6, z, 0.2},   {"L", -1, -2, z, 0},    {"L", -1, -10, z, 0},   {"L", -6, -6, z, 0},
+        {"L", -5, -2, z, 0},    {"L", -5, -10, z, 0},   {"L", -3, 1, z, 0.2},   {"L", 1, 0, z, 0},
+        {"L", 1, -12, z, 0},    {"L", -3, -13, z, 0},   {"L", -9, -6, z, 0},    {"L", -7, 0, z, 0},
+        {"L", -7, -12, z, 0}}},
+      // The projectile at the camera's height over the plane, in the first step.
+      {"P25",
+       [](Spaceship& s) { return s.P25BombExplosion(); },
+       {{"P", -3, 2, z, 0},       {"L", -5.5f, -8, z, 0.3}, {"L", -0.5f, -8, z, 0}, {"L", -5.5f, -3, z, 0.1},
+        {"L", -0.5f, -3, z, 0},   {"L", -5.5f, 2, z, 0.1},  {"L", -0.5f, 2, z, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    placed().clear();
+    start(c.starter(*ship));
+    frames(90);
+    expectTimeline(c.blasts);
+  }
+}
+
 TEST_F(BombTest, TheP4BombBlastsAtOnceAndTheP6SeriesRunsTwice) {
   start(ship->P4BombExplosion());
   EXPECT_EQ(placed().size(), 1u) << "the large blast of the first step";

@@ -93,6 +93,47 @@ TEST_F(BulletTest, AGrowingShotAddsLessEachPhysicsStepUntilTheStepWouldBeNegativ
   }
 }
 
+// At 25 frames a second each frame holds two physics steps: the growth takes both, so a
+// frame adds two steps' worth, and the shot grows to the same size as at one step a frame.
+TEST_F(BulletTest, AtTwoPhysicsStepsAFrameTheGrowthTakesBothSteps) {
+  struct Case {
+    float BulletSize;
+    std::vector<float> added;  // per 0.04 s frame, from the frame of the start
+    float total;
+  };
+  const Case cases[] = {{0.003f, {0, 0.003f, 0.002f + 0.001f, 0, 0}, 0.006f},
+                        {0.002f, {0, 0.002f, 0.001f, 0, 0}, 0.003f},
+                        {0.001f, {0, 0.001f, 0, 0}, 0.001f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.BulletSize);
+    Object& s = shot();
+    auto* b = s.getComponent<Bullet>();
+    b->BulletSize = c.BulletSize;
+    b->Player = true;
+    float sum = 0;
+    for (size_t i = 0; i < c.added.size(); ++i) {
+      s.transform().setLocalScale({0, 0, 1});
+      world.step(0.04f);
+      const float now = s.transform().localScale().x;
+      EXPECT_NEAR(now, c.added[i], 1e-7f) << "frame " << i;
+      sum += now;
+    }
+    EXPECT_NEAR(sum, c.total, 1e-7f);
+    world.destroyImmediate(s);
+  }
+}
+
+TEST_F(BulletTest, AShotFliesTheSameWayPerSecondAtTwoPhysicsStepsAFrame) {
+  Object& s = shot(-30);
+  s.getComponent<Bullet>()->speed = 7;
+  world.step(0.04f);
+  const glm::vec3 from = s.transform().position();
+  for (int i = 0; i < 5; ++i) world.step(0.04f);  // 0.2 s in ten physics steps
+  const glm::vec2 h = heading(-30) * 7.0f * 0.2f;
+  EXPECT_NEAR(s.transform().position().x - from.x, h.x, 1e-4f);
+  EXPECT_NEAR(s.transform().position().y - from.y, h.y, 1e-4f);
+}
+
 TEST_F(BulletTest, SpeedControlsReaimTheShotAlongItsUpAxisOfThatMoment) {
   Object& s = shot();
   auto* b = s.getComponent<Bullet>();
@@ -313,6 +354,22 @@ TEST_F(OrbitTest, TheShotCirclesAFixedCentreAndVanishesAfterSixSeconds) {
   ASSERT_FALSE(ref);
   ASSERT_EQ(placed().size(), 1u);
   EXPECT_EQ(placed()[0].position, p);
+}
+
+// The orbit goes by frames, not by time: at 25 frames a second it still turns 2.5 degrees
+// every second frame, and the vanishing still comes after 6 s.
+TEST_F(OrbitTest, AtTwentyFiveFramesASecondTheOrbitStillTurnsEverySecondFrame) {
+  Object& o = orbiter(true, false);
+  Ref<Object> ref = &o;
+  world.step(0.04f);
+  for (int i = 0; i < 60; ++i) world.step(0.04f);
+  const glm::vec3 p = o.transform().position();
+  EXPECT_NEAR(glm::distance(p, glm::vec3(0, -2, 0)), 2, 1e-4f);
+  EXPECT_NEAR(glm::degrees(std::atan2(-p.x, p.y + 2)), 77.5f, 1e-3f);
+  for (int i = 0; i < 88; ++i) world.step(0.04f);  // 5.96 s
+  EXPECT_TRUE(ref);
+  for (int i = 0; i < 2; ++i) world.step(0.04f);
+  EXPECT_FALSE(ref) << "6 s of scaled time";
 }
 
 TEST_F(OrbitTest, TheLeftFlagTurnsClockwiseAndWithoutAPlaneTheShotOnlyWaits) {
