@@ -131,6 +131,11 @@ void BossScript::retune(const Ref<EnemyTurret>& turret, const Retune& r) {
   if (r.guided) t->Guided = *r.guided;
 }
 
+void BossScript::longerBursts(const Ref<Spaceship>& own, std::initializer_list<Ref<EnemyTurret>> turrets) {
+  if (Spaceship* gun = own.get()) gun->BulletShotNum += 1;
+  for (const Ref<EnemyTurret>& t : turrets) retune(t, {.moreVolleys = 2});
+}
+
 void BossScript::stopMoves() { Tween::stop(gameObject()); }
 
 void BossScript::shotOff(const ShotOff& what) {
@@ -202,8 +207,8 @@ void BossScript::MissileDEL() {
   for (Object* o : world().findAllWithTag("Missile")) destroy(*o);
 }
 
-void BossScript::destroyLinked(const Ref<Object>& obj) {
-  if (Object* o = obj.get()) destroy(*o);
+void BossScript::destroyLinked(const Ref<Object>& obj, float after) {
+  if (Object* o = obj.get()) destroy(*o, after);
 }
 
 // ---------------------------------------------------------------- timed sequences

@@ -36,6 +36,7 @@ class Enemy;
 class EnemyTurret;
 class GameMnger;
 class PlayerMove;
+class Spaceship;
 
 // ---------------------------------------------------------------- achievements
 
@@ -214,6 +215,8 @@ class BossScript : public Behaviour {
   }
   static void silence(const Ref<EnemyTurret>& turret);
   static void retune(const Ref<EnemyTurret>& turret, const Retune& r);
+  // Longer bursts: a volley more from the boss's own gun, two more from each turret.
+  static void longerBursts(const Ref<Spaceship>& own, std::initializer_list<Ref<EnemyTurret>> turrets);
   // Every tween request on the boss object ends, those waiting out a delay too.
   void stopMoves();
   void shotOff(const ShotOff& what);
@@ -241,8 +244,9 @@ class BossScript : public Behaviour {
   // ---- clearing the field
   // Every object tagged "Missile" goes.
   void MissileDEL();
-  // Destroys an object the boss owns, if it is still there (when the boss goes, say).
-  static void destroyLinked(const Ref<Object>& obj);
+  // Destroys an object the boss owns, if it is still there (when the boss goes, say),
+  // now or that many seconds later.
+  static void destroyLinked(const Ref<Object>& obj, float after = 0);
 
   // ---- timed sequences
   // Runs the steps in order with their waits; with repeatFrom, goes on from that step

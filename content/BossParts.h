@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
 #include "engine/Scene.h"
 
 namespace zv {
 class Enemy;
+class LineRenderer;
 }
 
 namespace zv::content {
@@ -33,6 +36,21 @@ Object& buildTurret(ObjectBuilder& parent, const std::string& name, const Turret
 // gives it a collider.
 Enemy& buildPart(ObjectBuilder& p, const char* sprite, float AddHp, int ScoreNember);
 
+// A weapon part with its own life and a turret of its own, hit through its box.
+Object& buildGunPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, const char* sprite, glm::vec2 box,
+                     float AddHp, const TurretDef& gun);
+
+// A missile pod with its own life: its own gun fires the enemy missiles in pairs.
+Object& buildMissilePod(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp);
+
+// A laser part with its own life: its beam points down the screen from under it, charged
+// and fired again and again while it is on.
+struct LaserPart {
+  Object& part;
+  LineRenderer& line;
+};
+LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp, int ScoreNember);
+
 // Escorts held ready, inactive, in a row above the boss: swaying shooters.
 void buildEscorts(ObjectBuilder& boss, Ref<Object>* const* slots, int n);
 
@@ -44,6 +62,8 @@ struct BossDef {
 std::span<const BossDef> stageOneBosses();
 std::span<const BossDef> stageTwoBosses();
 std::span<const BossDef> stageThreeBosses();
+std::span<const BossDef> stageFourBosses();
+std::span<const BossDef> stageFiveBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

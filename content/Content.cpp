@@ -15,6 +15,8 @@ void registerContent() {
   registerStage1Waves();
   registerStage2Waves();
   registerStage3Waves();
+  registerStage4Waves();
+  registerStage5Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

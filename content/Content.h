@@ -35,5 +35,7 @@ void registerStage1Waves();
 // The wave templates of stages 2 and 3 with their bosses.
 void registerStage2Waves();
 void registerStage3Waves();
+void registerStage4Waves();
+void registerStage5Waves();
 
 }  // namespace zv::content

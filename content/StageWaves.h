@@ -29,6 +29,11 @@ struct StageWaveDef {
   std::span<const WaveGroupDef> groups;
   const char* boss;    // its boss template (or an enemy kind), or none
   float BossAttack, BossDefence;
+  // The groups' enemies' life multiple against their kind's. The life base the title picks
+  // grows about sevenfold from stage 1 to stage 5; the groups of the later stages take
+  // part of that back, so that a plane without upgrades can still shoot most of them down
+  // while each stage stays harder than the one before.
+  float groupLife = 1;
 };
 
 // A sub-stage's ground: its block's look and the lighting preset (none: the default light).
@@ -42,11 +47,15 @@ struct GroundDef {
 void registerStageOneBosses();
 void registerStageTwoBosses();
 void registerStageThreeBosses();
+void registerStageFourBosses();
+void registerStageFiveBosses();
 
-// "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 and 3.
+// "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
 std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
+std::span<const StageWaveDef> stageFourWaves();
+std::span<const StageWaveDef> stageFiveWaves();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

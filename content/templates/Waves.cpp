@@ -19,7 +19,8 @@ namespace zv::content {
 
 namespace {
 
-// The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3.
+// The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
+// the forest of stage 4, the volcano of stage 5.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -29,12 +30,18 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock", "ground_block", "ground_stripe"},
     {"Prefab/GroundBlock2", "ground_block_2", "ground_stripe_2"},
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
+    {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
+    {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
     {"ground_stripe_2", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 215, 235)},
     {"ground_block_3", Shape::Rectangle, {12.0f, 47.5f}, rgb(150, 120, 70)},
     {"ground_stripe_3", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 160, 100)},
+    {"ground_block_4", Shape::Rectangle, {12.0f, 47.5f}, rgb(50, 95, 55)},
+    {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
+    {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
+    {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.
@@ -68,7 +75,7 @@ void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
       // Every other one a little higher, so a line comes in as a shallow zigzag.
       auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
                                                           kSpawnY + (i % 2 == 1 ? kStagger : 0));
-      buildEnemy(e, kind);
+      buildEnemy(e, kind).AddHp *= s.groupLife;
     }
   }
   if (s.boss) {

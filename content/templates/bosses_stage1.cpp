@@ -92,25 +92,7 @@ void buildBoss15(ObjectBuilder& root) {
   root.object().getComponent<PolygonCollider2D>()->setEnabled(false);
 
   // The laser part hangs under the body; its beam points down the screen.
-  auto laserPart = root.child("Weapon1Laser").at(0, -2.2f);
-  laserPart.add<CircleCollider2D>({.radius = 0.6f, .isTrigger = true});
-  buildPart(laserPart, "boss_laser_part", 25, 1500);
-  laserPart.child("ShotPosition").at(0, -0.6f).rotation(180);  // its gun stays off; the beam fires
-  auto beam = laserPart.child("TargetLaser").at(0, -0.6f);
-  auto& line = beam.add<LineRenderer>(
-      {.startWidth = 0.6f, .endWidth = 0.6f, .startColor = rgb(255, 80, 200), .endColor = rgb(255, 160, 230)});
-  beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
-  auto glow = beam.child("LaserCharge");
-  glow.add<SpriteRenderer>({.sprite = "boss_laser_charge", .sortingOrder = kPartOrder + 1});
-  auto& laser = beam.add<LaserScript_Enemy>();
-  laser.LaserON = true;
-  laser.StartShotTime = 2;
-  laser.LaserShootime = 2;
-  laser.LaserDelayTimer = 2.5f;
-  laser.LaserCharge = &glow.object();
-  laser.LaserPower = 1;
-  laser.LaserHit = Resources::load("Prefab/Effect/HitEffect");
-  laser.LaserStartSize = 0.6f;
+  const LaserPart laserPart = buildLaserPart(root, "Weapon1Laser", {0, -2.2f}, 25, 1500);
 
   // The missile pod: silent and unhittable until the laser part is gone.
   auto pod = root.child("Weapon2").at(0, 1.2f);
@@ -129,8 +111,8 @@ void buildBoss15(ObjectBuilder& root) {
   pod.child("ShotPosition1").at(0.5f, -0.5f).rotation(0);
 
   auto& s = root.add<BossPattern_15>();
-  s.TargetLaser = &line;
-  s.Weapon1Laser = &laserPart.object();
+  s.TargetLaser = &laserPart.line;
+  s.Weapon1Laser = &laserPart.part;
   s.Weapon2 = &pod.object();
   s.Weapon3 = &buildTurret(root, "Weapon3", kRing15, false);
   s.NexGunEff = Resources::load("Prefab/Effect/BigExplosion");

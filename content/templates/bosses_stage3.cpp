@@ -94,35 +94,6 @@ void buildBoss33(ObjectBuilder& root) {
   s.NexGunEff = Resources::load("Prefab/Effect/BigExplosion");
 }
 
-// One outer weapon: a part with its own life and a turret of its own.
-Object& outerGun(ObjectBuilder& ship, const std::string& name, float x, float y, const char* sprite, glm::vec2 box,
-                 float AddHp) {
-  auto p = ship.child(name).at(x, y);
-  p.add<BoxCollider2D>({.size = box, .isTrigger = true});
-  buildPart(p, sprite, AddHp, 900);
-  p.child("ShotPosition").at(0, -box.y / 2).rotation(180);
-  buildTurret(p, "Gun", kGun35);
-  return p.object();
-}
-
-// An outer missile pod: its own gun fires the enemy missiles in pairs.
-Object& missilePod(ObjectBuilder& ship, const std::string& name, float x, float y) {
-  auto p = ship.child(name).at(x, y);
-  p.add<BoxCollider2D>({.size = {1.1f, 1.3f}, .isTrigger = true});
-  Enemy& e = buildPart(p, "boss_3_5_pod", 6, 900);
-  e.SemiAuto = true;
-  e.ShotTime = 2;
-  e.SemiAutoShotTime = 2.5f;
-  auto& gun = *p.object().getComponent<Spaceship>();
-  gun.canShot = true;
-  gun.shotDelay = 0.3f;
-  gun.BulletShotNum = 2;
-  gun.bullet = Resources::load("Prefab/Missile/EnemyMissile");
-  p.child("ShotPosition").at(-0.3f, -0.6f).rotation(0);
-  p.child("ShotPosition1").at(0.3f, -0.6f).rotation(0);
-  return p.object();
-}
-
 // The carrier flies in; the ship under it holds the script and every part.
 void buildBoss35(ObjectBuilder& root) {
   auto& entry = root.add<GameOverMove>();
@@ -159,11 +130,11 @@ void buildBoss35(ObjectBuilder& root) {
 
   auto& s = ship.add<BossPattern_35>();
   s.MainCanon1 = &canon.object();
-  s.MCanon = &outerGun(ship, "MCanon", 0, -1.1f, "boss_3_5_bow", {2.0f, 0.9f}, 8);
-  s.Weapon1L = &outerGun(ship, "Weapon1L", -2.2f, -0.6f, "boss_3_5_gun", {1.2f, 1.0f}, 6);
-  s.Weapon1R = &outerGun(ship, "Weapon1R", 2.2f, -0.6f, "boss_3_5_gun", {1.2f, 1.0f}, 6);
-  s.MissileL = &missilePod(ship, "MissileL", -3.4f, 0.8f);
-  s.MissileR = &missilePod(ship, "MissileR", 3.4f, 0.8f);
+  s.MCanon = &buildGunPart(ship, "MCanon", {0, -1.1f}, "boss_3_5_bow", {2.0f, 0.9f}, 8, kGun35);
+  s.Weapon1L = &buildGunPart(ship, "Weapon1L", {-2.2f, -0.6f}, "boss_3_5_gun", {1.2f, 1.0f}, 6, kGun35);
+  s.Weapon1R = &buildGunPart(ship, "Weapon1R", {2.2f, -0.6f}, "boss_3_5_gun", {1.2f, 1.0f}, 6, kGun35);
+  s.MissileL = &buildMissilePod(ship, "MissileL", {-3.4f, 0.8f}, 6);
+  s.MissileR = &buildMissilePod(ship, "MissileR", {3.4f, 0.8f}, 6);
   s.MainCanon2 = &buildTurret(ship, "MainCanon2", kMainCanon2_35, false);
   s.Weapon2L = &buildTurret(ship, "Weapon2L", kSide35L, false);
   s.Weapon2R = &buildTurret(ship, "Weapon2R", kSide35R, false);

@@ -50,11 +50,11 @@ constexpr WaveGroupDef k025[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage021", "Prefab/Level/Stage21", k021, "Prefab/Boss/Boss21", 72, 45},
-    {"Prefab/WaveStage022", "Prefab/Level/Stage22", k022, "Prefab/Boss/Boss22", 76, 50},
-    {"Prefab/WaveStage023", "Prefab/Level/Stage23", k023, "Prefab/Boss/Boss23", 80, 55},
-    {"Prefab/WaveStage024", "Prefab/Level/Stage24", k024, "Prefab/Boss/Boss24", 84, 60},
-    {"Prefab/WaveStage025", "Prefab/Level/Stage25", k025, "Prefab/Boss/Boss25", 92, 78},
+    {"Prefab/WaveStage021", "Prefab/Level/Stage21", k021, "Prefab/Boss/Boss21", 72, 45, 0.65f},
+    {"Prefab/WaveStage022", "Prefab/Level/Stage22", k022, "Prefab/Boss/Boss22", 76, 50, 0.65f},
+    {"Prefab/WaveStage023", "Prefab/Level/Stage23", k023, "Prefab/Boss/Boss23", 80, 55, 0.65f},
+    {"Prefab/WaveStage024", "Prefab/Level/Stage24", k024, "Prefab/Boss/Boss24", 84, 60, 0.65f},
+    {"Prefab/WaveStage025", "Prefab/Level/Stage25", k025, "Prefab/Boss/Boss25", 92, 78, 0.65f},
 };
 
 // The ice coast: the stage's own looks on 2-1, 2-2 and the storm of 2-4; 2-3 and 2-5 in

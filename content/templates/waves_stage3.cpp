@@ -49,11 +49,11 @@ constexpr WaveGroupDef k035[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage031", "Prefab/Level/Stage31", k031, "Prefab/Boss/Boss31", 82, 62},
-    {"Prefab/WaveStage032", "Prefab/Level/Stage32", k032, nullptr, 0, 0},
-    {"Prefab/WaveStage033", "Prefab/Level/Stage33", k033, "Prefab/Boss/Boss33", 88, 70},
-    {"Prefab/WaveStage034", "Prefab/Level/Stage34", k034, nullptr, 0, 0},
-    {"Prefab/WaveStage035", "Prefab/Level/Stage35", k035, "Prefab/Boss/Boss35", 98, 90},
+    {"Prefab/WaveStage031", "Prefab/Level/Stage31", k031, "Prefab/Boss/Boss31", 82, 62, 0.47f},
+    {"Prefab/WaveStage032", "Prefab/Level/Stage32", k032, nullptr, 0, 0, 0.47f},
+    {"Prefab/WaveStage033", "Prefab/Level/Stage33", k033, "Prefab/Boss/Boss33", 88, 70, 0.47f},
+    {"Prefab/WaveStage034", "Prefab/Level/Stage34", k034, nullptr, 0, 0, 0.47f},
+    {"Prefab/WaveStage035", "Prefab/Level/Stage35", k035, "Prefab/Boss/Boss35", 98, 90, 0.47f},
 };
 
 // The desert: its sunlit looks on 3-1 and 3-2 and the storm of 3-4; 3-3 and 3-5 in the

@@ -11,6 +11,11 @@
 #include "bosses/BossPattern_31.h"
 #include "bosses/BossPattern_33.h"
 #include "bosses/BossPattern_35.h"
+#include "bosses/BossPattern_43.h"
+#include "bosses/BossPattern_45.h"
+#include "bosses/BossPattern_51.h"
+#include "bosses/BossPattern_53.h"
+#include "bosses/BossPattern_55.h"
 #include "content/Content.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
@@ -19,6 +24,7 @@
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "enemies/EnemyShots.h"
 #include "engine/render/Renderers.h"
 #include "play/GameOverMove.h"
 #include "weapons/Bullet.h"
@@ -121,6 +127,9 @@ enum class Want {
   Turret,     // carries an EnemyTurret with a bullet and a muzzle
   TurretOff,  // ... switched off: the script switches it on
   Bullet,     // a template that is a bullet
+  SubBoss,    // a life that is no boss's, with the polygon collider the script switches and
+              // its exit move switched off, shielded and untagged until the script opens it
+  Laser,      // carries a beam that fires while it is on
 };
 struct Need {
   const char* field;
@@ -198,6 +207,66 @@ const ScriptRow kScriptRows[] = {
       {ZV_FIELD(BossPattern_35, ExplosionEff), {Want::Template}},
       {ZV_FIELD(BossPattern_35, BigExplosionEff), {Want::Template}},
       {ZV_FIELD(BossPattern_35, ParentsOBJ), {Want::Part}}}},
+    {"Prefab/WaveStage043", "BossPattern_43", true, false,
+     {{ZV_FIELD(BossPattern_43, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage045", "BossPattern_45", false, false,
+     {{ZV_FIELD(BossPattern_45, MainWeapon1L1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_45, MainWeapon1L2), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperL), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperL2), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile1L), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile2L), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperLObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperL2Obj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile1LObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile2LObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperR), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperR2), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile1R), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile2R), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperRObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperR2Obj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile1RObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile2RObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, MainGun), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, MainGunObj), {Want::Part, Want::On, Want::BossLife}},
+      {ZV_FIELD(BossPattern_45, Gat), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, Gat2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, LastMissile), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, BigExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, WeaponOnEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, DestroyEff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, ParentsOBJ), {Want::Part}}}},
+    {"Prefab/WaveStage051", "BossPattern_51", true, false,
+     {{ZV_FIELD(BossPattern_51, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage053", "BossPattern_53", true, false,
+     {{ZV_FIELD(BossPattern_53, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage055", "BossPattern_55", true, false,
+     {{ZV_FIELD(BossPattern_55, SubBossOBJ), {Want::Part, Want::On, Want::Life, Want::SubBoss}},
+      {ZV_FIELD(BossPattern_55, SubBossHpOBJ), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, LaserR), {Want::Part, Want::On, Want::Life, Want::Laser}},
+      {ZV_FIELD(BossPattern_55, LaserL), {Want::Part, Want::On, Want::Life, Want::Laser}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon2R), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon2L), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainBossOBJ), {Want::Part}},
+      {ZV_FIELD(BossPattern_55, MainWeapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_55, BigExplosionEff), {Want::Template}}}},
 };
 #undef ZV_FIELD
 
@@ -254,6 +323,20 @@ TEST_F(BossTemplatesTest, EveryBossTemplateCarriesWhatItsScriptReads) {
             EXPECT_NE(o.transform().find("ShotPosition"), nullptr);
             break;
           case Want::Bullet: EXPECT_NE(o.getComponent<Bullet>(), nullptr); break;
+          case Want::SubBoss:
+            ASSERT_NE(o.getComponent<Enemy>(), nullptr);
+            EXPECT_FALSE(o.getComponent<Enemy>()->Boss);
+            EXPECT_TRUE(o.getComponent<Enemy>()->Shield);
+            EXPECT_NE(o.getComponent<PolygonCollider2D>(), nullptr);
+            EXPECT_NE(o.getComponent<Spaceship>(), nullptr);
+            ASSERT_NE(o.getComponent<GameOverMove>(), nullptr);
+            EXPECT_FALSE(o.getComponent<GameOverMove>()->enabled());
+            EXPECT_NE(o.tag(), "Enemy");
+            break;
+          case Want::Laser:
+            ASSERT_NE(o.getComponentInChildren<LaserScript_Enemy>(true), nullptr);
+            EXPECT_TRUE(o.getComponentInChildren<LaserScript_Enemy>(true)->LaserON);
+            break;
         }
     }
   }
@@ -267,6 +350,9 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
       {"Prefab/Boss/Boss23", "BossPattern_23"}, {"Prefab/Boss/Boss24", "BossPattern_24"},
       {"Prefab/Boss/Boss25", "BossPattern_25"}, {"Prefab/Boss/Boss31", "BossPattern_31"},
       {"Prefab/Boss/Boss33", "BossPattern_33"}, {"Prefab/Boss/Boss35", "BossPattern_35"},
+      {"Prefab/Boss/Boss43", "BossPattern_43"}, {"Prefab/Boss/Boss45", "BossPattern_45"},
+      {"Prefab/Boss/Boss51", "BossPattern_51"}, {"Prefab/Boss/Boss53", "BossPattern_53"},
+      {"Prefab/Boss/Boss55", "BossPattern_55"},
   };
   for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
@@ -280,7 +366,7 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
 
 // The carriers fly in from above the view to where they fight.
 TEST_F(BossTemplatesTest, TheCarriersFlyInToTheirHeight) {
-  for (const char* wave : {"Prefab/WaveStage021", "Prefab/WaveStage035"}) {
+  for (const char* wave : {"Prefab/WaveStage021", "Prefab/WaveStage035", "Prefab/WaveStage045"}) {
     SCOPED_TRACE(wave);
     const Object& carrier = bossOf(wave);
     const auto* entry = carrier.getComponent<GameOverMove>();
@@ -290,6 +376,29 @@ TEST_F(BossTemplatesTest, TheCarriersFlyInToTheirHeight) {
     EXPECT_LT(entry->YMeter, 9.6f - 3) << "well inside the view";
     EXPECT_GT(carrier.transform().position().y, 9.6f);
   }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// The main boss of 5-5 sleeps until the script wakes it: shielded, not hittable and not
+// tagged as an enemy, so neither shots nor the pilot take it for one.
+TEST_F(BossTemplatesTest, TheStageFiveMainBossSleepsUntilItsScriptWakesIt) {
+  const Object& mover = bossOf("Prefab/WaveStage055");
+  const auto* s = mover.getComponentInChildren<BossPattern_55>(true);
+  ASSERT_NE(s, nullptr);
+  const Object& main = s->gameObject();
+  EXPECT_EQ(s->MainBossOBJ.get(), &mover);
+  ASSERT_NE(main.getComponent<Enemy>(), nullptr);
+  EXPECT_TRUE(main.getComponent<Enemy>()->Shield);
+  EXPECT_NE(main.tag(), "Enemy");
+  ASSERT_NE(main.getComponent<PolygonCollider2D>(), nullptr);
+  EXPECT_FALSE(main.getComponent<PolygonCollider2D>()->enabled());
+  ASSERT_NE(mover.getComponent<GameOverMove>(), nullptr) << "it comes down into the field";
+  EXPECT_LT(mover.transform().position().y + mover.getComponent<GameOverMove>()->distance, 9.6f - 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // A seeded run ends in the same state every time.
 #include "StageRun.h"
 #include "bosses/BossKit.h"
+#include "bosses/BossPattern_55.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -65,9 +66,9 @@ TEST(StageRun, SubStageOneFiveFightsItsThreePartsToTheClear) {
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("achieve003"), kAchievementReported);
 }
 
-// ---------------------------------------------------------------- stages 2 and 3
+// ---------------------------------------------------------------- stages 2 to 5
 
-// Every sub-stage of stages 2 and 3 on easy, at the life base the title picks for it.
+// Every sub-stage of stages 2 to 5 on easy, at the life base the title picks for it.
 struct SubStageRun {
   int stage, sub;
   bool boss;
@@ -76,7 +77,9 @@ struct SubStageRun {
 const SubStageRun kSubStageRuns[] = {
     {2, 1, true, nullptr},  {2, 2, true, nullptr}, {2, 3, true, nullptr},  {2, 4, true, nullptr},
     {2, 5, true, "achieve004"}, {3, 1, true, nullptr}, {3, 2, false, nullptr}, {3, 3, true, nullptr},
-    {3, 4, false, nullptr}, {3, 5, true, "achieve005"},
+    {3, 4, false, nullptr}, {3, 5, true, "achieve005"}, {4, 1, false, nullptr}, {4, 2, false, nullptr},
+    {4, 3, true, nullptr},  {4, 4, false, nullptr},     {4, 5, true, "achieve006"}, {5, 1, true, nullptr},
+    {5, 2, false, nullptr}, {5, 3, true, nullptr},      {5, 4, false, nullptr},     {5, 5, true, "achieve007"},
 };
 
 class SubStageRunTest : public ::testing::TestWithParam<SubStageRun> {};
@@ -100,10 +103,11 @@ TEST_P(SubStageRunTest, ASeededPlayReachesItsResultAndSavesItsStarKey) {
   EXPECT_EQ(s.subStageName, r.sub);
   EXPECT_GE(s.stars, 1);
   EXPECT_FLOAT_EQ(s.timeScaleAfter, 1);
-  // The clear without a boss is marked at error level on purpose; nothing else may be.
+  // The clear without a boss and the retirement of 5-5's sub-boss are marked at error
+  // level on purpose; nothing else may be.
   std::vector<std::string> errors;
   for (const std::string& e : log.errors)
-    if (r.boss || e != "Invoke_stageClear") errors.push_back(e);
+    if ((r.boss || e != "Invoke_stageClear") && e != BossPattern_55::kRetiredLine) errors.push_back(e);
   EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
   EXPECT_EQ(log.achievementReports, r.achievement ? 1 : 0);
   if (r.achievement) {
@@ -112,7 +116,7 @@ TEST_P(SubStageRunTest, ASeededPlayReachesItsResultAndSavesItsStarKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StagesTwoAndThree, SubStageRunTest, ::testing::ValuesIn(kSubStageRuns),
+INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(kSubStageRuns),
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
