@@ -6,8 +6,8 @@
 namespace zv {
 
 void BossPattern_11::onStart() {
-  readLife();
-  startRoutine(BossShotOFF());
+  readLife(PatternStartHP1, PatternStartHP2);
+  startRoutine(&BossPattern_11::BossShotOFF);
 }
 
 Routine BossPattern_11::BossShotOFF() {
@@ -20,7 +20,7 @@ Routine BossPattern_11::BossShotOFF() {
 
 Routine BossPattern_11::BossPattern() {
   while (!lifeAtOrBelow(EN, TargetHP)) co_await nextFrame();
-  startRoutine(BossPattern2());
+  startRoutine(&BossPattern_11::BossPattern2);
   weapon(Enemy1, true);
   co_await seconds(kEscortGap);
   weapon(Enemy2, true);
@@ -33,7 +33,7 @@ Routine BossPattern_11::BossPattern2() {
   co_await seconds(kEscortGap);
   weapon(Enemy5, true);
   // A second shot-off watcher: both fire at death and do the same.
-  startRoutine(BossShotOFF());
+  startRoutine(&BossPattern_11::BossShotOFF);
 }
 
 }  // namespace zv

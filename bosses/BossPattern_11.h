@@ -6,8 +6,10 @@
 namespace zv {
 
 class BossPattern_11 : public TwoThresholdBoss {
-  ZV_METHODS(BossPattern_11, BossShotOFF, BossPattern, BossPattern2)
+  ZV_METHODS_BASE(BossPattern_11, BossScript, BossShotOFF, BossPattern, BossPattern2)
  public:
+  // The two fractions of the life at start, as scene data.
+  float PatternStartHP1 = 0.7f, PatternStartHP2 = 0.5f;
   Ref<Object> Weapon1, Weapon2;
   Ref<Object> Enemy1, Enemy2, Enemy3, Enemy4, Enemy5;
 

@@ -6,8 +6,8 @@
 namespace zv {
 
 void BossPattern_13::onStart() {
-  readLife();
-  startRoutine(BossShotOFF());
+  readLife(PatternStartHP1, PatternStartHP2);
+  startRoutine(&BossPattern_13::BossShotOFF);
 }
 
 Routine BossPattern_13::BossShotOFF() {
@@ -19,14 +19,14 @@ Routine BossPattern_13::BossShotOFF() {
 
 Routine BossPattern_13::BossPattern() {
   while (!lifeAtOrBelow(EN, TargetHP)) co_await nextFrame();
-  startRoutine(BossPattern2());
+  startRoutine(&BossPattern_13::BossPattern2);
   weapon(Enemy1, true);
 }
 
 Routine BossPattern_13::BossPattern2() {
   while (!lifeAtOrBelow(EN, TargetHP2)) co_await nextFrame();
   weapon(Enemy2, true);
-  startRoutine(BossShotOFF());
+  startRoutine(&BossPattern_13::BossShotOFF);
 }
 
 }  // namespace zv

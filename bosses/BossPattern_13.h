@@ -6,8 +6,10 @@
 namespace zv {
 
 class BossPattern_13 : public TwoThresholdBoss {
-  ZV_METHODS(BossPattern_13, BossShotOFF, BossPattern, BossPattern2)
+  ZV_METHODS_BASE(BossPattern_13, BossScript, BossShotOFF, BossPattern, BossPattern2)
  public:
+  // The two fractions of the life at start, as scene data.
+  float PatternStartHP1 = 0.7f, PatternStartHP2 = 0.5f;
   Ref<Object> Weapon1;  // carries an EnemyTurret
   Ref<Object> Weapon2;
   Ref<Object> Enemy1, Enemy2;

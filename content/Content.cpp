@@ -16,6 +16,10 @@ void registerContent() {
   registerWaveTemplates();
   registerStage1Waves();
   registerEndlessWaves();
+  registerStage2Waves();
+  registerStage3Waves();
+  registerStage4Waves();
+  registerStage5Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

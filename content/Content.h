@@ -34,5 +34,10 @@ void registerShotTemplates();
 void registerSideWeaponTemplates();
 // Stage 1's wave templates, the fallback stage, and the enemies, coins and items in them.
 void registerStage1Waves();
+// The wave templates of stages 2 and 3 with their bosses.
+void registerStage2Waves();
+void registerStage3Waves();
+void registerStage4Waves();
+void registerStage5Waves();
 
 }  // namespace zv::content

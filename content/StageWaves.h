@@ -29,18 +29,39 @@ struct StageWaveDef {
   std::span<const WaveGroupDef> groups;
   const char* boss;    // its boss template (or an enemy kind), or none
   float BossAttack, BossDefence;
+  // The groups' enemies' life multiple against their kind's. The life base the title picks
+  // grows about sevenfold from stage 1 to stage 5; the groups of the later stages take
+  // part of that back, so that a plane without upgrades can still shoot most of them down
+  // while each stage stays harder than the one before.
+  float groupLife = 1;
 };
 
-// Builds the stage-1 boss of that template path ("Prefab/Boss/Boss11", "...13", "...15")
-// into an object; false for any other path.
-bool buildStageOneBoss(ObjectBuilder& root, std::string_view path);
-// The boss templates and the shots only they fire.
+// A sub-stage's ground: its block's look and the lighting preset (none: the default light).
+struct GroundDef {
+  const char* path;
+  bool Block_Loop::*preset;
+  const char* block = "Prefab/GroundBlock";
+};
+
+// The boss templates of each stage and the shots only they fire.
 void registerStageOneBosses();
+void registerStageTwoBosses();
+void registerStageThreeBosses();
+void registerStageFourBosses();
+void registerStageFiveBosses();
 
-// "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback.
+// "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
+std::span<const StageWaveDef> stageTwoWaves();
+std::span<const StageWaveDef> stageThreeWaves();
+std::span<const StageWaveDef> stageFourWaves();
+std::span<const StageWaveDef> stageFiveWaves();
 
-// A scrolling ground under `parent`, with the lighting preset (none: the default light).
-void stageGround(ObjectBuilder parent, bool Block_Loop::*preset);
+// Registers the wave templates and their grounds.
+void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);
+
+// A scrolling ground under `parent` made of copies of a block template, with the lighting
+// preset (none: the default light).
+void stageGround(ObjectBuilder parent, bool Block_Loop::*preset, const char* block = "Prefab/GroundBlock");
 
 }  // namespace zv::content

@@ -1,43 +1,117 @@
-// The grounds of the wave templates: the scrolling ground and its block. The stages
-// themselves are built in waves_stage1.cpp.
+// The wave templates' common build: the stage controller, the timed groups, the boss, and
+// the scrolling ground with its block. Each stage's own rows are in waves_stage<N>.cpp.
 #include <string>
 
+#include "content/BossParts.h"
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
+#include "content/Looks.h"
 #include "content/StageWaves.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemySetActive.h"
 #include "engine/Scene.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "play/BlockLoop.h"
 
 namespace zv::content {
 
 namespace {
+
+// The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
+// the forest of stage 4, the volcano of stage 5.
+struct BlockLook {
+  const char* path;
+  const char* sprite;
+  const char* stripe;
+};
+constexpr BlockLook kBlocks[] = {
+    {"Prefab/GroundBlock", "ground_block", "ground_stripe"},
+    {"Prefab/GroundBlock2", "ground_block_2", "ground_stripe_2"},
+    {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
+    {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
+    {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
+};
+constexpr Look kGroundLooks[] = {
+    {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
+    {"ground_stripe_2", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 215, 235)},
+    {"ground_block_3", Shape::Rectangle, {12.0f, 47.5f}, rgb(150, 120, 70)},
+    {"ground_stripe_3", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 160, 100)},
+    {"ground_block_4", Shape::Rectangle, {12.0f, 47.5f}, rgb(50, 95, 55)},
+    {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
+    {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
+    {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
+};
+
 // The ground block: a long strip with cross stripes, so its scrolling shows.
-void groundBlock(ObjectBuilder& root) {
-  root.add<SpriteRenderer>({.sprite = "ground_block", .sortingOrder = -100});
+void groundBlock(ObjectBuilder& root, const BlockLook& look) {
+  root.add<SpriteRenderer>({.sprite = look.sprite, .sortingOrder = -100});
   for (int i = 0; i < 5; ++i)
     root.child("Stripe" + std::to_string(i))
         .at(0, -19.0f + 9.5f * static_cast<float>(i), 0)
-        .add<SpriteRenderer>({.sprite = "ground_stripe", .sortingOrder = -99});
+        .add<SpriteRenderer>({.sprite = look.stripe, .sortingOrder = -99});
+}
+
+void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
+  root.tag("WaveStage");
+  root.add<AudioSource>({.playOnAwake = false});
+  auto& bc = root.add<BossControl>();
+  bc.Sound = {{"sfx_boss_bar", 0.3f}};
+  bc.LevelStage = Resources::load(s.ground);
+  bc.BossStartTime = kBossStartTime;
+  bc.BossAttack = s.BossAttack;
+  bc.BossDefence = s.BossDefence;
+
+  int n = 0;
+  for (const WaveGroupDef& g : s.groups) {
+    auto group = root.child("EnemyGroup" + std::to_string(++n));
+    auto& timed = group.add<EnemySetActive>();
+    timed.StartTime = g.StartTime;
+    timed.BossAfter = g.BossAfter;
+    timed.EnemiesGroup = g.BossAfter ? 0 : g.count;
+    const EnemyKindDef& kind = enemyKind(g.kind);
+    for (int i = 0; i < g.count; ++i) {
+      // Every other one a little higher, so a line comes in as a shallow zigzag.
+      auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
+                                                          kSpawnY + (i % 2 == 1 ? kStagger : 0));
+      buildEnemy(e, kind).AddHp *= s.groupLife;
+    }
+  }
+  if (s.boss) {
+    auto boss = root.child("Boss").at(0, kBossSpawnY).active(false);
+    if (!buildBoss(boss, s.boss)) buildEnemy(boss, enemyKind(s.boss));
+    bc.BossOBJ = &boss.object();
+  }
 }
 
 }  // namespace
 
-// The stage's ground with its lighting preset.
-void stageGround(ObjectBuilder parent, bool Block_Loop::*preset) {
+void stageGround(ObjectBuilder parent, bool Block_Loop::*preset, const char* block) {
   auto g = parent.child("Ground");
   auto& loop = g.add<Block_Loop>();
-  loop.Block = Resources::load("Prefab/GroundBlock");
+  loop.Block = Resources::load(block);
+  const BlockLook* look = &kBlocks[0];
+  for (const BlockLook& b : kBlocks)
+    if (std::string_view(b.path) == block) look = &b;
   auto a = g.child("Block_A").at(0, 0, 23);
-  groundBlock(a);
+  groundBlock(a, *look);
   auto b = g.child("Block_B").at(0, 47.5f, 23);
-  groundBlock(b);
+  groundBlock(b, *look);
   loop.A_Zone = &a.object();
   loop.B_Zone = &b.object();
   if (preset) loop.*preset = true;
 }
 
+void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds) {
+  for (const GroundDef& g : grounds)
+    Resources::define(g.path, [&g](ObjectBuilder& root) { stageGround(root, g.preset, g.block); });
+  for (const StageWaveDef& s : stages) Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });
+}
+
 void registerWaveTemplates() {
-  Resources::define("Prefab/GroundBlock", groundBlock);
+  defineLooks(kGroundLooks);
+  for (const BlockLook& b : kBlocks) Resources::define(b.path, [&b](ObjectBuilder& root) { groundBlock(root, b); });
 }
 
 }  // namespace zv::content

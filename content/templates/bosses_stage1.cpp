@@ -6,6 +6,7 @@
 #include "bosses/BossPattern_11.h"
 #include "bosses/BossPattern_13.h"
 #include "bosses/BossPattern_15.h"
+#include "content/BossParts.h"
 #include "content/EnemyKinds.h"
 #include "content/Looks.h"
 #include "content/StageWaves.h"
@@ -24,8 +25,6 @@
 namespace zv::content {
 
 namespace {
-
-constexpr int kPartOrder = 7;
 
 constexpr Look kBossLooks[] = {
     {"boss_turret", Shape::Rectangle, {0.5f, 0.7f}, rgb(120, 120, 140)},
@@ -56,17 +55,6 @@ constexpr EnemyKindDef kBoss15 = {
     .ShotTime = 1.5f, .BulletShotNum = 5, .SemiAutoShotTime = 1.4f, .bullet = "Prefab/Bullet/EnemyBigBullet",
     .muzzles = 4, .muzzleSpread = 1.2f, .Boss = true, .entryY = 4.5f, .HitColorOn = true};
 
-// A turret's scene data; the muzzles sit side by side under it.
-struct TurretDef {
-  float x, y, rotation;
-  bool Guided, canShot, Shot360, SemiAuto, MuzzleFire, RotationShot;
-  int RotationShotStart, RotationShotNum;
-  float ShotTime, shotDelay, SemiAutoShotTime;
-  int BulletShotNum;
-  const char* bullet;
-  int muzzles;
-};
-
 // 1-1: an aimed burst gun and a rotating sprayer.
 constexpr TurretDef kAimedBurst11 = {-1.2f, -0.6f, 180, true, true, false, true, false, false, 0, 0,
                                      3, 0.15f, 2, 3, "Prefab/Bullet/EnemyBullet", 1};
@@ -80,63 +68,6 @@ constexpr TurretDef kRing13 = {0, 0.4f, 0, false, false, true, false, false, fal
 // 1-5: the ring gun that comes with the pod.
 constexpr TurretDef kRing15 = {0, 0.8f, 0, false, false, true, false, false, false, 0, 0,
                                1, 0.35f, 3, 1, "Prefab/Bullet/EnemySlowBullet", 1};
-
-Object& buildTurret(ObjectBuilder& parent, const std::string& name, const TurretDef& d, bool active = true) {
-  auto o = parent.child(name).at(d.x, d.y).rotation(d.rotation).active(active);
-  o.add<SpriteRenderer>({.sprite = "boss_turret", .sortingOrder = kPartOrder});
-  o.add<AudioSource>({.clip = {"sfx_enemy_shot", 0.1f}, .volume = 0.3f, .playOnAwake = false});
-  static constexpr const char* kMuzzles[] = {"ShotPosition", "ShotPosition1", "ShotPosition2", "ShotPosition3"};
-  for (int i = 0; i < d.muzzles && i < 4; ++i)
-    o.child(kMuzzles[i]).at(0.3f * static_cast<float>(i) - 0.3f * static_cast<float>(d.muzzles - 1) / 2, 0.4f);
-  auto& t = o.add<EnemyTurret>();
-  t.Guided = d.Guided;
-  t.canShot = d.canShot;
-  t.Shot360 = d.Shot360;
-  t.SemiAuto = d.SemiAuto;
-  t.MuzzleFire = d.MuzzleFire;
-  t.RotationShot = d.RotationShot;
-  t.RotationShotStart = d.RotationShotStart;
-  t.RotationShotNum = d.RotationShotNum;
-  t.ShotTime = d.ShotTime;
-  t.shotDelay = d.shotDelay;
-  t.SemiAutoShotTime = d.SemiAutoShotTime;
-  t.BulletShotNum = d.BulletShotNum;
-  t.bullet = Resources::load(d.bullet);
-  if (d.MuzzleFire) {
-    auto flash = o.child("MuzzleFlash").at(0, 0.5f).active(false);
-    flash.add<SpriteRenderer>({.sprite = "muzzle_flash", .sortingOrder = kPartOrder + 1});
-    t.shotEff = &flash.object();
-  }
-  return o.object();
-}
-
-// Escorts held ready for a chain that nothing starts; built so a scene may start it.
-void buildEscorts(ObjectBuilder& boss, Ref<Object>* const* slots, int n) {
-  for (int i = 0; i < n; ++i) {
-    auto e = boss.child("Escort" + std::to_string(i + 1)).at(-3 + 1.5f * static_cast<float>(i), 1.5f).active(false);
-    buildEnemy(e, enemyKind("Prefab/Enemy/Swayer"));
-    *slots[i] = &e.object();
-  }
-}
-
-// A part with a life of its own beside the body: its Enemy, its gun, its collider.
-Enemy& buildPart(ObjectBuilder& p, const char* sprite, float AddHp, int ScoreNember) {
-  p.tag("Enemy").layer(kLayerEnemy);
-  p.add<SpriteRenderer>({.sprite = sprite, .sortingOrder = kPartOrder});
-  p.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
-  p.add<AudioSource>({.clip = {"sfx_enemy_shot", 0.1f}, .volume = 0.3f, .playOnAwake = false});
-  auto& ss = p.add<Spaceship>();
-  ss.explosion = Resources::load("Prefab/Effect/BigExplosion");
-  ss.hiteffect = Resources::load("Prefab/Effect/HitEffect");
-  ss.Mhiteffect = Resources::load("Prefab/Effect/MHitEffect");
-  auto& e = p.add<Enemy>();
-  e.AddHp = AddHp;
-  e.ScoreNember = ScoreNember;
-  e.CoinNumber = 3;
-  e.HitColorOn = true;
-  e.texture = {"default"};
-  return e;
-}
 
 void buildBoss11(ObjectBuilder& root) {
   buildEnemy(root, kBoss11);
@@ -161,25 +92,7 @@ void buildBoss15(ObjectBuilder& root) {
   root.object().getComponent<PolygonCollider2D>()->setEnabled(false);
 
   // The laser part hangs under the body; its beam points down the screen.
-  auto laserPart = root.child("Weapon1Laser").at(0, -2.2f);
-  laserPart.add<CircleCollider2D>({.radius = 0.6f, .isTrigger = true});
-  buildPart(laserPart, "boss_laser_part", 25, 1500);
-  laserPart.child("ShotPosition").at(0, -0.6f).rotation(180);  // its gun stays off; the beam fires
-  auto beam = laserPart.child("TargetLaser").at(0, -0.6f);
-  auto& line = beam.add<LineRenderer>(
-      {.startWidth = 0.6f, .endWidth = 0.6f, .startColor = rgb(255, 80, 200), .endColor = rgb(255, 160, 230)});
-  beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
-  auto glow = beam.child("LaserCharge");
-  glow.add<SpriteRenderer>({.sprite = "boss_laser_charge", .sortingOrder = kPartOrder + 1});
-  auto& laser = beam.add<LaserScript_Enemy>();
-  laser.LaserON = true;
-  laser.StartShotTime = 2;
-  laser.LaserShootime = 2;
-  laser.LaserDelayTimer = 2.5f;
-  laser.LaserCharge = &glow.object();
-  laser.LaserPower = 1;
-  laser.LaserHit = Resources::load("Prefab/Effect/HitEffect");
-  laser.LaserStartSize = 0.6f;
+  const LaserPart laserPart = buildLaserPart(root, "Weapon1Laser", {0, -2.2f}, 25, 1500);
 
   // The missile pod: silent and unhittable until the laser part is gone.
   auto pod = root.child("Weapon2").at(0, 1.2f);
@@ -198,17 +111,13 @@ void buildBoss15(ObjectBuilder& root) {
   pod.child("ShotPosition1").at(0.5f, -0.5f).rotation(0);
 
   auto& s = root.add<BossPattern_15>();
-  s.TargetLaser = &line;
-  s.Weapon1Laser = &laserPart.object();
+  s.TargetLaser = &laserPart.line;
+  s.Weapon1Laser = &laserPart.part;
   s.Weapon2 = &pod.object();
   s.Weapon3 = &buildTurret(root, "Weapon3", kRing15, false);
   s.NexGunEff = Resources::load("Prefab/Effect/BigExplosion");
 }
 
-struct BossDef {
-  const char* path;
-  void (*build)(ObjectBuilder&);
-};
 constexpr BossDef kBosses[] = {
     {"Prefab/Boss/Boss11", buildBoss11},
     {"Prefab/Boss/Boss13", buildBoss13},
@@ -231,14 +140,7 @@ void buildEnemyMissile(ObjectBuilder& root) {
 
 }  // namespace
 
-bool buildStageOneBoss(ObjectBuilder& root, std::string_view path) {
-  for (const BossDef& b : kBosses)
-    if (path == b.path) {
-      b.build(root);
-      return true;
-    }
-  return false;
-}
+std::span<const BossDef> stageOneBosses() { return kBosses; }
 
 void registerStageOneBosses() {
   defineLooks(kBossLooks);

@@ -33,6 +33,7 @@ constexpr Look kLooks[] = {
     {"shot_enemy", Shape::Circle, {0.25f, 0.25f}, rgb(255, 80, 120)},
     {"shot_enemy_big", Shape::Circle, {0.5f, 0.5f}, rgb(255, 60, 60)},
     {"shot_enemy_slow", Shape::Circle, {0.3f, 0.3f}, rgb(255, 140, 60)},
+    {"shot_enemy_fast", Shape::Rectangle, {0.15f, 0.45f}, rgb(255, 90, 200)},
     {"bomb_projectile", Shape::Circle, {0.6f, 0.6f}, rgb(255, 255, 160)},
     {"fx_explosion", Shape::Circle, {1.0f, 1.0f}, rgb(255, 160, 40)},
     {"fx_explosion_big", Shape::Circle, {2.0f, 2.0f}, rgb(255, 110, 30)},
@@ -108,6 +109,7 @@ constexpr ShotDef kShots[] = {
     {"Prefab/Bullet/EnemyBullet", kLayerBulletEnemy, "shot_enemy", {0.25f, 0.25f}, 5, 15, 5},
     {"Prefab/Bullet/EnemyBigBullet", kLayerBulletEnemy, "shot_enemy_big", {0.5f, 0.5f}, 4, 15, 4},
     {"Prefab/Bullet/EnemySlowBullet", kLayerBulletEnemy, "shot_enemy_slow", {0.3f, 0.3f}, 6, 15, 6, slowsDown},
+    {"Prefab/Bullet/EnemyFastBullet", kLayerBulletEnemy, "shot_enemy_fast", {0.15f, 0.45f}, 8, 15, 8},
 };
 
 // The common body of every shot: sprite, trigger box, kinematic body and Bullet.

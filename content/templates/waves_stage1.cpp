@@ -1,17 +1,12 @@
 // The wave templates of stage 1, "Prefab/WaveStage011" to "Prefab/WaveStage015", and the
 // fallback stage "Prefab/WaveStage1000" that a play without a template of its own plays.
 // Each is a root tagged "WaveStage" with the stage controller, timed groups of enemies
-// that fly in from above the field, and the sub-stage's boss, or none.
-#include <string>
-
+// that fly in from above the field, and the sub-stage's boss, or none (Waves.cpp builds
+// them from these rows).
 #include "content/Content.h"
 #include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
-#include "enemies/BossControl.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemySetActive.h"
 #include "engine/Scene.h"
-#include "engine/audio/Audio.h"
 #include "play/BlockLoop.h"
 #include "play/Difficulty.h"
 
@@ -69,47 +64,11 @@ constexpr StageWaveDef kStages[] = {
 };
 
 // The grounds by sub-stage, with the lighting preset each one has (none for 1-3 and 1-5).
-struct GroundDef {
-  const char* path;
-  bool Block_Loop::*preset;
-};
 constexpr GroundDef kGrounds[] = {
     {"Prefab/Level/Stage11", &Block_Loop::Stage11}, {"Prefab/Level/Stage12", &Block_Loop::Stage12},
     {"Prefab/Level/Stage13", nullptr},              {"Prefab/Level/Stage14", &Block_Loop::Stage14},
     {"Prefab/Level/Stage15", nullptr},
 };
-
-void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
-  root.tag("WaveStage");
-  root.add<AudioSource>({.playOnAwake = false});
-  auto& bc = root.add<BossControl>();
-  bc.Sound = {{"sfx_boss_bar", 0.3f}};
-  bc.LevelStage = Resources::load(s.ground);
-  bc.BossStartTime = kBossStartTime;
-  bc.BossAttack = s.BossAttack;
-  bc.BossDefence = s.BossDefence;
-
-  int n = 0;
-  for (const WaveGroupDef& g : s.groups) {
-    auto group = root.child("EnemyGroup" + std::to_string(++n));
-    auto& timed = group.add<EnemySetActive>();
-    timed.StartTime = g.StartTime;
-    timed.BossAfter = g.BossAfter;
-    timed.EnemiesGroup = g.BossAfter ? 0 : g.count;
-    const EnemyKindDef& kind = enemyKind(g.kind);
-    for (int i = 0; i < g.count; ++i) {
-      // Every other one a little higher, so a line comes in as a shallow zigzag.
-      auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
-                                                          kSpawnY + (i % 2 == 1 ? kStagger : 0));
-      buildEnemy(e, kind);
-    }
-  }
-  if (s.boss) {
-    auto boss = root.child("Boss").at(0, kBossSpawnY).active(false);
-    if (!buildStageOneBoss(boss, s.boss)) buildEnemy(boss, enemyKind(s.boss));
-    bc.BossOBJ = &boss.object();
-  }
-}
 
 }  // namespace
 
@@ -118,9 +77,7 @@ std::span<const StageWaveDef> stageOneWaves() { return kStages; }
 void registerStage1Waves() {
   registerEnemyTemplates();
   registerStageOneBosses();
-  for (const GroundDef& g : kGrounds)
-    Resources::define(g.path, [&g](ObjectBuilder& root) { stageGround(root, g.preset); });
-  for (const StageWaveDef& s : kStages) Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });
+  registerWaveStages(kStages, kGrounds);
 }
 
 }  // namespace zv::content

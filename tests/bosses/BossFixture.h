@@ -1,6 +1,6 @@
 #pragma once
 // The enemies' play scene with the boss scripts' pieces: parts as child enemies, a
-// beam part, a next-gun effect, and a game service the test scripts.
+// beam part, a next-gun effect, and a game service the test scripts and counts.
 #include <memory>
 
 #include "bosses/BossPattern_11.h"
@@ -10,6 +10,7 @@
 #include "enemies/EnemiesFixture.h"
 #include "enemies/EnemyShots.h"
 #include "enemies/EnemyTurret.h"
+#include "engine/CountingGames.h"
 #include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -25,11 +26,14 @@ class BossTest : public EnemiesTest {
     nextGun = &world.createAsset("NextGunFx");
   }
 
+  // The game service the final bosses report to; it counts the reports.
   void service(bool signedIn, Outcome answer = Outcome::Success) {
     LocalGameService::Script s;
     s.signedIn = signedIn;
     s.answer = answer;
-    platform().install(std::make_unique<LocalGameService>(platform().answers(), s));
+    auto g = std::make_unique<CountingGameService>(platform().answers(), s);
+    games = g.get();
+    platform().install(std::move(g));
   }
 
   // Takes `amount` of life off an enemy with one player shot.
@@ -42,7 +46,16 @@ class BossTest : public EnemiesTest {
     return o;
   }
 
+  // The names of the objects that are active, in the order given, space separated.
+  static std::string activeOf(std::initializer_list<std::pair<const char*, const Ref<Object>*>> objs) {
+    std::string on;
+    for (const auto& [name, obj] : objs)
+      if (*obj && (*obj)->activeSelf()) on += (on.empty() ? "" : " ") + std::string(name);
+    return on;
+  }
+
   Object* nextGun = nullptr;
+  CountingGameService* games = nullptr;
 };
 
 }  // namespace zv::test

@@ -104,20 +104,26 @@ TestPilot* openPlay(uint32_t seed, Choose choose) {
   return &pilot;
 }
 
-// Opens sub-stage 1-`subStage` for the plane of that index (the saved "PlayerNum") with
-// the pilot at the controls; the play's manager, or null.
-inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
+// Opens sub-stage `stage`-`subStage` on easy for the plane of that index (the saved
+// "PlayerNum"), seeded, at the life base given, with the pilot at the controls; the play's
+// manager, or null.
+inline GameMnger* openStage(uint32_t seed, int stage, int subStage, float enemyHP, int planeIndex = 0) {
   TestPilot* pilot = openPlay(seed, [&] {
-    EncryptedPlayerPrefs::SetInt("Level", 1);
+    EncryptedPlayerPrefs::SetInt("Level", stage);
     EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
     EncryptedPlayerPrefs::SetInt("Difficult", 0);
     EncryptedPlayerPrefs::SetInt("infinityON", 0);
     EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
-    EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+    EncryptedPlayerPrefs::SetFloat("EnemyHP", enemyHP);
   });
   if (!pilot) return nullptr;
   pilot->shotTemplate->getComponent<Bullet>()->power = 60;
   return pilot->GM.get();
+}
+
+// Sub-stage 1-`subStage` at the life base stage 1's runs have always used.
+inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
+  return openStage(seed, 1, subStage, 260, planeIndex);
 }
 
 }  // namespace zv::test

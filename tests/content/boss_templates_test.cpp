@@ -1,8 +1,21 @@
-// The stage-1 boss templates carry what their scripts read, in the state the order of the
-// fight relies on.
+// The boss templates carry what their scripts read, in the state the order of the fight
+// relies on: stage 1's in detail, and every script's fields from a table.
 #include "bosses/BossPattern_11.h"
 #include "bosses/BossPattern_13.h"
 #include "bosses/BossPattern_15.h"
+#include "bosses/BossPattern_21.h"
+#include "bosses/BossPattern_22.h"
+#include "bosses/BossPattern_23.h"
+#include "bosses/BossPattern_24.h"
+#include "bosses/BossPattern_25.h"
+#include "bosses/BossPattern_31.h"
+#include "bosses/BossPattern_33.h"
+#include "bosses/BossPattern_35.h"
+#include "bosses/BossPattern_43.h"
+#include "bosses/BossPattern_45.h"
+#include "bosses/BossPattern_51.h"
+#include "bosses/BossPattern_53.h"
+#include "bosses/BossPattern_55.h"
 #include "content/Content.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
@@ -11,7 +24,10 @@
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "enemies/EnemyShots.h"
 #include "engine/render/Renderers.h"
+#include "play/GameOverMove.h"
+#include "weapons/Bullet.h"
 #include "weapons/Spaceship.h"
 
 namespace zv::test {
@@ -90,6 +106,299 @@ TEST_F(BossTemplatesTest, TheFinalBossStartsWithOnlyItsLaserPartInPlay) {
   EXPECT_FALSE(s->Weapon3->activeSelf());
   expectTurret(s->Weapon3);
   EXPECT_TRUE(s->NexGunEff);
+}
+
+}  // namespace
+}  // namespace zv::test
+
+// ---------------------------------------------------------------- every boss template
+
+namespace zv::test {
+namespace {
+
+// What a script reads off a field of its template.
+enum class Want {
+  Part,       // an object of the boss (in the tree the stage controller wakes)
+  On,         // active when the boss wakes
+  Off,        // inactive when the boss wakes: the script switches it on
+  Template,   // a template of its own, not a part
+  Life,       // carries an Enemy
+  BossLife,   // ... with the boss flag: its death ends the stage
+  Turret,     // carries an EnemyTurret with a bullet and a muzzle
+  TurretOff,  // ... switched off: the script switches it on
+  Bullet,     // a template that is a bullet
+  SubBoss,    // a life that is no boss's, with the polygon collider the script switches and
+              // its exit move switched off, shielded and untagged until the script opens it
+  Laser,      // carries a beam that fires while it is on
+};
+struct Need {
+  const char* field;
+  Ref<Object> (*get)(const Component&);
+  std::vector<Want> wants;
+};
+struct ScriptRow {
+  const char* wave;
+  const char* script;
+  bool ownLife;      // the script's object carries the Enemy it watches
+  bool ownExplosion; // the script takes its own Spaceship's explosion as its next-gun effect
+  std::vector<Need> needs;
+};
+
+#define ZV_FIELD(T, f) #f, [](const Component& c) -> Ref<Object> { return static_cast<const T&>(c).f; }
+
+const ScriptRow kScriptRows[] = {
+    {"Prefab/WaveStage011", "BossPattern_11", true, false,
+     {{ZV_FIELD(BossPattern_11, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_11, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_11, Enemy1), {Want::Part, Want::Off, Want::Life}},
+      {ZV_FIELD(BossPattern_11, Enemy5), {Want::Part, Want::Off, Want::Life}}}},
+    {"Prefab/WaveStage013", "BossPattern_13", true, false,
+     {{ZV_FIELD(BossPattern_13, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_13, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_13, Enemy1), {Want::Part, Want::Off, Want::Life}},
+      {ZV_FIELD(BossPattern_13, Enemy2), {Want::Part, Want::Off, Want::Life}}}},
+    {"Prefab/WaveStage015", "BossPattern_15", true, false,
+     {{ZV_FIELD(BossPattern_15, Weapon1Laser), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_15, Weapon2), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_15, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_15, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage021", "BossPattern_21", false, false,
+     {{ZV_FIELD(BossPattern_21, enemy), {Want::Part, Want::On, Want::Life, Want::BossLife}},
+      {ZV_FIELD(BossPattern_21, Weapon1), {Want::Part, Want::Off, Want::Turret}}}},
+    {"Prefab/WaveStage022", "BossPattern_22", true, false,
+     {{ZV_FIELD(BossPattern_22, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_22, Weapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_22, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage023", "BossPattern_23", true, true,
+     {{ZV_FIELD(BossPattern_23, Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_23, Weapon2), {Want::Part, Want::On, Want::Turret}}}},
+    {"Prefab/WaveStage024", "BossPattern_24", true, false,
+     {{ZV_FIELD(BossPattern_24, Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_24, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_24, Enemy1), {Want::Part, Want::Off, Want::Life}},
+      {ZV_FIELD(BossPattern_24, Enemy2), {Want::Part, Want::Off, Want::Life}}}},
+    {"Prefab/WaveStage025", "BossPattern_25", true, true,
+     {{ZV_FIELD(BossPattern_25, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_25, Weapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_25, Weapon3), {Want::Part, Want::Off, Want::Turret}}}},
+    {"Prefab/WaveStage031", "BossPattern_31", true, false,
+     {{ZV_FIELD(BossPattern_31, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_31, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_31, Weapon3), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_31, Weapon4), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_31, Weapon1Bullet), {Want::Template, Want::Bullet}},
+      {ZV_FIELD(BossPattern_31, Weapon3Bullet), {Want::Template, Want::Bullet}},
+      {ZV_FIELD(BossPattern_31, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage033", "BossPattern_33", true, false,
+     {{ZV_FIELD(BossPattern_33, Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_33, Weapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_33, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage035", "BossPattern_35", false, false,
+     {{ZV_FIELD(BossPattern_35, Weapon1L), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_35, Weapon1R), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_35, MCanon), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_35, MissileL), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_35, MissileR), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_35, MainCanon1), {Want::Part, Want::On, Want::BossLife, Want::TurretOff}},
+      {ZV_FIELD(BossPattern_35, MainCanon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_35, Weapon2L), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_35, Weapon2R), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_35, DestroyEff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_35, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_35, BigExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_35, ParentsOBJ), {Want::Part}}}},
+    {"Prefab/WaveStage043", "BossPattern_43", true, false,
+     {{ZV_FIELD(BossPattern_43, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_43, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage045", "BossPattern_45", false, false,
+     {{ZV_FIELD(BossPattern_45, MainWeapon1L1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_45, MainWeapon1L2), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperL), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperL2), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile1L), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile2L), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperLObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperL2Obj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile1LObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile2LObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperR), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperR2), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile1R), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, Missile2R), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, SniperRObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, SniperR2Obj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile1RObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, Missile2RObj), {Want::Part, Want::Life}},
+      {ZV_FIELD(BossPattern_45, MainGun), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, MainGunObj), {Want::Part, Want::On, Want::BossLife}},
+      {ZV_FIELD(BossPattern_45, Gat), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, Gat2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, LastMissile), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_45, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, BigExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, WeaponOnEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_45, DestroyEff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_45, ParentsOBJ), {Want::Part}}}},
+    {"Prefab/WaveStage051", "BossPattern_51", true, false,
+     {{ZV_FIELD(BossPattern_51, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_51, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage053", "BossPattern_53", true, false,
+     {{ZV_FIELD(BossPattern_53, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_53, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage055", "BossPattern_55", true, false,
+     {{ZV_FIELD(BossPattern_55, SubBossOBJ), {Want::Part, Want::On, Want::Life, Want::SubBoss}},
+      {ZV_FIELD(BossPattern_55, SubBossHpOBJ), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, LaserR), {Want::Part, Want::On, Want::Life, Want::Laser}},
+      {ZV_FIELD(BossPattern_55, LaserL), {Want::Part, Want::On, Want::Life, Want::Laser}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon2R), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon2L), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_55, SubBossWeapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainBossOBJ), {Want::Part}},
+      {ZV_FIELD(BossPattern_55, MainWeapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, MainWeapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_55, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_55, BigExplosionEff), {Want::Template}}}},
+};
+#undef ZV_FIELD
+
+bool inTree(const Object& o, const Object& root) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (&t->gameObject() == &root) return true;
+  return false;
+}
+
+TEST_F(BossTemplatesTest, EveryBossTemplateCarriesWhatItsScriptReads) {
+  for (const ScriptRow& row : kScriptRows) {
+    SCOPED_TRACE(row.script);
+    const Object& boss = bossOf(row.wave);
+    const BossScript* script = nullptr;
+    for (const BossScript* s : boss.getComponentsInChildren<BossScript>(true))
+      if (std::string_view(s->typeName()) == row.script) script = s;
+    ASSERT_NE(script, nullptr) << "the script on the boss " << row.wave << " brings on";
+    // Exactly one life ends the stage.
+    int bossLives = 0;
+    for (const Enemy* e : boss.getComponentsInChildren<Enemy>(true)) bossLives += e->Boss;
+    EXPECT_EQ(bossLives, 1);
+    if (row.ownLife) {
+      ASSERT_NE(script->getComponent<Enemy>(), nullptr);
+      EXPECT_TRUE(script->getComponent<Enemy>()->Boss);
+    }
+    if (row.ownExplosion) {
+      ASSERT_NE(script->getComponent<Spaceship>(), nullptr);
+      EXPECT_TRUE(script->getComponent<Spaceship>()->explosion);
+    }
+    for (const Need& n : row.needs) {
+      SCOPED_TRACE(n.field);
+      Ref<Object> ref = n.get(*script);
+      ASSERT_TRUE(ref);
+      const Object& o = *ref;
+      for (Want w : n.wants) switch (w) {
+          case Want::Part: EXPECT_TRUE(inTree(o, boss)); break;
+          case Want::On: EXPECT_TRUE(o.activeSelf()); break;
+          case Want::Off: EXPECT_FALSE(o.activeSelf()); break;
+          case Want::Template:
+            EXPECT_FALSE(inTree(o, boss));
+            EXPECT_EQ(o.transform().parent(), nullptr);
+            break;
+          case Want::Life: EXPECT_NE(o.getComponent<Enemy>(), nullptr); break;
+          case Want::BossLife:
+            ASSERT_NE(o.getComponent<Enemy>(), nullptr);
+            EXPECT_TRUE(o.getComponent<Enemy>()->Boss);
+            EXPECT_NE(o.getComponent<PolygonCollider2D>(), nullptr) << "the collider its death switches off";
+            break;
+          case Want::Turret: expectTurret(ref); break;
+          case Want::TurretOff:
+            ASSERT_NE(o.getComponent<EnemyTurret>(), nullptr);
+            EXPECT_FALSE(o.getComponent<EnemyTurret>()->enabled());
+            EXPECT_TRUE(o.getComponent<EnemyTurret>()->bullet);
+            EXPECT_NE(o.transform().find("ShotPosition"), nullptr);
+            break;
+          case Want::Bullet: EXPECT_NE(o.getComponent<Bullet>(), nullptr); break;
+          case Want::SubBoss:
+            ASSERT_NE(o.getComponent<Enemy>(), nullptr);
+            EXPECT_FALSE(o.getComponent<Enemy>()->Boss);
+            EXPECT_TRUE(o.getComponent<Enemy>()->Shield);
+            EXPECT_NE(o.getComponent<PolygonCollider2D>(), nullptr);
+            EXPECT_NE(o.getComponent<Spaceship>(), nullptr);
+            ASSERT_NE(o.getComponent<GameOverMove>(), nullptr);
+            EXPECT_FALSE(o.getComponent<GameOverMove>()->enabled());
+            EXPECT_NE(o.tag(), "Enemy");
+            break;
+          case Want::Laser:
+            ASSERT_NE(o.getComponentInChildren<LaserScript_Enemy>(true), nullptr);
+            EXPECT_TRUE(o.getComponentInChildren<LaserScript_Enemy>(true)->LaserON);
+            break;
+        }
+    }
+  }
+}
+
+// Each template path's boss is the one of its sub-stage: the standalone boss templates
+// build the same script.
+TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
+  const std::pair<const char*, const char*> bosses[] = {
+      {"Prefab/Boss/Boss21", "BossPattern_21"}, {"Prefab/Boss/Boss22", "BossPattern_22"},
+      {"Prefab/Boss/Boss23", "BossPattern_23"}, {"Prefab/Boss/Boss24", "BossPattern_24"},
+      {"Prefab/Boss/Boss25", "BossPattern_25"}, {"Prefab/Boss/Boss31", "BossPattern_31"},
+      {"Prefab/Boss/Boss33", "BossPattern_33"}, {"Prefab/Boss/Boss35", "BossPattern_35"},
+      {"Prefab/Boss/Boss43", "BossPattern_43"}, {"Prefab/Boss/Boss45", "BossPattern_45"},
+      {"Prefab/Boss/Boss51", "BossPattern_51"}, {"Prefab/Boss/Boss53", "BossPattern_53"},
+      {"Prefab/Boss/Boss55", "BossPattern_55"},
+  };
+  for (const auto& [path, script] : bosses) {
+    SCOPED_TRACE(path);
+    Ref<Object> t = Resources::load(path);
+    ASSERT_TRUE(t);
+    int found = 0;
+    for (const BossScript* s : t->getComponentsInChildren<BossScript>(true)) found += s->typeName() == std::string(script);
+    EXPECT_EQ(found, 1);
+  }
+}
+
+// The carriers fly in from above the view to where they fight.
+TEST_F(BossTemplatesTest, TheCarriersFlyInToTheirHeight) {
+  for (const char* wave : {"Prefab/WaveStage021", "Prefab/WaveStage035", "Prefab/WaveStage045"}) {
+    SCOPED_TRACE(wave);
+    const Object& carrier = bossOf(wave);
+    const auto* entry = carrier.getComponent<GameOverMove>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->Ymove);
+    EXPECT_GT(entry->YSpeed, 0.f);
+    EXPECT_LT(entry->YMeter, 9.6f - 3) << "well inside the view";
+    EXPECT_GT(carrier.transform().position().y, 9.6f);
+  }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// The main boss of 5-5 sleeps until the script wakes it: shielded, not hittable and not
+// tagged as an enemy, so neither shots nor the pilot take it for one.
+TEST_F(BossTemplatesTest, TheStageFiveMainBossSleepsUntilItsScriptWakesIt) {
+  const Object& mover = bossOf("Prefab/WaveStage055");
+  const auto* s = mover.getComponentInChildren<BossPattern_55>(true);
+  ASSERT_NE(s, nullptr);
+  const Object& main = s->gameObject();
+  EXPECT_EQ(s->MainBossOBJ.get(), &mover);
+  ASSERT_NE(main.getComponent<Enemy>(), nullptr);
+  EXPECT_TRUE(main.getComponent<Enemy>()->Shield);
+  EXPECT_NE(main.tag(), "Enemy");
+  ASSERT_NE(main.getComponent<PolygonCollider2D>(), nullptr);
+  EXPECT_FALSE(main.getComponent<PolygonCollider2D>()->enabled());
+  ASSERT_NE(mover.getComponent<GameOverMove>(), nullptr) << "it comes down into the field";
+  EXPECT_LT(mover.transform().position().y + mover.getComponent<GameOverMove>()->distance, 9.6f - 3);
 }
 
 }  // namespace

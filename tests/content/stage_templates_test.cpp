@@ -1,11 +1,14 @@
-// The rules every stage template keeps: each group's counted enemies equal its
-// EnemiesGroup and start after the countdown; the resource paths the code loads exist;
+// The rules every wave template that exists keeps: each group's counted enemies equal its
+// EnemiesGroup and start after the countdown; the resource paths the templates name exist;
 // the method names bound to delayed calls exist; the templates carry what the code reads
-// from them; and each sub-stage lasts 60 to 120 seconds.
+// from them; each sub-stage lasts 60 to 120 seconds, has its boss or none as its stage
+// gives it, its ground and light; and the stages grow harder one after another.
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
+#include "bosses/BossKit.h"
 #include "content/Content.h"
 #include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
@@ -13,13 +16,16 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemySetActive.h"
+#include "enemies/EnemyShots.h"
 #include "enemies/ItemDrop.h"
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Graphics.h"
+#include "play/BlockLoop.h"
 #include "play/Difficulty.h"
+#include "title/Title_LevelSelect.h"
 #include "weapons/Bullet.h"
 #include "weapons/Spaceship.h"
 
@@ -35,6 +41,16 @@ constexpr float kFieldExitY = -12;
 
 class StageTemplatesTest : public PhysicsTest {
  protected:
+  // The life base the title picks for a sub-stage on easy.
+  static float titleLife(int stage, int sub) {
+    World w;
+    auto& hub = w.createObject("Hub").addComponent<Title_LevelSelect>();
+    hub.StageCurrentNum = stage;
+    hub.StageSubNumber = sub;
+    hub.DifficultNum = 0;
+    hub.StageEnemiesHP();
+    return hub.HpPoint;
+  }
   StageTemplatesTest() {
     static bool registered = false;
     if (!registered) {
@@ -43,9 +59,24 @@ class StageTemplatesTest : public PhysicsTest {
     }
   }
 
+  // Every wave template there is: each stage's and sub-stage's path, and the fallback.
   static std::vector<std::string> stagePaths() {
     std::vector<std::string> out;
-    for (const content::StageWaveDef& s : content::stageOneWaves()) out.emplace_back(s.path);
+    for (int stage = 1; stage <= 13; ++stage)
+      for (int sub = 1; sub <= 5; ++sub)
+        if (Resources::exists(waveTemplatePath(stage, sub))) out.push_back(waveTemplatePath(stage, sub));
+    out.emplace_back(kFallbackWaveTemplate);
+    return out;
+  }
+  // The rows the templates are built from, stage by stage.
+  static std::vector<std::span<const content::StageWaveDef>> stageRows() {
+    return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves(), content::stageFourWaves(),
+            content::stageFiveWaves()};
+  }
+  static std::vector<const content::StageWaveDef*> allRows() {
+    std::vector<const content::StageWaveDef*> out;
+    for (auto stage : stageRows())
+      for (const content::StageWaveDef& s : stage) out.push_back(&s);
     return out;
   }
 };
@@ -79,7 +110,16 @@ void expectEnemy(const Object& o) {
   ASSERT_NE(e, nullptr);
   const Spaceship* ss = o.getComponent<Spaceship>();
   ASSERT_NE(ss, nullptr);
-  EXPECT_EQ(o.tag(), "Enemy");
+  // A shielded one may wait untagged, out of the pilot's and the missiles' sight, until its
+  // boss script opens it.
+  if (e->Shield && o.tag() == "Untagged") {
+    bool scripted = false;
+    for (const Transform* up = &o.transform(); up && !scripted; up = up->parent())
+      scripted = !up->gameObject().getComponentsInChildren<BossScript>(true).empty();
+    EXPECT_TRUE(scripted) << "a boss's part, opened by its script";
+  } else {
+    EXPECT_EQ(o.tag(), "Enemy");
+  }
   EXPECT_EQ(o.layer(), kLayerEnemy);
   EXPECT_NE(o.getComponent<Collider2D>(), nullptr);
   EXPECT_NE(o.getComponent<Rigidbody2D>(), nullptr);
@@ -89,7 +129,8 @@ void expectEnemy(const Object& o) {
   EXPECT_TRUE(ss->hiteffect);
   if (ss->canShot) {
     ASSERT_TRUE(ss->bullet);
-    EXPECT_NE(ss->bullet->getComponent<Bullet>(), nullptr);
+    EXPECT_TRUE(ss->bullet->getComponent<Bullet>() || ss->bullet->getComponent<MissileEnemy>())
+        << "fires a bullet or an enemy missile";
     EXPECT_GT(ss->shotDelay, 0.f);
   }
   if (e->Boss) {
@@ -124,35 +165,64 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
       EXPECT_GT(enemies, 0);
       EXPECT_GT(g->StartTime, kCountdownEnds);
     }
-    // No enemy outside a group but a boss's parts and escorts: the count would never see it.
+    // No enemy outside a group but the boss's own parts and escorts: the count would never
+    // see it.
+    const Object* boss = t->getComponent<BossControl>()->BossOBJ.get();
+    auto ofBoss = [&](const Enemy& e) {
+      for (const Transform* up = &e.transform(); up; up = up->parent())
+        if (&up->gameObject() == boss) return true;
+      return false;
+    };
     int loose = 0;
-    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true)) {
-      const Transform* up = e->transform().parent();
-      const Enemy* owner = up ? up->gameObject().getComponentInParent<Enemy>() : nullptr;
-      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>() && !(owner && owner->Boss)) ++loose;
-    }
+    for (const Enemy* e : t->getComponentsInChildren<Enemy>(true))
+      if (!e->Boss && !e->gameObject().getComponentInParent<EnemySetActive>() && !ofBoss(*e)) ++loose;
     EXPECT_EQ(loose, 0);
   }
 }
 
-TEST_F(StageTemplatesTest, StageOneHasItsBossesOnTheFirstThirdAndFifthSubStageAndTheFallbackNone) {
-  const char* withBoss[] = {"Prefab/WaveStage011", "Prefab/WaveStage013", "Prefab/WaveStage015"};
-  for (const std::string& path : stagePaths()) {
+TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
+  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stage 3 and
+  // stage 5 as stage 1, stage 4 on its third and fifth.
+  const std::pair<const char*, const char*> bosses[] = {
+      {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
+      {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
+      {"Prefab/WaveStage015", "BossPattern_15"}, {"Prefab/WaveStage021", "BossPattern_21"},
+      {"Prefab/WaveStage022", "BossPattern_22"}, {"Prefab/WaveStage023", "BossPattern_23"},
+      {"Prefab/WaveStage024", "BossPattern_24"}, {"Prefab/WaveStage025", "BossPattern_25"},
+      {"Prefab/WaveStage031", "BossPattern_31"}, {"Prefab/WaveStage032", nullptr},
+      {"Prefab/WaveStage033", "BossPattern_33"}, {"Prefab/WaveStage034", nullptr},
+      {"Prefab/WaveStage035", "BossPattern_35"}, {"Prefab/WaveStage041", nullptr},
+      {"Prefab/WaveStage042", nullptr},          {"Prefab/WaveStage043", "BossPattern_43"},
+      {"Prefab/WaveStage044", nullptr},          {"Prefab/WaveStage045", "BossPattern_45"},
+      {"Prefab/WaveStage051", "BossPattern_51"}, {"Prefab/WaveStage052", nullptr},
+      {"Prefab/WaveStage053", "BossPattern_53"}, {"Prefab/WaveStage054", nullptr},
+      {"Prefab/WaveStage055", "BossPattern_55"}, {kFallbackWaveTemplate, nullptr},
+  };
+  std::vector<std::string> listed;
+  for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
-    const BossControl* bc = Resources::load(path)->getComponent<BossControl>();
-    const bool expected = std::find(std::begin(withBoss), std::end(withBoss), path) != std::end(withBoss);
-    ASSERT_EQ(static_cast<bool>(bc->BossOBJ), expected);
-    if (!expected) continue;
+    listed.emplace_back(path);
+    Ref<Object> t = Resources::load(path);
+    ASSERT_TRUE(t);
+    const BossControl* bc = t->getComponent<BossControl>();
+    ASSERT_EQ(static_cast<bool>(bc->BossOBJ), script != nullptr);
+    if (!script) continue;
     const Object& boss = *bc->BossOBJ;
     EXPECT_FALSE(boss.activeSelf());  // the controller wakes it
-    EXPECT_TRUE(boss.getComponent<Enemy>()->Boss);
     EXPECT_GT(boss.transform().position().y, 9.6f);  // it comes in from above the view
     EXPECT_GT(bc->BossStartTime, 0.f);
+    int scripts = 0, bossLives = 0;
+    for (const BossScript* b : boss.getComponentsInChildren<BossScript>(true)) scripts += b->typeName() == std::string(script);
+    for (const Enemy* e : boss.getComponentsInChildren<Enemy>(true)) bossLives += e->Boss;
+    EXPECT_EQ(scripts, 1);
+    EXPECT_EQ(bossLives, 1) << "one life ends the stage";
   }
+  EXPECT_EQ(listed, stagePaths()) << "every wave template there is, and no other";
 }
 
 TEST_F(StageTemplatesTest, EverySubStageLastsOneToTwoMinutes) {
-  for (const content::StageWaveDef& s : content::stageOneWaves()) {
+  for (const content::StageWaveDef* row : allRows()) {
+    const content::StageWaveDef& s = *row;
     SCOPED_TRACE(s.path);
     float lastGone = 0;
     int counted = 0;
@@ -201,15 +271,14 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     paths.insert(k.path);
     if (k.bullet) paths.insert(k.bullet);
   }
-  for (const content::StageWaveDef& s : content::stageOneWaves()) {
-    paths.insert(s.path);
-    paths.insert(s.ground);
-    if (s.boss) paths.insert(s.boss);
+  for (const content::StageWaveDef* s : allRows()) {
+    paths.insert(s->path);
+    paths.insert(s->ground);
+    if (s->boss) paths.insert(s->boss);
   }
-  for (int sub = 1; sub <= 5; ++sub) paths.insert(waveTemplatePath(1, sub));
+  for (int sub = 1; sub <= 5; ++sub)
+    for (int stage = 1; stage <= 5; ++stage) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
-  // A stage without a template of its own falls back.
-  EXPECT_FALSE(Resources::exists(waveTemplatePath(2, 1)));
 }
 
 TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
@@ -234,4 +303,67 @@ TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
   ASSERT_NE(score.transform().find("ScoreText"), nullptr);
   EXPECT_EQ(score.getComponent<EnemyScore>()->ScoreText.get(),
             score.transform().find("ScoreText")->gameObject().getComponent<Text>());
+}
+
+// Each sub-stage lays its stage's own block; the first two and the fourth sub-stage of
+// stages 2 to 5 light it by their own preset, the others by the play scene's default.
+TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
+  for (int stage = 2; stage <= 5; ++stage)
+    for (int sub = 1; sub <= 5; ++sub) {
+      const std::string path = waveTemplatePath(stage, sub);
+      SCOPED_TRACE(path);
+      Ref<Object> wave = Resources::load(path);
+      ASSERT_TRUE(wave);
+      const Object* ground = wave->getComponent<BossControl>()->LevelStage.get();
+      ASSERT_NE(ground, nullptr);
+      const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
+      ASSERT_NE(loop, nullptr);
+      EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(stage)).get());
+      const bool Block_Loop::*const presets[5][5] = {
+          {},
+          {&Block_Loop::Stage21, &Block_Loop::Stage22, nullptr, &Block_Loop::Stage24, nullptr},
+          {&Block_Loop::Stage31, &Block_Loop::Stage32, nullptr, &Block_Loop::Stage34, nullptr},
+          {&Block_Loop::Stage41, &Block_Loop::Stage42, nullptr, &Block_Loop::Stage44, nullptr},
+          {&Block_Loop::Stage51, &Block_Loop::Stage52, nullptr, &Block_Loop::Stage54, nullptr},
+      };
+      const bool Block_Loop::*preset = presets[stage - 1][sub - 1];
+      if (preset) {
+        EXPECT_TRUE(loop->*preset);
+      }
+      for (const bool Block_Loop::*other : {&Block_Loop::Stage21, &Block_Loop::Stage22, &Block_Loop::Stage24,
+                                            &Block_Loop::Stage31, &Block_Loop::Stage32, &Block_Loop::Stage34,
+                                            &Block_Loop::Stage41, &Block_Loop::Stage42, &Block_Loop::Stage44,
+                                            &Block_Loop::Stage51, &Block_Loop::Stage52, &Block_Loop::Stage54})
+        if (other != preset) {
+          EXPECT_FALSE(loop->*other);
+        }
+    }
+}
+
+// From stage to stage the groups hold more enemies that shoot, and the life they carry
+// on easy (the title's life base times their template's multiple) grows.
+TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
+  float lastLife = 0;
+  int lastShooters = 0;
+  const auto rows = stageRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int stage = static_cast<int>(i) + 1;
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    float life = 0;
+    int shooters = 0;
+    for (const content::StageWaveDef& s : rows[i]) {
+      if (s.path == std::string(kFallbackWaveTemplate)) continue;
+      const int sub = s.path[std::string(s.path).size() - 1] - '0';
+      for (const content::WaveGroupDef& g : s.groups) {
+        if (g.BossAfter) continue;
+        const content::EnemyKindDef& k = content::enemyKind(g.kind);
+        life += static_cast<float>(g.count) * k.AddHp * s.groupLife * titleLife(stage, sub);
+        shooters += k.canShot ? g.count : 0;
+      }
+    }
+    EXPECT_GT(life, lastLife);
+    EXPECT_GE(shooters, lastShooters);
+    lastLife = life;
+    lastShooters = shooters;
+  }
 }
