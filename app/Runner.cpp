@@ -201,15 +201,14 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   return saved && asAsked ? 0 : 1;
 }
 
-int runAutoplayAll(const RunOptions& options) {
+int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages) {
   namespace fs = std::filesystem;
   const bool ownFolder = options.dataDir.empty();
   const fs::path folder = ownFolder ? fs::temp_directory_path() / ("zarvoline-autoplay-all-" + std::to_string(::getpid()))
                                     : fs::path(options.dataDir);
   if (ownFolder) fs::remove_all(folder);
 
-  std::vector<PlayChoice> stages;
-  {
+  if (stages.empty()) {
     World world;
     content::registerContent();
     stages = subStagesWithTemplates(options.choice.difficulty, options.choice.plane);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PlayChoice.h"
 
@@ -66,8 +67,8 @@ int runHeadless(const RunOptions& options, RunReport* report = nullptr);
 int runGame(const RunOptions& options, FrontEnd* front, RunReport* report = nullptr);
 // --autoplay-all: one headless autoplay run per sub-stage with a wave template of its own,
 // all on one --open-all save in a folder of their own; one line per sub-stage. 0 when every
-// one was cleared.
-int runAutoplayAll(const RunOptions& options);
+// one was cleared. Given `stages`, it plays those only.
+int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages = {});
 
 // Returns the process exit code: 0 on a normal end, 2 on a bad command line.
 int runMain(int argc, char** argv);

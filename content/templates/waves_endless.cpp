@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "content/BossParts.h"
 #include "content/Content.h"
 #include "content/EndlessWaves.h"
 #include "content/EnemyKinds.h"
@@ -127,10 +128,10 @@ void buildBossInfi(ObjectBuilder& root) {
   root.add<EnemyBoss111_Infi>().NextBody = &wings.object();
 }
 
-void buildBoss(ObjectBuilder& boss, const char* path) {
+void buildWaveBoss(ObjectBuilder& boss, const char* path) {
   if (path == std::string_view(kInfiBoss))
     buildBossInfi(boss);
-  else if (!buildStageOneBoss(boss, path))
+  else if (!buildBoss(boss, path))
     Log::error(std::string("content: no boss template ") + path);
 }
 
@@ -177,7 +178,7 @@ void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
       continue;
     }
     auto o = root.child("Boss" + std::to_string(++n)).at(0, kBossSpawnY).active(false);
-    buildBoss(o, boss->path);
+    buildWaveBoss(o, boss->path);
     scaleLife(o.object(), kBossLifeShare);
     runner.BossOBJ.emplace_back(&o.object());
   }

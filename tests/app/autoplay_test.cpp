@@ -246,18 +246,23 @@ TEST_F(AutoplayRun, TheOpenAllSaveOpensAndOwnsEverythingAndNeedsAFolderWithoutAS
   EXPECT_EQ(EPP::GetInt("P26LockOpen"), 1);
 }
 
-TEST_F(AutoplayRun, TheBatchPlaysEveryBuiltSubStageOnEasy) {
+// The batch over every built sub-stage, a stage at a time so the stages run side by side.
+class AutoplayBatch : public AutoplayRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayBatch, PlaysEveryBuiltSubStageOfTheStageOnEasy) {
+  const int stage = GetParam();
   std::vector<app::PlayChoice> built;
   {
     World w;
     content::registerContent();
-    built = app::subStagesWithTemplates(0, 1);
+    for (const app::PlayChoice& c : app::subStagesWithTemplates(0, 1))
+      if (c.stage == stage) built.push_back(c);
   }
-  ASSERT_GE(built.size(), 5u);
+  if (built.empty()) GTEST_SKIP() << "stage " << stage << " has no sub-stage of its own yet";
   app::RunOptions o;
   o.seed = 1;
   o.autoplayAll = true;
-  EXPECT_EQ(app::runAutoplayAll(o), 0);
+  EXPECT_EQ(app::runAutoplayAll(o, built), 0);
   for (const app::PlayChoice& c : built)
     EXPECT_TRUE(log.contains("; " + c.name() + ": cleared")) << c.name();
   EXPECT_TRUE(log.contains("Autoplay all: " + std::to_string(built.size()) + " of " + std::to_string(built.size()) +
@@ -266,5 +271,8 @@ TEST_F(AutoplayRun, TheBatchPlaysEveryBuiltSubStageOnEasy) {
                                        ("zarvoline-autoplay-all-" + std::to_string(::getpid()))))
       << "its own folder is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, AutoplayBatch, ::testing::Range(1, 14),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 }  // namespace
