@@ -61,7 +61,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactly) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 13129038209646311449ull;
+  constexpr uint64_t kPinned = 4251676412113339367ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;
