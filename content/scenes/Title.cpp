@@ -110,6 +110,7 @@ void registerTitleScene() {
   Sprites::define("title_land_c", {Shape::Triangle, {1.0f, 0.9f}, rgb(230, 230, 240)});
   Sprites::define("title_rain", {Shape::Rectangle, {3.6f, 3.4f}, rgb(140, 170, 255, 70)});
   Sprites::define("title_plane", {Shape::Triangle, {1.1f, 1.3f}, rgb(90, 200, 255)});
+  Sprites::define("title_coin", {Shape::Circle, {0.22f, 0.22f}, rgb(255, 215, 60, 200)});
 
   SceneManager::define("Title", [](SceneBuilder& b) {
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
@@ -157,6 +158,14 @@ void registerTitleScene() {
     auto rain = model.child("Rain").active(false);
     rain.add<SpriteRenderer>({.sprite = "title_rain", .sortingOrder = 6});
     tl.Rain = &rain.object();
+
+    // Three coins that keep drifting left under the coin count.
+    Ref<Object>* coinFx[3] = {&tl.Coin3IconEffOBJ, &tl.Coin4IconEffOBJ, &tl.Coin5IconEffOBJ};
+    for (int i = 0; i < 3; ++i) {
+      auto c = b.object("Coin" + std::to_string(i + 3) + "IconEffOBJ").at(4.0f + 0.35f * static_cast<float>(i), 8.25f);
+      c.add<SpriteRenderer>({.sprite = "title_coin", .sortingOrder = 4});
+      *coinFx[i] = &c.object();
+    }
 
     auto planes = b.object("AllPlayerOBJ").at(0, -3.3f, 0);
     planes.add<SpriteRenderer>({.sprite = "title_plane", .sortingOrder = 3});
