@@ -1,58 +1,70 @@
 #include "app/Autoplay.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
-#include "engine/Layers.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
-#include "hangar/PlayerSelect.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
-#include "title/Title_LevelSelect.h"
 
 namespace zv::app {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kQuietLook = 30;
+// Frames to wait for the title after a press that leaves the play.
+constexpr int kLeaveWaitFrames = 300;
 
 constexpr const char* kStateNames[] = {"Play", "Pause", "End", "Gameover", "Gohome", "Starting", "PopUp"};
 
-// Presses the button on the named object, if it is there and can be pressed.
-bool press(const char* objectName) {
-  Object* o = world().find(objectName);
-  Button* b = o ? o->getComponent<Button>() : nullptr;
-  return b && b->click();
-}
+void key(InputEvent::Type type) { Input::feed({type, 0, {}, Key::Escape}); }
 
-GameMnger* manager() {
-  return GameMnger::find();
-}
-
-void feed(InputEvent::Type type, glm::vec2 at = {}, Key key = Key::Escape) {
-  Input::feed({type, 0, at, key});
+// "1:05.3"
+std::string clock(double s) {
+  const int minutes = static_cast<int>(s / 60);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%04.1f", minutes, s - 60.0 * minutes);
+  return text;
 }
 }  // namespace
 
-Autoplay::Autoplay(std::optional<double> seconds) : seconds_(seconds) {}
+const char* resultName(Autoplay::Result r) {
+  switch (r) {
+    case Autoplay::Result::Cleared: return "cleared";
+    case Autoplay::Result::GameOver: return "game over";
+    case Autoplay::Result::GaveUp: return "gave up";
+    case Autoplay::Result::None: break;
+  }
+  return "not finished";
+}
+
+Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin)
+    : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
 
 void Autoplay::afterFrame() {
-  ++frame_;
+  // The run's own time, as the runner counts it: real seconds a frame in a window.
+  runSeconds_ += Time::unscaledDeltaTime();
   ++sceneFrame_;
   const std::string& scene = SceneManager::activeScene();
   if (scene != scene_) {
     scene_ = scene;
     sceneFrame_ = 0;
     scenes_.push_back(scene);  // the runner prints each scene as it loads
+    pilot_.newScene();
     if (scene == "Title" && played_) {
       backOnTitle_ = true;
       if (!seconds_) platform().requestQuit();
     }
+  }
+  if (backKey_) {
+    key(InputEvent::Type::KeyUp);
+    backKey_ = false;
   }
   if (scene == "Title") onTitle();
   // A scene loads at the end of a frame; its start hooks run in the next one.
@@ -61,26 +73,29 @@ void Autoplay::afterFrame() {
 
 void Autoplay::onTitle() {
   if (started_ || sceneFrame_ < kTitleWaitFrames) return;
-  Camera* cam = Camera::main();
-  if (!cam) return;
-  auto* hub = cam->getComponent<Title_LevelSelect>();
-  auto* hangar = cam->getComponent<PlayerSelect>();
-  if (!hub || !hangar) return;
-  hangar->playerIndex = 0;
-  hub->StageCurrentNum = 1;
-  hub->StageSubNumber = 1;
-  hub->DifficultNum = 0;
-  hub->InfinityON = false;
-  if (press("StartButton")) {
+  if (pilot_.hud().press("StartButton")) {
     started_ = true;
-    Log::info("Autoplay: plane 1, stage 1-1, easy: start");
+    Log::info("Autoplay: " + choice_.name() + ": start");
   }
 }
 
+void Autoplay::record() {
+  GameMnger* gm = GameMnger::find();
+  if (!gm) return;
+  outcome_.score = gm->gamescore;
+  outcome_.kills = gm->EnemyCount;
+  outcome_.counted = gm->AllEnemiesCount;
+  outcome_.continues = gm->ContinueCheck;
+  outcome_.wave = gm->ClearWave;
+  if (const PlayerMove* pm = gm->PM.get()) outcome_.livesLost = pm->PlayerDestroyed;
+}
+
 void Autoplay::inPlay() {
-  GameMnger* gm = manager();
+  GameMnger* gm = GameMnger::find();
   if (!gm) return;
   played_ = true;
+  ++playFrames_;
+  playSeconds_ += Time::unscaledDeltaTime();
   const int state = static_cast<int>(gm->GS);
   if (state != state_) {
     state_ = state;
@@ -88,110 +103,98 @@ void Autoplay::inPlay() {
     states_.push_back(name);
     Log::info("Autoplay: play state " + name);
   }
-  if (gm->Coin > coinsSeen_) ++coinPickUps_;
-  coinsSeen_ = gm->Coin;
-  if (const PlayerMove* plane = gm->Playerobj ? gm->Playerobj->getComponent<PlayerMove>() : nullptr) {
-    if (plane->PowUP > medalsSeen_) ++medalPickUps_;
-    medalsSeen_ = plane->PowUP;
-  }
-  if (gaveUp_) return;
-  if (gm->GS == GameState::Play) ++playFrames_;
-  const double now = static_cast<double>(frame_) * kFrame;
-  const bool timeUp =
-      seconds_ ? now >= *seconds_ - kGiveUpMargin : static_cast<double>(sceneFrame_) * kFrame >= kPlaySeconds;
-  if (timeUp && gm->GS != GameState::Starting) return giveUp();
-  if (gm->GS == GameState::Play) steer();
-}
+  record();
+  if (gm->GS == GameState::Gohome) return leave();
+  if (givingUp_) return giveUp();
 
-namespace {
-// The nearest thing worth picking up (coins, medals, item coins) in the lower two thirds of
-// the field, where the plane can reach it without flying into the enemies.
-Object* nearestPickUp(glm::vec3 from) {
-  static const char* kLayers[] = {"Coin", "Coin2", "Coin3", "PowerUP", "SuperPowerUp", "Item_Coin"};
-  Object* best = nullptr;
-  float bestDistance = 0;
-  for (const auto& o : world().objects()) {
-    if (!o || !o->activeInHierarchy() || o->isBeingDestroyed()) continue;
-    const std::string& layer = Layers::name(o->layer());
-    bool wanted = false;
-    for (const char* l : kLayers) wanted |= layer == l;
-    const glm::vec3 at = o->transform().position();
-    if (!wanted || at.y > 3.0f) continue;
-    const float d = glm::distance(glm::vec2(at), glm::vec2(from));
-    if (!best || d < bestDistance) {
-      best = o.get();
-      bestDistance = d;
-    }
+  // The continue offer: coins when they cover it, else the video while it is offered.
+  if (pilot_.hud().shown("UIContinue")) {
+    pilot_.lift();
+    if (pilot_.hud().press("ContineCoinBtn")) return;
+    if (!adPressed_ && pilot_.hud().press("ContinueAdBtn")) adPressed_ = true;
+    return;
   }
-  return best;
-}
-}  // namespace
+  adPressed_ = false;
 
-// One finger held down: it drags the plane towards the nearest pick-up when there is one,
-// else round a slow figure of eight about the lower middle of the screen.
-void Autoplay::steer() {
-  const float t = static_cast<float>(playFrames_) * kFrame;
-  glm::vec2 at{540.0f + 300.0f * std::sin(t * 0.8f), 600.0f + 150.0f * std::sin(t * 1.6f)};
-  GameMnger* gm = manager();
-  Camera* cam = Camera::main();
-  if (fingerDown_ && gm && gm->Playerobj && cam) {
-    const glm::vec3 plane = gm->Playerobj->transform().position();
-    if (Object* item = nearestPickUp(plane)) {
-      // The drag is relative: moving the finger by the plane's screen offset to the item
-      // moves the plane that way; a few pixels a frame keep the flight smooth.
-      const glm::vec3 a = cam->worldToScreenPoint(plane);
-      const glm::vec3 b = cam->worldToScreenPoint(item->transform().position());
-      glm::vec2 step{b.x - a.x, b.y - a.y};
-      const float len = glm::length(step);
-      constexpr float kMaxStep = 18.0f;
-      if (len > kMaxStep) step *= kMaxStep / len;
-      at = finger_ + step;
-    }
+  const double now = runSeconds_;
+  // Now and then: is there anything left to fight?
+  if (playFrames_ % kQuietLook == 0) quietSince_ = world().findWithTag("Enemy") ? playSeconds_ : quietSince_;
+  const bool timeUp = seconds_ && now >= *seconds_ - giveUpMargin_;
+  const bool stalled = playSeconds_ - quietSince_ >= kStallSeconds;
+  if ((timeUp || stalled) && (gm->GS == GameState::Play || gm->GS == GameState::Pause)) {
+    if (stalled) Log::info("Autoplay: no enemy for " + std::to_string(static_cast<int>(kStallSeconds)) + " s");
+    givingUp_ = true;
+    return giveUp();
   }
-  if (!fingerDown_) {
-    feed(InputEvent::Type::TouchDown, at);
-    fingerDown_ = true;
-  } else {
-    feed(InputEvent::Type::TouchMove, at);
+
+  switch (gm->GS) {
+    case GameState::Play:
+    case GameState::Pause:
+      // A pause screen the pilot did not ask for (the app came back from the background).
+      if (pilot_.hud().shown("UIPause") && pilot_.hud().press("ResumeBtn")) return;
+      pilot_.fly(*gm);
+      break;
+    case GameState::PopUp:
+      key(InputEvent::Type::KeyDown);
+      backKey_ = true;
+      break;
+    default:
+      pilot_.fly(*gm);  // down, or the stage is over: the pilot keeps its finger off
+      break;
   }
-  finger_ = at;
 }
 
 void Autoplay::giveUp() {
-  GameMnger* gm = manager();
-  if (fingerDown_) {
-    feed(InputEvent::Type::TouchUp, {540, 600});
-    fingerDown_ = false;
+  pilot_.lift();
+  // The way to the title takes an ad and a scene load: one press, and another only when
+  // the first was not taken.
+  if (leaveWait_ > 0) {
+    --leaveWait_;
     return;
   }
-  if (gm->GS == GameState::Play && !paused_) {
-    // The back key pauses; it is let go on the next frame.
-    feed(InputEvent::Type::KeyDown);
-    paused_ = true;
+  if (pilot_.hud().shown("UIPause")) {
+    if (pilot_.hud().press("GiveUpBtn")) {
+      result_ = Result::GaveUp;
+      leaveWait_ = kLeaveWaitFrames;
+      Log::info("Autoplay: give up");
+    }
     return;
   }
-  if (paused_) feed(InputEvent::Type::KeyUp);
-  if (gm->GS == GameState::Pause && press("GiveUpBtn")) {
-    gaveUp_ = true;
-    Log::info("Autoplay: give up");
-    return;
-  }
-  // A play that has ended on its own (the stage cleared) goes back by the game-over screen
-  // when it shows, else by the same give-up the pause screen offers.
-  if (gm->GS != GameState::Pause) {
-    if (!press("GameOverTitleBtn")) gm->AD_GoTitle_withGiveup();
-    gaveUp_ = true;
-    Log::info("Autoplay: back to the title");
-  }
+  pilot_.hud().press("PauseBtn");
 }
 
-std::string Autoplay::report() const {
-  std::string s = "Autoplay: scenes";
+void Autoplay::leave() {
+  pilot_.lift();
+  if (result_ == Result::None) {
+    GameMnger* gm = GameMnger::find();
+    const bool cleared = pilot_.hud().shown("StageClearImg");
+    result_ = cleared ? Result::Cleared : Result::GameOver;
+    if (cleared && gm) outcome_.stars = gm->StageStar;
+  }
+  // One press leaves; another only when the first was not taken.
+  if (leaveWait_ > 0) {
+    --leaveWait_;
+    return;
+  }
+  if (pilot_.hud().press("ClearTitleBtn") || pilot_.hud().press("GameOverTitleBtn")) leaveWait_ = kLeaveWaitFrames;
+}
+
+std::string Autoplay::summary() const {
+  std::string s = "Autoplay:";
   for (size_t i = 0; i < scenes_.size(); ++i) s += (i ? " > " : " ") + scenes_[i];
-  s += "; play states";
-  for (size_t i = 0; i < states_.size(); ++i) s += (i ? " > " : " ") + states_[i];
-  if (states_.empty()) s += " none";
-  s += "; pick-ups: " + std::to_string(coinPickUps_) + " coin, " + std::to_string(medalPickUps_) + " medal";
+  if (scenes_.empty()) s += " no scene";
+  s += "; " + choice_.name() + ": " + resultName(result_);
+  // A perfect clear counts as three stars, as its result screen shows it.
+  if (!choice_.endless) {
+    const int stars = std::min(outcome_.stars, 3);
+    s += ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + (outcome_.stars > 3 ? " (perfect)" : "");
+  }
+  s += ", score " + formatNumber(std::int64_t{outcome_.score});
+  s += ", kills " + std::to_string(outcome_.kills);
+  if (!choice_.endless) s += " of " + std::to_string(outcome_.counted);
+  s += ", lives lost " + std::to_string(outcome_.livesLost) + ", continues " + std::to_string(outcome_.continues);
+  if (choice_.endless) s += ", wave " + std::to_string(outcome_.wave);
+  s += ", time " + clock(runSeconds_) + " (play " + clock(playSeconds_) + ")";
   return s;
 }
 

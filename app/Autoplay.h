@@ -1,55 +1,76 @@
 #pragma once
-// The built-in pilot of `zarvoline --autoplay`: on the title it chooses plane 1, stage 1-1
-// on easy and presses the start button; in the play it lets the countdown run, steers the
-// plane in a slow figure of eight and, before the run's time is up, pauses and gives up
-// to the title. It prints every scene it reaches and every play state it sees.
+// The built-in player of `zarvoline --autoplay`: on the title it presses the start button
+// (the title starts from the choice keys the runner wrote), in the play its pilot flies
+// the plane, takes the continues offered and, once the play is over, leaves its result
+// screen for the title. With a time limit it gives up by the pause screen only when the
+// time would run out first. At the end it has one summary line of the run.
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/PlayChoice.h"
+#include "app/Pilot.h"
 
 namespace zv::app {
 
 class Autoplay {
  public:
   // `seconds`: the run's length, so the pilot can be back on the title before it ends;
-  // without one it stays kPlaySeconds in the play scene, whatever happens there, and then
-  // asks the game to quit on the title.
-  explicit Autoplay(std::optional<double> seconds);
+  // `giveUpMargin`: how long the way back takes.
+  Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin = kGiveUpMargin);
 
-  // Looks at the frame just stepped and queues what the pilot does next.
+  // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
 
+  enum class Result { None, Cleared, GameOver, GaveUp };
+  Result result() const { return result_; }
   const std::vector<std::string>& scenes() const { return scenes_; }
   const std::vector<std::string>& states() const { return states_; }
   bool backOnTitle() const { return backOnTitle_; }
-  // "Autoplay: scenes Logo > Start > ...; play states Starting > Play > ..."
-  std::string report() const;
+  bool played() const { return played_; }
+  const Pilot& pilot() const { return pilot_; }
 
-  static constexpr double kPlaySeconds = 30;
-  // How long before the end of the run the pilot gives up: enough to reach the title.
-  static constexpr double kGiveUpMargin = 3;
+  // What the play came to, as its HUD and result screen showed it.
+  struct Outcome {
+    int stars = 0, score = 0, kills = 0, counted = 0, livesLost = 0, continues = 0, wave = 0;
+  };
+  const Outcome& outcome() const { return outcome_; }
+
+  // "Autoplay: Logo > Start > Title > Play_01 > Title; 1-1 easy, plane 1: cleared, 3 stars,
+  // score 12,340, kills 41 of 45, lives lost 0, continues 0, time 1:52.3 (play 1:44.1)"
+  std::string summary() const;
+
   static constexpr int kTitleWaitFrames = 30;
+  // How long before the end of the run the pilot gives up: enough to reach the title. In a
+  // window the way back plays a video ad of five seconds first.
+  static constexpr double kGiveUpMargin = 3, kWindowGiveUpMargin = 9;
+  // A play in which no enemy has been seen for this long has nothing left to fight.
+  static constexpr double kStallSeconds = 60;
 
  private:
   void onTitle();
   void inPlay();
-  void steer();
   void giveUp();
+  void leave();
+  void record();
 
+  PlayChoice choice_;
   std::optional<double> seconds_;
-  int64_t frame_ = 0;
-  int64_t sceneFrame_ = 0;    // frames since the current scene loaded
-  int64_t playFrames_ = 0;    // frames in the play state
+  double giveUpMargin_;
+  Pilot pilot_;
+  int64_t sceneFrame_ = 0, playFrames_ = 0, leaveWait_ = 0;
+  double runSeconds_ = 0, playSeconds_ = 0;
+  double quietSince_ = 0;  // play time when an enemy was last seen
   std::string scene_;
   int state_ = -1;
   bool started_ = false, played_ = false, backOnTitle_ = false;
-  bool fingerDown_ = false, paused_ = false, gaveUp_ = false;
+  bool givingUp_ = false, backKey_ = false, adPressed_ = false;
+  Result result_ = Result::None;
+  Outcome outcome_;
   std::vector<std::string> scenes_, states_;
-  // What the plane picked up, seen as rises of the play's coin count and medal stock.
-  int coinsSeen_ = 0, medalsSeen_ = 0, coinPickUps_ = 0, medalPickUps_ = 0;
-  glm::vec2 finger_{0, 0};  // where the held finger is on the screen
 };
+
+const char* resultName(Autoplay::Result r);
 
 }  // namespace zv::app

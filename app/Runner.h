@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/PlayChoice.h"
+
 namespace zv::app {
 
 struct RunOptions {
@@ -15,8 +17,17 @@ struct RunOptions {
   std::optional<uint32_t> seed;     // fixed seed for a replayable run
   std::string dataDir;              // overrides the XDG data folder
   bool autoplay = false;
+  PlayChoice choice;                // what the pilot plays
+  bool openAll = false;             // first write a save that opens and owns everything
+  bool autoplayAll = false;         // the pilot plays every sub-stage with a template
   std::string firstScene = "Logo";
   std::string screenshot;           // a picture of the last frame, written at the end
+};
+
+// What an autoplay run came to: its summary line and whether it cleared its play.
+struct RunReport {
+  std::string summary;
+  bool cleared = false;
 };
 
 }  // namespace zv::app
@@ -48,9 +59,15 @@ class FrontEnd {
 std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode);
 
 // Runs the game headless at a fixed 1/60 s per frame until a limit or a quit request.
-int runHeadless(const RunOptions& options);
+// Exit codes: 0 a run that ended as asked, 1 a failure, 2 a choice the save refuses or a
+// data folder --open-all refuses.
+int runHeadless(const RunOptions& options, RunReport* report = nullptr);
 // The same run with frames paced and shown by a front end.
-int runGame(const RunOptions& options, FrontEnd* front);
+int runGame(const RunOptions& options, FrontEnd* front, RunReport* report = nullptr);
+// --autoplay-all: one headless autoplay run per sub-stage with a wave template of its own,
+// all on one --open-all save in a folder of their own; one line per sub-stage. 0 when every
+// one was cleared.
+int runAutoplayAll(const RunOptions& options);
 
 // Returns the process exit code: 0 on a normal end, 2 on a bad command line.
 int runMain(int argc, char** argv);

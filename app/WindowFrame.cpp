@@ -40,7 +40,7 @@ WorldTint worldTint() {
   glm::vec3 level(0);
   bool lit = false;
   for (const Light* l : world().findObjectsOfType<Light>()) {
-    if (l->type() != LightType::Directional) continue;
+    if (!l->enabled() || l->type() != LightType::Directional) continue;
     Color c = l->color();
     level += glm::vec3(c.r, c.g, c.b) * std::max(l->intensity(), 0.0f);
     lit = true;

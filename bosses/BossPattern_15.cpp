@@ -19,7 +19,7 @@ void BossPattern_15::onStart() {
   Enemyhp = EN ? EN->hp : 0;
   TargetHP = kSweepFrom * Enemyhp;
   TargetHP2 = kSweepUntil * Enemyhp;
-  startRoutine("BossPattern");
+  startRoutine(&BossPattern_15::BossPattern);
   BossEN = getComponent<Enemy>();
 }
 
@@ -37,8 +37,8 @@ void BossPattern_15::Sweep(std::span<const SweepStep> steps) {
   LaserOff();
   for (const SweepStep& s : steps) {
     switch (s.kind) {
-      case SweepStep::LaserOn: callLater("LaserOn", s.at); break;
-      case SweepStep::LaserOff: callLater("LaserOff", s.at); break;
+      case SweepStep::LaserOn: callLater(&BossPattern_15::LaserOn, s.at); break;
+      case SweepStep::LaserOff: callLater(&BossPattern_15::LaserOff, s.at); break;
       case SweepStep::MoveToX:
         Tween::moveTo(gameObject(),
                       {{"x", s.value}, {"speed", s.pace}, {"easeType", "easeInOutQuad"}, {"delay", s.at}});
@@ -60,7 +60,7 @@ Routine BossPattern_15::BossPattern() {
 Routine BossPattern_15::BossPattern2() {
   // Strictly below: a life exactly at the mark does not end the sweep.
   while (!lifeBelow(EN, TargetHP2)) co_await nextFrame();
-  callLater("StopPattern", kStopAfter);
+  callLater(&BossPattern_15::StopPattern, kStopAfter);
   startRoutine(MissileWeaponStart());
 }
 

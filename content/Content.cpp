@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/templates/Specials.h"
 #include "engine/physics2d/GameLayers.h"
 
 namespace zv::content {
@@ -8,6 +9,7 @@ void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
   registerShotTemplates();
+  registerSpecialTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();

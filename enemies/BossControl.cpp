@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "play/ControlBoxArea.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
@@ -89,12 +90,12 @@ void BossControl::BossEntry() {
   }
   if (GM->rectTransform) GM->rectTransform->setSizeDelta(kWarningDialogSize);
   if (GM->DialogText && LLangP) GM->DialogText->setText(LLangP->DialogText18);
-  callLater("DialLogHide", kDialogHideAt);
-  callLater("BossStateUI", kBossPanelAt);
-  callLater("BossStart", BossStartTime);
+  callLater(&BossControl::DialLogHide, kDialogHideAt);
+  callLater(&BossControl::BossStateUI, kBossPanelAt);
+  callLater(&BossControl::BossStart, BossStartTime);
   GM->GunFire = false;
   GM->FireEffectOff();
-  callLater("PGunFire", BossStartTime);
+  callLater(&BossControl::PGunFire, BossStartTime);
 }
 
 void BossControl::ClearWithoutBoss() {
@@ -107,7 +108,7 @@ void BossControl::ClearWithoutBoss() {
   GM->GS = GameState::End;
   if (GM->PM) GM->PM->Shield = true;
   Log::error("Invoke_stageClear");
-  callLater("stageClear", kNoBossClearAfter);
+  callLater(&BossControl::stageClear, kNoBossClearAfter);
 }
 
 void BossControl::stageClear() {
@@ -122,9 +123,9 @@ void BossControl::BossStateUI() {
   if (!GM) return;
   show(GM->UIInGame, false);
   GM->BossSoundStart();
-  callLater("BossAttackSliderUI", kAttackBarAfterPanel);
-  callLater("BossDefenceSliderUI", kDefenceBarAfterPanel);
-  callLater("BossStateUIHide", kPanelHideAfterPanel);
+  callLater(&BossControl::BossAttackSliderUI, kAttackBarAfterPanel);
+  callLater(&BossControl::BossDefenceSliderUI, kDefenceBarAfterPanel);
+  callLater(&BossControl::BossStateUIHide, kPanelHideAfterPanel);
 }
 
 void BossControl::BossStateUIHide() {
@@ -160,7 +161,7 @@ void BossControl::BossStart() {
   }
   // The control box's own component puts the skill icons back to full opacity.
   if (const Object* box = GM->ControlBoxCol.get())
-    if (Component* c = detail::findMethodOwner(*box, "IconAlphaCtrl")) c->callMethod("IconAlphaCtrl");
+    if (auto* area = box->getComponent<ControlBoxArea>()) area->IconAlphaCtrl();
 }
 
 void BossControl::PGunFire() {

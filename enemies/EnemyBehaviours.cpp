@@ -87,7 +87,7 @@ Routine FollowEnemy::Follow() {
 
 // ---------------------------------------------------------------- EnemyDestroy
 
-void EnemyDestroy::onStart() { startRoutine("DestroyOBJ"); }
+void EnemyDestroy::onStart() { startRoutine(&EnemyDestroy::DestroyOBJ); }
 
 Routine EnemyDestroy::DestroyOBJ() {
   while (DestroyTaget) co_await nextFrame();
@@ -134,7 +134,7 @@ Routine EnemyBoss111_Infi::WakeNext() {
 
 void EnemyScore::onStart() {
   pos = transform().position();
-  startRoutine("DisplayScore");
+  startRoutine(&EnemyScore::DisplayScore);
 }
 
 Routine EnemyScore::DisplayScore() {

@@ -83,7 +83,7 @@ void Enemy::onTriggerEnter(Collider2D& other) {
         if (!Hiting) {
           if (const Object* fx = hiteffect.get()) instantiate(*fx, transform().position(), transform().rotation());
           Hiting = true;
-          callLater("hitingOff", kHitEffectRest);
+          callLater(&Enemy::hitingOff, kHitEffectRest);
         }
         break;
       case HitReaction::PassHit: PassHitEffect(); break;
@@ -136,7 +136,7 @@ void Enemy::Die(DeathPath path) {
 void Enemy::HitColorChange() {
   if (!RD) return;
   RD->material().mainTexture = Texture{};
-  callLater("HitColorOriginal", kFlashTime);
+  callLater(&Enemy::HitColorOriginal, kFlashTime);
 }
 
 void Enemy::HitColorOriginal() {
@@ -167,7 +167,7 @@ Routine Enemy::LaserHitColor() {
 
 void Enemy::EnemiesHPCtrl() {
   if (EnemyHP) EnemyHP->setActive(true);
-  callLater("EnemiesHPOff", 2);
+  callLater(&Enemy::EnemiesHPOff, 2);
 }
 
 void Enemy::EnemiesHPOff() {
@@ -350,14 +350,14 @@ void Enemy::BossDeath(DeathPath path) {
     if (GM->UIBossHP) GM->UIBossHP->setActive(false);
     GM->GunFire = false;
     if (plane && plane->FireEffect) plane->FireEffect->setActive(false);
-    callLater("StageBGM", kEndlessMusicAfter);
+    callLater(&Enemy::StageBGM, kEndlessMusicAfter);
   } else if (GM && !GM->PlayerDestroyed && plane) {
     plane->StageClear();
   }
   if (path == DeathPath::Bomb) hp = 0;
 
   if (spaceship) spaceship->BossExplosion();
-  callLater("ClearEnemiesDEL", kClearFieldAfter);
+  callLater(&Enemy::ClearEnemiesDEL, kClearFieldAfter);
   startRoutine(BossCoinDrop());
   if (WeaponCol) WeaponCol->setEnabled(false);
   if (path == DeathPath::Trigger && GM && GM->playerNum == 4) GM->LaserFire = false;
@@ -367,7 +367,7 @@ void Enemy::BossDeath(DeathPath path) {
   }
 
   Time::setTimeScale(kBossSlowMotion);
-  callLater("BaseTime", kBossSlowMotionTime);
+  callLater(&Enemy::BaseTime, kBossSlowMotionTime);
   if (Camera* cam = Camera::main()) tw::shakePosition(cam->transform(), 2, {0.5f, 0.5f, 0}, 500, 90, false, true);
   Score();
 }

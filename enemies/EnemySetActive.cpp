@@ -11,7 +11,7 @@ void EnemySetActive::onStart() {
   if (GameMnger* gm = GameMnger::find()) GM = gm;
   gameObject().setActive(false);
   // A delayed call still runs on the inactive group.
-  callLater("EnemyStart", StartTime);
+  callLater(&EnemySetActive::EnemyStart, StartTime);
   if (BossAfter) return;
   if (GM)
     GM->EnemiesCount += EnemiesGroup;
@@ -24,7 +24,7 @@ void EnemySetActive::EnemyStart() {
   gameObject().setActive(true);
 }
 
-void EnemySetActive_Shield::onStart() { callLater("ShieldOff", kShieldTime); }
+void EnemySetActive_Shield::onStart() { callLater(&EnemySetActive_Shield::ShieldOff, kShieldTime); }
 
 void EnemySetActive_Shield::ShieldOff() {
   if (auto* e = getComponent<Enemy>()) e->Shield = false;

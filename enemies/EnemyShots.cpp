@@ -69,7 +69,7 @@ Routine MissileEnemy::GuideMoveing() {
     RotateToTarget();
     ++passes;
     if (passes >= kMinGuideFrames && glm::distance(transform().position(), Target->position()) <= GuideOffDistance) {
-      callLater("GuideFalse", kGuideFalseAfter);
+      callLater(&MissileEnemy::GuideFalse, kGuideFalseAfter);
       co_return;
     }
     co_await nextFrame();
@@ -90,7 +90,7 @@ void LaserScript_Enemy::onStart() {
   AS = getComponent<AudioSource>();
   LaserShootimeReset = LaserShootime;
   if (LaserCharge) LaserCharge->setActive(false);
-  startRoutine("FireLaser");
+  startRoutine(&LaserScript_Enemy::FireLaser);
 }
 
 void LaserScript_Enemy::SetWidth(float w) {
@@ -143,7 +143,7 @@ Routine LaserScript_Enemy::FireLaser() {
     }
     if (line) line->setEnabled(false);
     if (LaserCharge) LaserCharge->setActive(false);
-    startRoutine("LaserCtrl");
+    startRoutine(&LaserScript_Enemy::LaserCtrl);
     co_await seconds(LaserDelayTimer);
     LaserShootime = LaserShootimeReset;
   }

@@ -48,7 +48,7 @@ void ItemCoinMoving::onStart() {
   Target = kCounter;
   RandomY = Random::range(0.04f, 0.07f);
   RandomX = Random::range(-0.03f, 0.03f);
-  startRoutine("ItemMoveing");
+  startRoutine(&ItemCoinMoving::ItemMoveing);
 }
 
 Routine ItemCoinMoving::ItemMoveing() {

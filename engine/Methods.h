@@ -57,8 +57,8 @@ struct MemberOf<R (X::*)()> {
 // plain member template every component has.
 template <class C, auto M>
 concept PlainMethod = requires {
-  typename std::bool_constant<(static_cast<decltype(M)>(&C::template zvProbe_<typename MemberOf<decltype(M)>::Result>) ==
-                               M)>;
+  typename std::bool_constant<(
+      static_cast<decltype(M)>(&C::template zvProbe_<typename MemberOf<decltype(M)>::Result>) == M)>;
 };
 
 template <class C, auto M>
@@ -315,7 +315,9 @@ class RoutinePtr : public MethodPtr {
     static const ::zv::MethodTable table{#Class, {ZV_FOR_EACH_(ZV_ENTRY_, Class, __VA_ARGS__)}};   \
     return table;                                                                                  \
   }                                                                                                \
-  static constexpr auto zvMethodPointers() { return std::tuple{ZV_FOR_EACH_(ZV_POINTER_, Class, __VA_ARGS__)}; } \
+  static constexpr auto zvMethodPointers() {                                                       \
+    return std::tuple{ZV_FOR_EACH_(ZV_POINTER_, Class, __VA_ARGS__)};                              \
+  }                                                                                                \
   using ZvMethodsBase [[maybe_unused]] = void;                                                     \
   const ::zv::MethodTable& methods() const override { return methodTable(); }                     \
   const char* typeName() const override { return #Class; }                                        \
@@ -330,7 +332,9 @@ class RoutinePtr : public MethodPtr {
                                          &Base::methodTable()};                                    \
     return table;                                                                                  \
   }                                                                                                \
-  static constexpr auto zvMethodPointers() { return std::tuple{ZV_FOR_EACH_(ZV_POINTER_, Class, __VA_ARGS__)}; } \
+  static constexpr auto zvMethodPointers() {                                                       \
+    return std::tuple{ZV_FOR_EACH_(ZV_POINTER_, Class, __VA_ARGS__)};                              \
+  }                                                                                                \
   using ZvMethodsBase [[maybe_unused]] = Base;                                                     \
   const ::zv::MethodTable& methods() const override { return methodTable(); }                     \
   const char* typeName() const override { return #Class; }                                        \

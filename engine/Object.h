@@ -61,6 +61,7 @@ class Component : public Handled {
   virtual bool enabledSelf() const { return true; }
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
+  bool hasStarted() const { return started_; }
 
   // Hooks.
   virtual void onCreate() {}
@@ -129,6 +130,7 @@ class Component : public Handled {
   int order_ = 0;
   uint8_t hooks_ = 0;
   bool created_ = false;
+  bool enableHeard_ = false;  // onEnable ran and no onDisable since
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame

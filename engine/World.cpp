@@ -103,37 +103,65 @@ void World::registerComponent(Component& c) {
   if (c.hooks_ & kHookLateUpdate) latePending_.push_back(e);
 }
 
-void World::activateTree(Object& o) {
+// Every path that switches a tree on (a scene load, a copy, setActive, a new parent) does it
+// the same way: the whole subtree is marked active first, so a hook sees its children as
+// they will be, then every creation hook, then every enable, each in hierarchy pre-order.
+void World::activateTree(Object& root) {
+  size_t from = activating_.size();
+  markActive(root);
+  runActivation(from);
+}
+
+void World::markActive(Object& o) {
   o.activeInHierarchy_ = true;
-  // The list may grow while hooks run (a hook adding a component); walk it by index.
-  for (size_t i = 0; i < o.components_.size(); ++i) {
-    Component& c = *o.components_[i];
-    if (!o.activeInHierarchy_) return;
-    if (c.destroyed_) continue;
-    if (!c.created_) {
-      c.created_ = true;
-      callHook(c, "onCreate", [&] { c.onCreate(); });
-    }
-    if (!c.destroyed_ && o.activeInHierarchy_ && c.enabledSelf()) enableComponent(c);
-  }
-  std::vector<Transform*> kids = o.transform_->children_;
-  for (Transform* k : kids) {
+  for (auto& c : o.components_) activating_.emplace_back(c.get());
+  for (Transform* k : o.transform_->children_) {
     Object& ko = k->gameObject();
-    if (o.activeInHierarchy_ && ko.activeSelf_ && !ko.activeInHierarchy_ && !ko.destroyed_) activateTree(ko);
+    if (ko.activeSelf_ && !ko.activeInHierarchy_ && !ko.destroyed_) markActive(ko);
   }
 }
 
+// The components were listed before any hook runs: what a hook adds gets its own hooks
+// inside addComponent, and a part of the tree a hook switches off or destroys is skipped
+// when its turn comes.
+void World::runActivation(size_t from) {
+  const size_t to = activating_.size();
+  for (size_t i = from; i < to; ++i)
+    if (Component* c = activating_[i].get(); c && !c->created_ && !c->destroyed_ && c->owner_->activeInHierarchy_) {
+      c->created_ = true;
+      callHook(*c, "onCreate", [&] { c->onCreate(); });
+    }
+  for (size_t i = from; i < to; ++i)
+    if (Component* c = activating_[i].get(); c && c->created_ && c->isActiveAndEnabled()) enableComponent(*c);
+  activating_.resize(from);
+}
+
 void World::enableComponent(Component& c) {
+  // Not yet created: a part of a tree being switched on whose turn has not come (a hook
+  // enabling a behaviour further down); the activation enables it after its creation.
+  if (c.enableHeard_ || !c.created_) return;
+  c.enableHeard_ = true;
   callHook(c, "onEnable", [&] { c.onEnable(); });
   queueStart(c);
 }
 
-void World::disableComponent(Component& c) { callHook(c, "onDisable", [&] { c.onDisable(); }); }
+// Only what heard its onEnable hears an onDisable (a behaviour switched off inside its own
+// creation hook, or a part switched off before its turn in an activation, never did).
+void World::disableComponent(Component& c) {
+  if (!c.enableHeard_) return;
+  c.enableHeard_ = false;
+  callHook(c, "onDisable", [&] { c.onDisable(); });
+}
 
 void World::queueStart(Component& c) {
   if (c.started_ || c.startQueued_) return;
   c.startQueued_ = true;
   startQueue_.push_back(&c);
+}
+
+bool World::ensureStarted(Component& c) {
+  if (!c.started_ && c.startQueued_) flushStarts();
+  return c.started_;
 }
 
 void World::flushStarts() {
@@ -282,23 +310,16 @@ void World::endBuild() {
   if (--buildDepth_ > 0) return;
   std::vector<Ref<Object>> roots;
   roots.swap(buildRoots_);
-  // Every creation hook of the build first, then every enable, in hierarchy order.
-  std::vector<Component*> comps;
+  // Marked active while it was built; the hooks run as for any activation.
+  size_t from = activating_.size();
   std::function<void(Object&)> collect = [&](Object& o) {
     if (!o.activeInHierarchy_ || o.destroyed_) return;
-    for (auto& c : o.components_) comps.push_back(c.get());
+    for (auto& c : o.components_) activating_.emplace_back(c.get());
     for (Transform* k : o.transform_->children_) collect(k->gameObject());
   };
   for (auto& r : roots)
     if (Object* o = r.get(); o && !o->transform_->parent_) collect(*o);
-  std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-  for (auto& r : refs)
-    if (Component* c = r.get(); c && !c->created_ && !c->destroyed_ && c->gameObject().activeInHierarchy_) {
-      c->created_ = true;
-      callHook(*c, "onCreate", [&] { c->onCreate(); });
-    }
-  for (auto& r : refs)
-    if (Component* c = r.get(); c && c->created_ && c->isActiveAndEnabled()) enableComponent(*c);
+  runActivation(from);
 }
 
 void World::applyDestroys() {
@@ -572,10 +593,24 @@ void World::resumeWaiting(WaitKind kind) {
       continue;
     }
     if (ready && t.wait == WaitKind::Until) {
-      bool go = false;
-      Component* c = t.owner.get();
-      callHook(*c, "routine condition", [&] { go = t.pred(); });
-      ready = go;
+      // A condition that throws fails its routine as a throwing step does: logged once,
+      // and the routine ends (with any routine awaiting it inside).
+      const char* failure = nullptr;
+      std::string what;
+      try {
+        ready = t.pred();
+      } catch (const std::exception& e) {
+        what = e.what();
+        failure = what.c_str();
+      } catch (...) {
+        failure = "unknown exception";
+      }
+      if (failure) {
+        std::string hook = "routine " + (t.name.empty() ? std::string("(unnamed)") : t.name) + " condition";
+        logHookFailure(*t.owner.get(), hook.c_str(), failure);
+        endTask(t);
+        continue;
+      }
     }
     if (!ready) {
       batch[kept++] = w;

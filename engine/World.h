@@ -104,7 +104,7 @@ class World {
   void endBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  // --- look-ups (active, not destroyed, not assets)
+  // --- look-ups (active, not destroyed, not assets; by type, disabled behaviours too)
   Object* find(std::string_view name) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
@@ -142,6 +142,10 @@ class World {
   // is a fault in the code, and a call repeated every frame must not flood the log.
   void logOnce(const std::string& line);
 
+  // Runs the pending starts now when c is among them (a trigger hook about to reach it);
+  // answers whether c has started.
+  bool ensureStarted(Component& c);
+
   // Internal: the wait a routine has just made.
   void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
 
@@ -166,6 +170,8 @@ class World {
   void registerComponent(Component& c);
   void onComponentAttached(Component& c);
   void activateTree(Object& root);
+  void markActive(Object& o);
+  void runActivation(size_t from);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void queueStart(Component& c);
@@ -210,6 +216,9 @@ class World {
   };
   std::vector<PendingDestroy> destroys_;
   std::vector<Ref<Object>> buildRoots_;
+  // The components of the trees being switched on, a stretch per activation (a hook may
+  // switch on another tree inside one).
+  std::vector<Ref<Component>> activating_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   std::vector<std::function<void()>> sceneClearedHooks_;
   std::vector<std::function<void()>> frameEndHooks_;
@@ -275,11 +284,14 @@ T* World::findSystem() const {
   return nullptr;
 }
 
+// Like every look-up, these see active objects that are not destroyed; a switched-off
+// behaviour on such an object is found (a manager waiting disabled is still the one).
+// A place is empty between an object's release and the end of the frame's destroys.
 template <class T>
 T* World::findObjectOfType() const {
   for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->isDestroyed())
-      if (T* p = o->getComponent<T>(); p && p->isActiveAndEnabled()) return p;
+    if (o && o->activeInHierarchy() && !o->isDestroyed())
+      if (T* p = o->getComponent<T>()) return p;
   return nullptr;
 }
 
@@ -287,9 +299,8 @@ template <class T>
 std::vector<T*> World::findObjectsOfType() const {
   std::vector<T*> out;
   for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->isDestroyed())
-      for (T* p : o->getComponents<T>())
-        if (p->isActiveAndEnabled()) out.push_back(p);
+    if (o && o->activeInHierarchy() && !o->isDestroyed())
+      for (T* p : o->getComponents<T>()) out.push_back(p);
   return out;
 }
 

@@ -21,7 +21,7 @@ class PlayerSelect : public Behaviour {
 
   // The owned flag of plane 2 to 26; plane 1 is always owned, any other number is not.
   int LockOpen(int plane) const;
-  // Reads the owned flags from the saved state.
+  // Reads the plane chosen last and the owned flags from the saved state.
   void onCreate() override;
 
  private:

@@ -164,6 +164,7 @@ class GameMnger : public Behaviour {
   bool FirstClear = false;
   int AllKillCount = 0;
   bool MissionComplete = false;
+  int MissionNum = 0;  // the assigned sub-mission, 0..5
   std::vector<Ref<Object>> ResultStar;
   Ref<Object> StageClearImg, GoHomeObj, UIShare, FirstClearIconObj;
   Ref<Text> ResultStarText, StageCoinsText, BonusCoinsText, FirstClearTxt, FirstClearCoinTxt, MissionText,
@@ -340,6 +341,8 @@ class GameMnger : public Behaviour {
   void SMissionMessage();
   void SMissionING();
   void MissionTutoStart();
+  // The clear screen's evaluation: sets MissionComplete when MissionNum's rule holds.
+  void SMissionResult();
 
  private:
   // The endless score at the start of wave w (0 outside 1 to 16).

@@ -47,7 +47,7 @@ int GameMnger::ContinuePrice(int continueCheck) {
 void GameMnger::GameOverText() {
   GetComeraPosition(4);
   offerHeld_ = false;
-  if (Playerobj) startRoutine("ContinueTimer");
+  if (Playerobj) startRoutine(&GameMnger::ContinueTimer);
   ItemMove = false;
   Time::setTimeScale(kOfferTimeScale);
   LaserFire = false;
@@ -111,7 +111,7 @@ Routine GameMnger::ContinueTimer() {
 }
 
 void GameMnger::ContinueTimerStop() {
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   offerHeld_ = true;
 }
 
@@ -123,8 +123,8 @@ void GameMnger::ContinueTimerRestart() {
   if (!offerHeld_) return;
   offerHeld_ = false;
   Time::setTimeScale(kOfferTimeScale);
-  stopRoutine("ContinueTimer");
-  startRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
+  startRoutine(&GameMnger::ContinueTimer);
 }
 
 void GameMnger::DropContinueVideo() {
@@ -147,7 +147,7 @@ void GameMnger::Revive(bool paid) {
     return;
   }
   DropContinueVideo();
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   ItemMove = true;
   show(UIContinue, false);
   show(GameOverImg, false);
@@ -176,7 +176,7 @@ void GameMnger::ContinueAds() {
   Revive(false);
   Time::setTimeScale(0.3f);
   ItemMove = false;
-  callLater("AdsRestart", 0.6f);
+  callLater(&GameMnger::AdsRestart, 0.6f);
 }
 
 void GameMnger::AdsRestart() {
@@ -193,7 +193,7 @@ void GameMnger::ShowContinueAD(int nType) {
     return;
   }
   m_nContiuneADType = nType;
-  startRoutine("ShowRewardAD");
+  startRoutine(&GameMnger::ShowRewardAD);
 }
 
 void GameMnger::ShowDoubleCoinAD(int nType) { ShowContinueAD(nType); }
@@ -332,7 +332,7 @@ void GameMnger::GoGameOverUi() {
   if (InfinityMode) {
     show(UIInGame, false);
     show(UIInfinityGameOver, true);
-    if (results) startRoutine("ResultCoinsGetCount");
+    if (results) startRoutine(&GameMnger::ResultCoinsGetCount);
   } else {
     if (GameOverImg) {
       show(GameOverImg, true);
@@ -341,7 +341,7 @@ void GameMnger::GoGameOverUi() {
       SoundPlay(1);
     }
     if (results) {
-      startRoutine("ResultCoinsGameOver");
+      startRoutine(&GameMnger::ResultCoinsGameOver);
       ResultAchieveKill();
       ResultAchieveSkill();
       ResultAchieveCombo();
@@ -351,7 +351,7 @@ void GameMnger::GoGameOverUi() {
   if (GameOverReplayBtn && !ReplayAllowed()) GameOverReplayBtn->setInteractable(false);
   Time::setTimeScale(1);
   ItemMove = true;
-  stopRoutine("ContinueTimer");
+  stopRoutine(&GameMnger::ContinueTimer);
   DronDestroyMoving();
 }
 
@@ -423,11 +423,11 @@ void GameMnger::GoTitle() {
 
 // ---------------------------------------------------------------- double coins
 
-void GameMnger::GetDoubleCoin() { startRoutine("GetDoubleCoin2"); }
+void GameMnger::GetDoubleCoin() { startRoutine(&GameMnger::GetDoubleCoin2); }
 
 Routine GameMnger::GetDoubleCoin2() {
   show(DoubleCoinBtnObj, false);
-  stopRoutine("DoubleCoinOuline");
+  stopRoutine(&GameMnger::DoubleCoinOuline);
   co_await seconds(0.5f);
   const int step = DoubleCoins / 30;
   setText(ResultDoubleCoinTxt, "(+" + formatNumber(std::int64_t{DoubleCoins}) + ")");

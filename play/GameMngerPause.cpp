@@ -14,6 +14,7 @@
 #include "play/GameMnger.h"
 #include "play/Hud.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/SpecialTables.h"
 
 namespace zv {
 
@@ -67,7 +68,7 @@ void GameMnger::PauseUiON() {
 
 void GameMnger::ComeBackPlay() {
   show(UIPause, false);
-  stopRoutine("ResumeCountTime");
+  stopRoutine(&GameMnger::ResumeCountTime);
   ItemMove = true;
   PMove = true;
   show(UIInGame, true);
@@ -82,11 +83,11 @@ void GameMnger::ComeBackPlay() {
   const float f = std::clamp(MoveFactorSlider ? MoveFactorSlider->value() : m_nMoveFactor, 1.0f, 2.0f);
   m_nMoveFactor = f;
   EncryptedPlayerPrefs::SetFloat("sensitivity", f);
-  startRoutine("ResumeCountTime");
+  startRoutine(&GameMnger::ResumeCountTime);
 }
 
 // Whatever the pause interrupted, the play comes back at full speed; only plane 26's
-// special keeps its own slowdown.
+// special, still running, comes back at its own half speed.
 Routine GameMnger::ResumeCountTime() {
   Time::setTimeScale(0.3f);
   enable(StartText, true);
@@ -98,7 +99,7 @@ Routine GameMnger::ResumeCountTime() {
   co_await seconds(0.3f);
   enable(StartText, false);
   show(ControlBoxOBJ, true);
-  if (!P26SkillON) Time::setTimeScale(1);
+  Time::setTimeScale(P26SkillON ? specials::kSlowTime : 1);
 }
 
 void GameMnger::onApplicationPause(bool paused) {

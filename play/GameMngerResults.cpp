@@ -38,10 +38,11 @@ void addTo(std::string_view key, int n) { EPP::SetInt(key, EPP::GetInt(key, 0) +
 
 // The star images of the clear screen, by delayed call.
 struct StarCall {
-  const char* name;
+  MethodPtr method;
   float at;
 };
-constexpr StarCall kStarCalls[3] = {{"Star1On", 1.0f}, {"Star2On", 1.2f}, {"Star3On", 1.4f}};
+constexpr StarCall kStarCalls[3] = {
+    {&GameMnger::Star1On, 1.0f}, {&GameMnger::Star2On, 1.2f}, {&GameMnger::Star3On, 1.4f}};
 
 // The endless captions by endlessRating 2 to 7.
 constexpr std::string Localizing_Language_Play::*kEndlessCaptions[6] = {
@@ -51,22 +52,6 @@ constexpr std::string Localizing_Language_Play::*kEndlessCaptions[6] = {
 };
 
 constexpr float kGrey = 0.5f;
-
-// Operations of neighbours that come with their own work: each is used as soon as its
-// class has it.
-template <class G>
-void missionResult(G& gm) {
-  if constexpr (requires { gm.SMissionResult(); }) gm.SMissionResult();
-}
-template <class B>
-void stageClearSave(B* bc) {
-  if constexpr (requires { bc->StageClearSave(); })
-    if (bc) bc->StageClearSave();
-}
-template <class L>
-void newScoreMessage(L& texts) {
-  if constexpr (requires { texts.NewScoreMessage(); }) texts.NewScoreMessage();
-}
 
 // The star scheme has three difficulties, 13 stages and 5 sub-stages; a choice outside it
 // (a damaged save) has no star key to write.
@@ -90,11 +75,11 @@ void GameMnger::StageClearText() {
   const StarRating r = stageStars(EnemyCount, AllEnemiesCount, PM ? PM->PlayerDestroyed : 0, EnemyMissing);
   StageStar = r.StageStar;
   if (rating) rating->show(r.image);
-  for (int i = 0; i < r.starImages; ++i) callLater(kStarCalls[i].name, kStarCalls[i].at);
+  for (int i = 0; i < r.starImages; ++i) callLater(kStarCalls[i].method, kStarCalls[i].at);
 
   BonusStar = StageStar;
-  startRoutine("ResultStarCount");
-  startRoutine("ResultCoinsGetCount");
+  startRoutine(&GameMnger::ResultStarCount);
+  startRoutine(&GameMnger::ResultCoinsGetCount);
   PMove = false;
   if (PM) {
     PM->_isPlayerMove = false;
@@ -149,7 +134,7 @@ Routine GameMnger::ResultStarCount() {
     CollectStar += collectedStars(stars, saved);
     EPP::SetInt("collectStar", CollectStar);
   }
-  stageClearSave(BossCtrl.get());
+  if (BossCtrl) BossCtrl->StageClearSave();
   CollectStar = EPP::GetInt("collectStar", CollectStar);
 }
 
@@ -181,7 +166,7 @@ Routine GameMnger::ResultCoinsGetCount() {
 
   if (InfinityMode) {
     const int waveBonus = endlessWaveBonus(ClearWave, Hardmod != 0, Infi_Clear);
-    startRoutine("ResultScoreCount");
+    startRoutine(&GameMnger::ResultScoreCount);
     co_await seconds(1);
     Tally(InfiStageCoinsText, Coin);
     co_await seconds(0.5f);
@@ -212,7 +197,7 @@ Routine GameMnger::ResultCoinsGetCount() {
   if (EPP::HasKey(starKey(0, 1, 4))) {
     co_await seconds(0.5f);
     SoundPlay(7);
-    missionResult(*this);
+    SMissionResult();
     if (MissionComplete) {
       addTo("smissionClear", 1);
       missionBonusCoins = missionBonus(LveveNumber);
@@ -257,7 +242,7 @@ Routine GameMnger::ResultCoinsGetCount() {
   EPP::SetInt("china_coin_stageclear", gain);
   SoundPlay(7);
   setText(ResultCoin, number(Coins));
-  startRoutine("ResultScoreCount");
+  startRoutine(&GameMnger::ResultScoreCount);
   EPP::SetInt("Coin", Coins);
   addTo("AchieveCoins", gain);
 }
@@ -295,7 +280,7 @@ void GameMnger::GameOverSkip() {
   show(GameOverSkipBtn, false);
   if (!gameOverCounting_) return;
   gameOverCounting_ = false;
-  stopRoutine("ResultCoinsGameOver");
+  stopRoutine(&GameMnger::ResultCoinsGameOver);
   if (LLangP) {
     enable(LLangP->CoinsTextGameOVer, true);
     enable(LLangP->TotalTextGameOVer, true);
@@ -327,7 +312,7 @@ Routine GameMnger::ResultScoreCount() {
         InfiTitleScoreText->setFontSize(100);
         if (LLangP) InfiTitleScoreText->setFont(LLangP->font);
       }
-      if (LLangP) newScoreMessage(*LLangP);
+      if (LLangP) LLangP->NewScoreMessage();
       Spawn(TitleEff, EffPOS);
     } else if (LLangP) {
       setText(InfiTitleScoreText, LLangP.get()->*kEndlessCaptions[endlessRating(score, best) - 2]);
@@ -346,7 +331,7 @@ Routine GameMnger::ResultScoreCount() {
   }
   if (EPP::GetInt(lockOpenKey(24)) <= 0) {
     show(DoubleCoinBtnObj, true);
-    startRoutine("DoubleCoinOuline");
+    startRoutine(&GameMnger::DoubleCoinOuline);
   } else {
     GetDoubleCoin();
   }

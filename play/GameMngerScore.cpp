@@ -120,7 +120,7 @@ void GameMnger::ShowDialog(float width, const std::string& text, float hideAfter
   show(Dialog, true);
   if (rectTransform) rectTransform->setSizeDelta({width, height});
   setText(DialogText, text);
-  callLater("DialLogHide", hideAfter);
+  callLater(&GameMnger::DialLogHide, hideAfter);
 }
 
 void GameMnger::DialLogHide() {

@@ -42,13 +42,6 @@ constexpr BombVisual kBombVisuals[] = {
 constexpr Color kSpMaxColors[] = {rgb(255, 116, 84), rgb(255, 250, 84), rgb(90, 255, 84),
                                   rgb(84, 255, 255), rgb(90, 84, 255),  rgb(255, 84, 255)};
 
-// The plane's own bomb sequence comes with its weapons; until then a bomb clears the
-// field without it.
-template <class P>
-void bombFire(P& pm) {
-  if constexpr (requires { pm.BombFire(); }) pm.BombFire();
-}
-
 // The plane's special-attack component, when it has one.
 LaserScript* laserOf(const Ref<PlayerMove>& pm) {
   return pm && pm->LS ? dynamic_cast<LaserScript*>(pm->LS.get()) : nullptr;
@@ -58,13 +51,6 @@ LaserScript* laserOf(const Ref<PlayerMove>& pm) {
 AudioSource* laserAudio(const Ref<PlayerMove>& pm) {
   LaserScript* ls = laserOf(pm);
   return ls && ls->AS ? ls->AS.get() : nullptr;
-}
-
-// The special attacks come with their own work; until the component has its entry, the
-// button fixes the level and the bars stay as they are.
-template <class L>
-void chargingSkill(L& ls) {
-  if constexpr (requires { ls.ChargingSkill(); }) ls.ChargingSkill();
 }
 }  // namespace
 
@@ -81,8 +67,8 @@ void GameMnger::ShieldItem() {
   if (Stock() < 1) return;
   ShieldUp();
   // One shield timer at a time: a shield made ready early must not be cut short by the last one's end.
-  cancelCall("ShieldOff");
-  callLater("ShieldOff", ShieldTime);
+  cancelCall(&GameMnger::ShieldOff);
+  callLater(&GameMnger::ShieldOff, ShieldTime);
   if (PM) PM->PowUP -= 1;
   addValue(StarSlider, -1);
   ShieldOn = false;
@@ -91,12 +77,12 @@ void GameMnger::ShieldItem() {
     show(BombBTN_OBJ, false);
     if (BombOn) setValue(BombSlider, 0);
   }
-  stopRoutine("ShieldCoolTime");
-  startRoutine("ShieldCoolTime");
+  stopRoutine(&GameMnger::ShieldCoolTime);
+  startRoutine(&GameMnger::ShieldCoolTime);
   if (ShieldTimerText) {
     ShieldTimerText->setEnabled(true);
-    stopRoutine("ShieldTimer");
-    startRoutine("ShieldTimer");
+    stopRoutine(&GameMnger::ShieldTimer);
+    startRoutine(&GameMnger::ShieldTimer);
   }
   if (PM) PM->WeaponPower();
   UsedSkillCount += 1;
@@ -175,7 +161,7 @@ void GameMnger::ShieldOff_StartBuff() {
     if (!BossKilled) PM->ShieldEndEffect();
   }
   StartShieldOn = false;
-  stopRoutine("ShieldCoolTime");
+  stopRoutine(&GameMnger::ShieldCoolTime);
   ShieldOn = true;
   setValue(ShieldSlider, ShieldSlider ? ShieldSlider->maxValue() : 0);
   setValue(ShieldOnSlider, ShieldOnSlider ? ShieldOnSlider->maxValue() : 0);
@@ -191,21 +177,21 @@ void GameMnger::ItemBomb() {
   SkillUiCtr();
   if (!BombOn || Stock() == 0) return;
   if (PM) PM->Shield = true;
-  callLater("BombShieldOFF", 1.5f);
+  callLater(&GameMnger::BombShieldOFF, 1.5f);
   EnemiesDEL();
   BulletDEL();
-  callLater("BulletDEL", 0.5f);
-  callLater("BulletDEL", 1);
+  callLater(&GameMnger::BulletDEL, 0.5f);
+  callLater(&GameMnger::BulletDEL, 1);
   setValue(BombSlider, 0);
   setValue(BombOnSlider, 0);
   if (PM) {
-    bombFire(*PM);
+    PM->BombFire();
     PM->PowUP -= 1;
   }
   addValue(StarSlider, -1);
   BombOn = false;
-  stopRoutine("BombCoolTime");
-  startRoutine("BombCoolTime");
+  stopRoutine(&GameMnger::BombCoolTime);
+  startRoutine(&GameMnger::BombCoolTime);
   show(BombBTN_OBJ, false);
   if (Stock() == 0) {
     show(ShieldBTN_OBJ, false);
@@ -311,13 +297,13 @@ void GameMnger::EnemyHitSlider() {
 
 void GameMnger::SpMaxColorEffect() {
   show(MaxGuageIMG, true);
-  stopRoutine("SpMaxColor");
-  startRoutine("SpMaxColor");
+  stopRoutine(&GameMnger::SpMaxColor);
+  startRoutine(&GameMnger::SpMaxColor);
 }
 
 void GameMnger::SpMaxColorEffectOFF() {
   show(MaxGuageIMG, false);
-  stopRoutine("SpMaxColor");
+  stopRoutine(&GameMnger::SpMaxColor);
 }
 
 Routine GameMnger::SpMaxColor() {
@@ -366,7 +352,17 @@ void GameMnger::ChargeSkill() {
       setValue(PowUpSlider1, 100);
     }
   }
-  if (LaserScript* ls = laserOf(PM)) chargingSkill(*ls);
+  if (LaserScript* ls = laserOf(PM)) {
+    ls->ChargingSkill();
+  } else {
+    // Without its special component nothing would end this special: the gun comes back now.
+    Log::error("GameMnger.ChargeSkill: the plane has no LaserScript; no special runs");
+    LaserFire = false;
+    if (GS == GameState::Play) {
+      GunFire = true;
+      FireEffectOn();
+    }
+  }
 }
 
 void GameMnger::NonPowerText() {

@@ -43,7 +43,7 @@ void SceneMove_GameTitle::ToggleFullscreen(bool) {}
 
 void SceneMove_GameTitle::GoMainNew() {
   EncryptedPlayerPrefs::SetInt("fromLogo", 1);
-  callLater("SceneMove", 1.5f);
+  callLater(&SceneMove_GameTitle::SceneMove, 1.5f);
 }
 
 namespace {
@@ -68,7 +68,7 @@ void SceneMove_GameTitle::GoMainManu() {
   }
   if (StartBtnOBJ) StartBtnOBJ->setActive(false);
   EncryptedPlayerPrefs::SetInt("fromLogo", 1);
-  callLater("SceneMove", 1.8f);
+  callLater(&SceneMove_GameTitle::SceneMove, 1.8f);
 }
 
 void SceneMove_GameTitle::StarButton() {
@@ -172,7 +172,7 @@ void SceneMoveTitle::StartButton() {
 
   ShowLoading();
   EncryptedPlayerPrefs::SetInt("fromLogo", 0);
-  callLater("GoPlayScene", 0.1f);
+  callLater(&SceneMoveTitle::GoPlayScene, 0.1f);
 }
 
 void SceneMoveTitle::ShowLoading() {
@@ -190,7 +190,7 @@ void SceneMoveTitle::StartButton_Preview() {
   if (PS) EncryptedPlayerPrefs::SetInt("previewNum", PS->playerIndex);
   if (TL) TL->SoundPlay(2);
   ShowLoading();
-  callLater("GoPlayScene", 0.1f);
+  callLater(&SceneMoveTitle::GoPlayScene, 0.1f);
 }
 
 void SceneMoveTitle::StartButton_Coin() {
@@ -248,7 +248,7 @@ void SceneMoveTitle::OnBtnUnityAds() {
   if (!m_bReadyToPush) return;
   m_bReadyToPush = false;
   m_bResultOut = false;
-  startRoutine("ShowRewardAD");
+  startRoutine(&SceneMoveTitle::ShowRewardAD);
 }
 
 Routine SceneMoveTitle::ShowRewardAD() {
@@ -280,7 +280,7 @@ void SceneMoveTitle::TestFlightPlay() {
   if (TL) TL->StageEnemiesHP();
   EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
   if (auto* as = getComponent<AudioSource>()) as->play();
-  callLater("GoPlayScene", 0.1f);
+  callLater(&SceneMoveTitle::GoPlayScene, 0.1f);
 }
 
 void SceneMoveTitle::GoPlayScene() { SceneManager::load("Play_01"); }

@@ -72,8 +72,8 @@ void CamerArea::onCreate() {
   Speed = {0.3f, 0.3f, 0};
   minPosX = -2;
   maxPosX = 2;
-  callLater("target", 0);
-  callLater("PMoveSpeed", 0.5f);
+  callLater(&CamerArea::target, 0);
+  callLater(&CamerArea::PMoveSpeed, 0.5f);
 }
 
 void CamerArea::target() {

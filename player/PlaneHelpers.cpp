@@ -80,7 +80,7 @@ void PlayerTouchEvent::onUpdate() {
       if (GM->rectTransform) GM->rectTransform->setSizeDelta({250, 174.77f});
       setShown(GM->Dialog, true);
       if (GM->DialogText && GM->LLangP) GM->DialogText->setText(GM->LLangP->DialogText12);
-      callLater("DialLogHide", 2);
+      callLater(&PlayerTouchEvent::DialLogHide, 2);
     }
   }
 }

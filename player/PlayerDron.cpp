@@ -59,7 +59,7 @@ void PlayerDron_01::onStart() {
 
 void PlayerDron_02::onStart() {
   GM = GameMnger::find();
-  callLater("ShotDelayCtr", 2);
+  callLater(&PlayerDron_02::ShotDelayCtr, 2);
 }
 
 void PlayerDron_02::ShotDelayCtr() {
@@ -172,7 +172,7 @@ void PlayerPet_11Bullet::onTriggerEnter(Collider2D& other) {
   destroy(shot);
   if (p11) p11->startRoutine(p11->LaserFire1());
   if (Coll) Coll->setEnabled(false);
-  callLater("ColliderOn", Delay);
+  callLater(&PlayerPet_11Bullet::ColliderOn, Delay);
 }
 
 void PlayerPet_11Bullet::ColliderOn() {

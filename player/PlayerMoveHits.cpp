@@ -21,6 +21,7 @@
 #include "player/HubMessages.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/LaserScript.h"
 #include "weapons/Spaceship.h"
 
 namespace zv {
@@ -215,7 +216,7 @@ void PlayerMove::shieldedHit(HitSource source, Object* other) {
   if (LLangP) showDialog(200, LLangP->DialogText13, 2);
   startRoutine(ItemGetColor());
   if (GM) setShown(GM->ScreenDamageImg, true);
-  callLater("ScreenDamageOff", 0.1f);
+  callLater(&PlayerMove::ScreenDamageOff, 0.1f);
   if (source == HitSource::EnemyBullet) {
     if (spaceship) spaceship->HitEffect();
     cameraShake(0.05f, 0.1f);
@@ -264,6 +265,8 @@ void PlayerMove::shotDown(HitSource source, Object* other) {
   }
 
   if (LS) callByName(*LS, "LaserHide");
+  // Plane 26's special ends here without its own end: its slow time must not stick.
+  if (GM) GM->P26SkillON = false;
   if (GM && !laser) GM->GS = GameState::End;
   gameObject().setActive(false);
   if (spaceship) spaceship->Explosion();
@@ -278,7 +281,7 @@ void PlayerMove::shotDown(HitSource source, Object* other) {
 
   if (spareLives() != 0) {
     if (GM) GM->ItemMove = false;
-    callLater("PlayerON", kDownDelay);
+    callLater(&PlayerMove::PlayerON, kDownDelay);
     Time::setTimeScale(kDownTimeScale);
     setSpareLives(spareLives() - 1);
     if (!laser && GM && GM->DronON && dronPerk(GM->DronIndex) == DronPerk::MedalOnShotDown) dropMedal();
@@ -289,7 +292,7 @@ void PlayerMove::shotDown(HitSource source, Object* other) {
     callByName(*GM, "MissileDEL");
     if (!laser) setShown(GM->UIInGame, false);
     if (GM->ContinueCheck > 2) {
-      callLater("GameOverUiON", kDownDelay);
+      callLater(&PlayerMove::GameOverUiON, kDownDelay);
       Time::setTimeScale(kDownTimeScale);
       MagnetMeter = 0;
     } else {
@@ -345,7 +348,7 @@ void PlayerMove::PlayerON() {
 
   if (GM) GM->LaserReady1 = GM->LaserReady2 = GM->LaserReady3 = false;
   if (LS) {
-    LS->cancelCall("LaserOff");
+    LS->cancelCall(&LaserScript::LaserOff);
     callByName(*LS, "LaserOff");
   }
   setShown(ChargeShotEff, false);
@@ -436,15 +439,15 @@ void PlayerMove::StageClear() {
   }
   setShown(FireEffect, false);
   if (LLangP) showDialog(210, LLangP->DialogText17, 3);
-  callLater("ClearTextON", 4);
+  callLater(&PlayerMove::ClearTextON, 4);
   if (GM) setShown(GM->UIBossHP, false);
-  callLater("EndingAnimation", 6);
-  if (!withAd) callLater("StageClearText", 8);
+  callLater(&PlayerMove::EndingAnimation, 6);
+  if (!withAd) callLater(&PlayerMove::StageClearText, 8);
 }
 
 void PlayerMove::ClearTextON() {
   if (GM) setShown(GM->ClearText, true);
-  if (EPP::GetInt(savedKey("ShowContinueAD").name) == 1) callLater("ShowContinueAD", 4.5f);
+  if (EPP::GetInt(savedKey("ShowContinueAD").name) == 1) callLater(&PlayerMove::ShowContinueAD, 4.5f);
 }
 
 void PlayerMove::ShowContinueAD() {
@@ -482,7 +485,7 @@ void PlayerMove::NoneBossStageClear() {
     GM->GunFire = false;
   }
   setShown(FireEffect, false);
-  callLater("StageClearText", 3);
+  callLater(&PlayerMove::StageClearText, 3);
   Tween::cameraFadeTo({{"amount", 1}, {"time", 2}, {"delay", 7}});
   Tween::cameraFadeFrom({{"amount", 0}, {"time", 1}, {"delay", 9}});
 }
@@ -499,7 +502,7 @@ void PlayerMove::showDialog(float width, const std::string& text, float hideAfte
   if (GM->rectTransform) GM->rectTransform->setSizeDelta({width, kDialogHeight});
   setShown(GM->Dialog, true);
   if (GM->DialogText) GM->DialogText->setText(text);
-  callLater("DialLogHide", hideAfter);
+  callLater(&PlayerMove::DialLogHide, hideAfter);
 }
 
 void PlayerMove::DialLogHide() {

@@ -365,8 +365,13 @@ void PlayerMove::WeaponPower() {
 void PlayerMove::BombFire() {
   const BombRow& r = bombRow(GM ? GM->playerNum : 0);
   if (r.ownSkill) {
-    // Plane 6's bomb belongs to its skill component, which plays it on the plane.
-    if (Behaviour* skill = behaviourNamed(gameObject(), "Player06Skill")) skill->startRoutine("P6BombExplosion");
+    // Plane 6's bomb belongs to its skill component, which plays it on the plane. That class
+    // comes with the planes' skill objects: until then it is reached by name, and a plane
+    // without it says so once.
+    if (Behaviour* skill = behaviourNamed(gameObject(), "Player06Skill"))
+      skill->startRoutine("P6BombExplosion");
+    else
+      world().logOnce("PlayerMove.BombFire: plane 6 has no Player06Skill; its bomb plays no blasts");
   } else if (Spaceship* ss = spaceship.get()) {
     if (r.powUpBulletFirst && ss->PowUpBullet)
       instantiate(*ss->PowUpBullet, ss->PowUpBullet->transform().position(), transform().rotation());

@@ -110,6 +110,13 @@ void Title_LevelSelect::onCreate() {
   const Object& home = cam ? cam->gameObject() : gameObject();
   LLang = home.getComponent<Localizing_Language>();
   PDron = home.getComponent<PlayerDronSelect>();
+  // The title opens on the last selection from the first moment, for whoever looks
+  // before the start-up.
+  ReadSavedChoice();
+  InfinityON = EncryptedPlayerPrefs::GetInt("infinityON") == 1;
+  HardModeNum = EncryptedPlayerPrefs::GetInt("hardmode");
+  StartWavesNum = EncryptedPlayerPrefs::GetInt("startWavesNum");
+  StartHardWavesNum = EncryptedPlayerPrefs::GetInt("startHardWavesNum");
   TutorialCheck2 = EncryptedPlayerPrefs::GetInt("tutorialCheck2");
   if (!AS) AS = getComponent<AudioSource>();
   show(IOSPlayBtn, false);
@@ -255,18 +262,10 @@ void Title_LevelSelect::onStart() {
   Starting2();
 }
 
-void Title_LevelSelect::Starting1() {
-  Time::setTimeScale(1);
-
-  StageID = probeInt("StageName").value_or(1);
-  for (int stage = 1; stage <= kStages; ++stage) {
-    const StageProgressKeys* keys = stageProgressKeys(stage);
-    // A progress outside 0 to 5 is no progress the play writes; held to that range.
-    const int p = std::clamp(EncryptedPlayerPrefs::GetInt(keys->subStage), 0, kSubStages);
-    this->*(kStageFields[static_cast<size_t>(stage - 1)].openSub) = p + 1;
-  }
-
-  // The saved selection, held to what the menus can choose; every correction is saved.
+// The saved selection, held to what the menus can choose (a stage past the last or a
+// difficulty past hard would index the tables of stages and difficulties); every
+// correction is saved.
+void Title_LevelSelect::ReadSavedChoice() {
   DifficultNum = EncryptedPlayerPrefs::GetInt("Difficult");
   StageCurrentNum = EncryptedPlayerPrefs::GetInt("Level");
   StageSubNumber = EncryptedPlayerPrefs::GetInt("SubLevel");
@@ -283,6 +282,20 @@ void Title_LevelSelect::Starting1() {
     EncryptedPlayerPrefs::SetInt("SubLevel", StageSubNumber);
   }
   GS = static_cast<GameState>(DifficultNum);
+}
+
+void Title_LevelSelect::Starting1() {
+  Time::setTimeScale(1);
+
+  StageID = probeInt("StageName").value_or(1);
+  for (int stage = 1; stage <= kStages; ++stage) {
+    const StageProgressKeys* keys = stageProgressKeys(stage);
+    // A progress outside 0 to 5 is no progress the play writes; held to that range.
+    const int p = std::clamp(EncryptedPlayerPrefs::GetInt(keys->subStage), 0, kSubStages);
+    this->*(kStageFields[static_cast<size_t>(stage - 1)].openSub) = p + 1;
+  }
+
+  ReadSavedChoice();
 
   TutorialCheck = EncryptedPlayerPrefs::GetInt("tutorialCheck");
   TutorialCheck2 = EncryptedPlayerPrefs::GetInt("tutorialCheck2");

@@ -204,6 +204,7 @@ class Title_LevelSelect : public Behaviour {
   static Color DifficultyColor(int difficulty);
 
   // ---- hooks
+  // Starts from the saved selection already: stage, sub-stage, difficulty, mode and start waves.
   void onCreate() override;
   void onStart() override;
   void onUpdate() override;
@@ -338,6 +339,7 @@ class Title_LevelSelect : public Behaviour {
   // The row of a stage, or null outside 1 to 13.
   static const StageFields* fieldsOf(int stage);
 
+  void ReadSavedChoice();
   void SelectSubStage(int n);
   // The drop-in every screen opens with, and its close.
   void DropIn(const Ref<Object>& screen);

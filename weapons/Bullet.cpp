@@ -30,7 +30,7 @@ void Bullet::aimAlongUp() {
 
 void Bullet::onStart() {
   aimAlongUp();
-  if (Player) startRoutine("BulletScale");
+  if (Player) startRoutine(&Bullet::BulletScale);
 }
 
 Routine Bullet::BulletScale() {
@@ -73,7 +73,7 @@ void Bullet_Bounce::onTriggerEnter(Collider2D& other) {
     transform().rotate({0, 0, d * 100 + 170});
   if (Bullet* b = getComponent<Bullet>()) b->BulletBounceCtr();
   if (SpriteRenderer* sr = getComponent<SpriteRenderer>()) sr->setSprite(BounceSprite);
-  callLater("ChangeLayer", 0.01f);
+  callLater(&Bullet_Bounce::ChangeLayer, 0.01f);
 }
 
 void Bullet_Bounce::onTriggerExit(Collider2D& other) {
@@ -128,7 +128,7 @@ void Bullet_Rotation::onStart() {
 void Bullet_RotationAround::onStart() { startRoutine(orbit()); }
 
 Routine Bullet_RotationAround::orbit() {
-  callLater("destroybullet", 6);
+  callLater(&Bullet_RotationAround::destroybullet, 6);
   GM = GameMnger::find();
   const Object* plane = GM ? GM->Playerobj.get() : nullptr;
   if (!plane) co_return;  // nothing to circle; the shot still vanishes on time

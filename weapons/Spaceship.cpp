@@ -46,7 +46,7 @@ void Spaceship::Explosion() { spawn(explosion, "explosion", transform().position
 void Spaceship::HitEffect() { spawn(hiteffect, "hiteffect", transform().position(), transform().rotation()); }
 void Spaceship::MHitEffect() { spawn(Mhiteffect, "Mhiteffect", transform().position(), transform().rotation()); }
 
-void Spaceship::BossExplosion() { startRoutine("bossExplosion"); }
+void Spaceship::BossExplosion() { startRoutine(&Spaceship::bossExplosion); }
 
 void Spaceship::BulletCount() {
   ++BulletNumber;

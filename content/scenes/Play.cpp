@@ -24,6 +24,7 @@ namespace {
 // English until the play text tables arrive.
 void englishTexts(Localizing_Language_Play& t) {
   t.DialogText18 = "Warning! A big one is coming!";
+  t.DialogText19 = "Take this!";
   t.DialogText17 = "Mission complete!";
   t.InfistageName = "WAVE";
   t.ComboMessageSRT1 = "Good!";

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/Sprites.h"
 #include "weapons/LaserScript.h"
 
 namespace zv::content {
@@ -17,6 +18,9 @@ void buildShotLaserBeam(ObjectBuilder& shotLaser) {
   auto& laser = shotLaser.add<LaserScript>();
   laser.LaserHit = Resources::load("Prefab/Effect/HitEffect");
   laser.Sound = {{"sfx_laser", 2.0f}};
+  auto muzzle = shotLaser.child("LaserMuzzle").active(false);
+  muzzle.add<SpriteRenderer>({.sprite = "muzzle_flash", .sortingOrder = 12});
+  laser.LaserMuzzle = &muzzle.object();
 }
 
 }  // namespace zv::content

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "content/Content.h"
-#include "content/templates/PlaneBeam.h"
+#include "content/templates/Specials.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Collider2D.h"
@@ -98,7 +98,6 @@ void buildPlane(ObjectBuilder& root, int plane) {
 
   root.child("ShotPosition").at(0, 0.6f);
   auto laser = root.child("ShotLaser").at(0, 0.6f);
-  if (plane == 17) buildShotLaserBeam(laser);
   auto fire = hiddenChild(root, "FireEffect", "muzzle_flash", {0, 0.7f});
   auto shield = hiddenChild(root, "ShieldEffect", "shield");
   auto charge = hiddenChild(root, "LaserCharge", "charge_glow");
@@ -117,6 +116,7 @@ void buildPlane(ObjectBuilder& root, int plane) {
   ss.Mhiteffect = Resources::load("Prefab/Effect/MHitEffect");
   ss.shotDelay = 0.12f;
   ss.SideshotDelay = 3.5f;
+  buildPlaneSpecial(root, laser, ss, plane);
 
   auto& pm = root.add<PlayerMove>();
   pm.LaserGun = &laser.object();

@@ -195,6 +195,15 @@ void Physics2DSystem::notify(const Ref<Object>& receiver, const Ref<Collider2D>&
     if (!oc || !receiver.get()) break;
     Component* c = receivers_[k];
     if (!c->isActiveAndEnabled()) continue;
+    if (!c->hasStarted()) {
+      // Made or switched on this step (in an onFixedUpdate, or by an earlier hook): its
+      // start comes first, as it would before any other hook of its life. The starts may
+      // change the scene, so everything is looked at again.
+      bool started = world().ensureStarted(*c);
+      oc = other.get();
+      if (!oc || !receiver.get()) break;
+      if (!started || !c->isActiveAndEnabled()) continue;
+    }
     if (begin)
       callHook(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*oc); });
     else

@@ -1,127 +1,247 @@
-// End to end, headless: the pilot walks the game from the logo into a play and back to
-// the title, and what the title's start wrote is in the saved store afterwards.
+// End to end, headless, on store files: the pilot plays through the title into a play and
+// back, clears stage 1 from a fresh save sub-stage by sub-stage (each star key read back
+// from the file), gives up before a time limit runs out, and is refused what the save
+// has not opened. The open-all save and the batch over every built sub-stage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "app/Autoplay.h"
+#include "app/PlayChoice.h"
 #include "app/Runner.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/World.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
-#include "engine/ui/Graphics.h"
-#include "play/GameMnger.h"
 
 using namespace zv;
+using EPP = EncryptedPlayerPrefs;
 
 namespace {
-GameMnger* manager() {
-  return GameMnger::find();
-}
-}  // namespace
 
-TEST(Autoplay, FromTheLogoIntoAPlayAndBackToTheTitle) {
-  Log::setQuiet(true);
+// A data folder of its own for each test, gone afterwards.
+class AutoplayRun : public ::testing::Test {
+ protected:
+  AutoplayRun() {
+    Log::setQuiet(true);
+    Settings::clear();
+    dir = std::filesystem::temp_directory_path() /
+          ("zv-autoplay-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+  }
+  ~AutoplayRun() override {
+    PlayerPrefs::close();
+    PlayerPrefs::deleteAll();
+    DataDir::clearOverride();
+    std::filesystem::remove_all(dir);
+  }
+
+  app::RunOptions options(const char* stage = "1-1", int difficulty = 0, int plane = 1) {
+    app::RunOptions o;
+    o.headless = true;
+    o.autoplay = true;
+    o.seed = 1;
+    o.dataDir = dir.string();
+    EXPECT_TRUE(app::parseStage(stage, o.choice));
+    o.choice.difficulty = difficulty;
+    o.choice.plane = plane;
+    return o;
+  }
+  // The store file as the next start finds it.
+  void openStore() { ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db")); }
+
+  std::filesystem::path dir;
   LogCapture log;
+};
+
+TEST_F(AutoplayRun, FromAFreshSaveItClearsStageOneOnEasyThenOneOneOnNormal) {
+  struct Step {
+    const char* stage;
+    int difficulty;
+  };
+  // Each clear opens the next: 1-5 on easy opens the normal difficulty.
+  const Step steps[] = {{"1-1", 0}, {"1-2", 0}, {"1-3", 0}, {"1-4", 0}, {"1-5", 0}, {"1-1", 1}};
+  for (const Step& s : steps) {
+    app::RunOptions o = options(s.stage, s.difficulty);
+    const std::string name = o.choice.name();
+    app::RunReport report;
+    log.clear();
+    EXPECT_EQ(app::runHeadless(o, &report), 0) << name;
+    EXPECT_TRUE(report.cleared) << report.summary;
+    EXPECT_NE(report.summary.find("Logo > Start > Title > Play_01 > Title; " + name + ": cleared"), std::string::npos)
+        << report.summary;
+    EXPECT_TRUE(log.contains(report.summary));
+    openStore();
+    const int stars = EPP::GetInt(starKey(o.choice.difficulty, 1, o.choice.subStage));
+    EXPECT_GE(stars, 1) << name << ": the star key in the file";
+    EXPECT_LE(stars, 4) << name;
+    PlayerPrefs::close();
+  }
+  openStore();
+  EXPECT_EQ(EPP::GetInt("StageName"), 1);
+  EXPECT_EQ(EPP::GetInt("DifficultName"), 1) << "1-1 cleared on normal";
+  EXPECT_EQ(EPP::GetInt("SubStageName"), 1);
+}
+
+TEST_F(AutoplayRun, WithATimeLimitItGivesUpInTimeToBeBackOnTheTitle) {
+  app::RunOptions o = options();
+  o.seconds = 20;
+  o.seed = 7;
+  app::RunReport report;
+  EXPECT_EQ(app::runHeadless(o, &report), 0);
+  EXPECT_NE(report.summary.find("Autoplay: Logo > Start > Title > Play_01 > Title; 1-1 easy, plane 1: gave up, 0 stars"),
+            std::string::npos)
+      << report.summary;
+  EXPECT_NE(report.summary.find("time 0:20.0"), std::string::npos) << report.summary;
+  EXPECT_TRUE(log.contains("Stopped after 1200 frames"));
+  EXPECT_FALSE(report.cleared);
+  // What the title's start wrote, read back from the file.
+  openStore();
+  EXPECT_EQ(EPP::GetInt("Level"), 1);
+  EXPECT_EQ(EPP::GetInt("SubLevel"), 1);
+  EXPECT_EQ(EPP::GetInt("Difficult", -1), 0);
+  EXPECT_EQ(EPP::GetInt("PlayerNum", -1), 0);
+  EXPECT_EQ(EPP::GetInt("StageGameCount"), 1);
+}
+
+TEST(AutoplayLosing, ItTakesTheContinueOfferedAndLeavesTheGameOverScreenForTheTitle) {
+  Log::setQuiet(true);
   PlayerPrefs::deleteAll();
   Settings::clear();
-  EncryptedPlayerPrefs::configure();
+  EPP::configure();
   World w;
   content::registerContent();
   SceneManager::clearListeners();
   ASSERT_TRUE(SceneManager::loadNow("Logo"));
-  app::Autoplay pilot(20.0);
-
-  bool sawGo = false, steered = false;
-  float planeX = 0;
-  int playFrames = 0;
-  for (int f = 0; f < 20 * 60; ++f) {
+  app::Autoplay pilot(app::PlayChoice{}, std::nullopt);
+  int hits = 0;
+  for (int f = 0; f < 60 * 120 && !platform().quitRequested(); ++f) {
     w.step(1.0f / 60.0f);
     pilot.afterFrame();
-    if (SceneManager::activeScene() != "Play_01") continue;
-    GameMnger* gm = manager();
-    if (!gm) continue;
-    if (gm->StartText && gm->StartText->enabled() && gm->StartText->text() == "GO") sawGo = true;
-    if (gm->GS == GameState::Play && gm->Playerobj) {
-      ++playFrames;
-      const float x = gm->Playerobj->transform().position().x;
-      if (playFrames > 1 && std::abs(x - planeX) > 1e-3f) steered = true;
-      planeX = x;
+    // Whatever the pilot does, a beam finds the plane whenever it can be hurt.
+    GameMnger* gm = SceneManager::activeScene() == "Play_01" ? GameMnger::find() : nullptr;
+    PlayerMove* pm = gm ? gm->PM.get() : nullptr;
+    if (pm && gm->GS == GameState::Play && pm->gameObject().activeInHierarchy() && !pm->Shield && !pm->PDestroyed) {
+      pm->OnDamage(pm->transform().position(), 1);
+      ++hits;
     }
-  }
-  EXPECT_TRUE(sawGo);
-  EXPECT_TRUE(steered) << "the pilot's finger moves the plane";
-  EXPECT_GT(playFrames, 8 * 60);
-  const std::vector<std::string> scenes = {"Logo", "Start", "Title", "Play_01", "Title"};
-  EXPECT_EQ(pilot.scenes(), scenes);
-  // An enemy of the wave flies into the plane once; it comes back on its spare life.
-  const std::vector<std::string> states = {"Starting", "Play", "End", "Play", "Pause"};
-  EXPECT_EQ(pilot.states(), states);
-  EXPECT_TRUE(pilot.backOnTitle());
-  EXPECT_EQ(SceneManager::activeScene(), "Title");
-  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-  // The play choice the start button wrote.
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("PlayerNum", -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Level"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("SubLevel"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Difficult", -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("infinityON", -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageGameCount"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("fromLogo", -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetString("china_airplanetype", "x"), "");
-  EXPECT_EQ(log.errors(), 0);
-  PlayerPrefs::deleteAll();
-}
-
-TEST(Autoplay, TheRunnerRunsThePilotAndTheChoiceIsSavedToTheStore) {
-  auto dir = std::filesystem::temp_directory_path() / ("zv-autoplay-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  LogCapture log;
-  app::RunOptions o;
-  o.headless = true;
-  o.autoplay = true;
-  o.seconds = 20.0;
-  o.seed = 7;
-  o.dataDir = dir.string();
-  EXPECT_EQ(app::runHeadless(o), 0);
-  EXPECT_TRUE(log.contains("Autoplay: scenes Logo > Start > Title > Play_01 > Title; play states Starting > Play > End > Play > "
-                           "Pause"));
-  EXPECT_TRUE(log.contains("Stopped after 1200 frames"));
-  ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Level"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("SubLevel"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("StageGameCount"), 1);
-  PlayerPrefs::close();
-  std::filesystem::remove_all(dir);
-}
-
-TEST(Autoplay, WithoutATimeLimitThePilotQuitsOnceBackOnTheTitle) {
-  Log::setQuiet(true);
-  PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::configure();
-  World w;
-  content::registerContent();
-  SceneManager::clearListeners();
-  ASSERT_TRUE(SceneManager::loadNow("Logo"));
-  app::Autoplay pilot(std::nullopt);
-  int frames = 0;
-  while (!platform().quitRequested() && frames < 60 * 60) {
-    w.step(1.0f / 60.0f);
-    pilot.afterFrame();
-    ++frames;
   }
   EXPECT_TRUE(platform().quitRequested());
   EXPECT_TRUE(pilot.backOnTitle());
-  // Stage 1-1 outlasts the pilot's 30 s: it gives up by the pause screen, unless the
-  // stage's fire has ended the play first (the game over, or its result screen's way out).
-  const std::string last = pilot.states().back();
-  EXPECT_TRUE(last == "Pause" || last == "Gameover" || last == "Gohome") << last;
-  EXPECT_EQ(SceneManager::activeScene(), "Title");
+  EXPECT_EQ(pilot.result(), app::Autoplay::Result::GameOver);
+  // The spare life, then the video continue, then nothing is left: the first continue is the
+  // only one a fresh save can pay for (by the video), so the third loss ends the play.
+  EXPECT_EQ(hits, 3);
+  EXPECT_EQ(pilot.outcome().livesLost, 3);
+  EXPECT_EQ(pilot.outcome().continues, 1);
+  EXPECT_NE(pilot.summary().find("1-1 easy, plane 1: game over, 0 stars"), std::string::npos) << pilot.summary();
+  EXPECT_NE(pilot.summary().find("lives lost 3, continues 1"), std::string::npos) << pilot.summary();
   PlayerPrefs::deleteAll();
 }
+
+TEST_F(AutoplayRun, WhatTheSaveHasNotOpenedIsRefusedAndTheFolderKeepsNoSave) {
+  struct Row {
+    const char* name;
+    const char* stage;
+    int difficulty, plane;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"the second sub-stage", "1-2", 0, 1, "1-2 on easy is not open in this save: clear 1-1 on easy first"},
+      {"normal", "1-1", 1, 1, "the normal difficulty of stage 1 is not open in this save"},
+      {"hard", "1-1", 2, 1, "the hard difficulty of stage 1 is not open in this save"},
+      {"stage 2", "2-1", 0, 1, "stage 2 is not open in this save: it needs 5 stars (the save has 0)"},
+      {"stage 13", "13-5", 0, 1, "stage 13 is not open in this save: it needs 530 stars"},
+      {"plane 2", "1-1", 0, 2, "plane 2 is not owned in this save and has no test flight left"},
+      {"plane 26", "endless", 0, 26, "plane 26 is not owned in this save"},
+  };
+  for (const Row& r : rows) {
+    log.clear();
+    EXPECT_EQ(app::runHeadless(options(r.stage, r.difficulty, r.plane)), 2) << r.name;
+    EXPECT_TRUE(log.contains(r.message)) << r.name;
+    EXPECT_TRUE(log.contains("the title would not start")) << r.name;
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db")) << r.name;
+  }
+  // The endless mode is open to a fresh save, and a test flight flies a plane not owned.
+  app::RunOptions endless = options("endless");
+  endless.frames = 2;
+  EXPECT_EQ(app::runHeadless(endless), 0);
+  openStore();
+  EPP::SetInt(testFlightKey(7), 1);
+  PlayerPrefs::close();
+  app::RunOptions flight = options("1-1", 0, 7);
+  flight.frames = 2;
+  EXPECT_EQ(app::runHeadless(flight), 0);
+}
+
+TEST_F(AutoplayRun, TheOpenAllSaveOpensAndOwnsEverythingAndNeedsAFolderWithoutASave) {
+  app::RunOptions o = options("13-5", 2, 26);
+  o.openAll = true;
+  o.frames = 2;
+  EXPECT_EQ(app::runHeadless(o), 0);
+  EXPECT_TRUE(log.contains("Open-all save"));
+
+  openStore();
+  for (const std::string& key : allStarKeys()) EXPECT_EQ(EPP::GetInt(key), 3) << key;
+  EXPECT_EQ(EPP::GetInt("collectStar"), 585);
+  EXPECT_EQ(EPP::GetInt("3StarClearCount"), 195);
+  EXPECT_EQ(EPP::GetInt("StageName"), 13);
+  for (const StageProgressKeys& k : kStageProgressKeys) {
+    EXPECT_EQ(EPP::GetInt(k.subStage), 5) << k.subStage;
+    EXPECT_EQ(EPP::GetInt(k.difficulty), 2) << k.difficulty;
+  }
+  for (int stage = 2; stage <= 8; ++stage) EXPECT_EQ(EPP::GetInt(stageUnlockKey(stage)), 1) << stage;
+  for (int plane = 2; plane <= 26; ++plane) EXPECT_EQ(EPP::GetInt(lockOpenKey(plane)), 1) << plane;
+  for (int dron = 1; dron <= 9; ++dron) EXPECT_EQ(EPP::GetInt(dronLockKey(dron)), 1) << dron;
+  for (int dron = 10; dron <= 12; ++dron) EXPECT_EQ(EPP::GetInt(dronLockKey(dron)), 100) << "unlimited " << dron;
+  // Every choice a player could make is open.
+  app::PlayChoice c;
+  for (c.plane = 1; c.plane <= 26; ++c.plane) EXPECT_FALSE(app::refusal(c)) << c.name();
+  c.plane = 1;
+  for (c.difficulty = 0; c.difficulty <= 2; ++c.difficulty)
+    for (c.stage = 1; c.stage <= 13; ++c.stage)
+      for (c.subStage = 1; c.subStage <= 5; ++c.subStage) EXPECT_FALSE(app::refusal(c)) << c.name();
+  PlayerPrefs::close();
+
+  // A second time the folder holds a save, which it leaves alone.
+  log.clear();
+  EXPECT_EQ(app::runHeadless(o), 2);
+  EXPECT_TRUE(log.contains("already holds a save"));
+  openStore();
+  EXPECT_EQ(EPP::GetInt("P26LockOpen"), 1);
+}
+
+TEST_F(AutoplayRun, TheBatchPlaysEveryBuiltSubStageOnEasy) {
+  std::vector<app::PlayChoice> built;
+  {
+    World w;
+    content::registerContent();
+    built = app::subStagesWithTemplates(0, 1);
+  }
+  ASSERT_GE(built.size(), 5u);
+  app::RunOptions o;
+  o.seed = 1;
+  o.autoplayAll = true;
+  EXPECT_EQ(app::runAutoplayAll(o), 0);
+  for (const app::PlayChoice& c : built)
+    EXPECT_TRUE(log.contains("; " + c.name() + ": cleared")) << c.name();
+  EXPECT_TRUE(log.contains("Autoplay all: " + std::to_string(built.size()) + " of " + std::to_string(built.size()) +
+                           " sub-stages cleared on easy with plane 1"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() /
+                                       ("zarvoline-autoplay-all-" + std::to_string(::getpid()))))
+      << "its own folder is gone";
+}
+
+}  // namespace

@@ -47,6 +47,15 @@ TEST_F(FrameTest, WithoutLightsOrFogTheWorldShowsAsItIs) {
   EXPECT_FALSE(app::worldTint().any()) << "a plain full light changes nothing";
 }
 
+TEST_F(FrameTest, ASwitchedOffLightLightsNothing) {
+  Light& l = light(LightType::Directional, 0.5f);
+  ASSERT_TRUE(app::worldTint().any());
+  l.setEnabled(false);
+  EXPECT_FALSE(app::worldTint().any());
+  l.setEnabled(true);
+  EXPECT_TRUE(app::worldTint().any());
+}
+
 TEST_F(FrameTest, DirectionalLightsDimOrFlashTheWorldAndTheAmbientIsTheFloor) {
   RenderSystem::current().settings.ambientSkyColor = rgb(51, 51, 51);
   struct Case {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "BossFixture.h"
 #include "engine/physics2d/Collider2D.h"

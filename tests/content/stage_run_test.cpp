@@ -24,44 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include "StageRunFixture.h"
+
 using namespace zv;
 
 namespace {
-
-// Stands in for the player: flies under the lowest enemy it can hurt and keeps firing.
-// It flies shielded, so the run reaches the boss whatever it meets on the way.
-struct TestPilot : Behaviour {
-  ZV_CLASS(TestPilot)
-  Ref<GameMnger> GM;
-  Ref<Object> shotTemplate;
-  float cooldown = 0;
-
-  void onUpdate() override {
-    if (!GM || !GM->Playerobj) return;
-    if (GM->PM) GM->PM->Shield = true;
-    Transform& plane = GM->Playerobj->transform();
-    const Enemy* target = nullptr;
-    for (Object* o : world().findAllWithTag("Enemy")) {
-      const Enemy* e = o->getComponent<Enemy>();
-      if (!e || e->Edestroyed || e->Shield) continue;
-      const glm::vec3 p = o->transform().position();
-      if (p.y > 9.2f || p.y < -7 || std::abs(p.x) > 5.4f) continue;
-      if (!target || p.y < target->transform().position().y) target = e;
-    }
-    glm::vec3 at = plane.position();
-    at.y = -6.5f;
-    if (target) {
-      const float dx = target->transform().position().x - at.x;
-      const float step = 9 * Time::deltaTime();
-      at.x += std::clamp(dx, -step, step);
-    }
-    plane.setPosition(at);
-    cooldown -= Time::deltaTime();
-    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
-    cooldown = 0.08f;
-    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
-  }
-};
 
 struct EndState {
   bool bossCame = false, bossKilled = false, cleared = false;
@@ -84,30 +51,9 @@ std::ostream& operator<<(std::ostream& os, const EndState& s) {
 
 EndState playStageOne(uint32_t seed, int subStage) {
   World world;
-  Log::setQuiet(true);
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
-  PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
-  Random::initState(seed);
-  Time::setTimeScale(1);
-  SceneManager::loadNow("Play_01");
-
   EndState s;
-  GameMnger* gm = world.findObjectOfType<GameMnger>();
+  GameMnger* gm = test::openStageOne(seed, subStage);
   if (!gm) return s;
-  Object& pilotObj = world.createObject("TestPilot");
-  auto& pilot = pilotObj.addComponent<TestPilot>();
-  pilot.GM = gm;
-  pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
 
   const uint64_t limit = 60 * 400;
   for (uint64_t f = 0; f < limit; ++f) {

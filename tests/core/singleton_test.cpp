@@ -62,3 +62,12 @@ TEST_F(SingletonTest, ASceneChangeSearchesAgain) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->id, 3);
 }
+
+// A manager that waits switched off on an active object is still the scene's one.
+TEST_F(SingletonTest, ADisabledInstanceOnAnActiveObjectIsFound) {
+  auto& s = place(4);
+  s.setEnabled(false);
+  auto found = GameServiceStub::GetInstance();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->id, 4);
+}

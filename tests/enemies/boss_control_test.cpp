@@ -8,19 +8,14 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Lighting.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "play/ControlBoxArea.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
 using namespace zv::test;
 
 namespace {
-
-// Counts the calls of the control box's icon reset.
-struct IconBox : Behaviour {
-  ZV_METHODS(IconBox, IconAlphaCtrl)
-  int calls = 0;
-  void IconAlphaCtrl() { ++calls; }
-};
 
 class BossControlTest : public EnemiesTest {
  protected:
@@ -45,7 +40,8 @@ class BossControlTest : public EnemiesTest {
       *bar = &o;
     }
     Object& box = world.createObject("ControlBox");
-    icons = &box.addComponent<IconBox>();
+    icon = &world.createObject("ChargeIcon").addComponent<Image>();
+    box.addComponent<ControlBoxArea>().ChargeIMG = icon;
     gm->ControlBoxCol = &box;
     gm->SpGroup = &world.createObject("SpGroup");
     gm->ChangedUiPosX = 0.5f;
@@ -80,7 +76,7 @@ class BossControlTest : public EnemiesTest {
 
   Localizing_Language_Play* texts = nullptr;
   Object* dialog = nullptr;
-  IconBox* icons = nullptr;
+  Image* icon = nullptr;  // one of the control box's skill icons
   double entry_ = 0;
 };
 
@@ -120,6 +116,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   until(5.8);
   EXPECT_FLOAT_EQ(barValue(gm->BossDefenceSlider), 40);
   until(6.9);
+  icon->setColor({1, 1, 1, 0.3f});  // faded while the plane flew over it
   EXPECT_FALSE(bc.BossOBJ->activeSelf());
   EXPECT_EQ(gm->GS, GameState::Pause);
   until(7);
@@ -128,7 +125,7 @@ TEST_F(BossControlTest, TheBossEntryTimeline) {
   EXPECT_TRUE(gm->UIBossHP->activeSelf());
   EXPECT_FALSE(pm->Shield);
   EXPECT_TRUE(gm->ShieldOn);
-  EXPECT_EQ(icons->calls, 1);
+  EXPECT_FLOAT_EQ(icon->color().a, 1) << "the control box's icons are opaque again";
   EXPECT_TRUE(gm->GunFire);
   EXPECT_TRUE(pm->FireEffect->activeSelf());
   until(8);
@@ -150,6 +147,7 @@ TEST_P(EntryTimelineTest, EveryStepOfTheEntryComesAtItsSecond) {
   world.step(dt);
   gm->GunFire = true;
   pm->FireEffect->setActive(true);
+  icon->setColor({1, 1, 1, 0.3f});  // faded while the plane flew over it
   const auto bar = [](const Ref<Object>& o) { return o->getComponent<Slider>()->value(); };
   const glm::vec3 c = camera->transform().position();
   const glm::vec3 spGroupAt{c.x, c.y - (10.2f - 0.5f * 2), c.z + 9};
@@ -172,7 +170,7 @@ TEST_P(EntryTimelineTest, EveryStepOfTheEntryComesAtItsSecond) {
       {-1, 7, "BossStart: the boss, the play, its bar, the shield down, the icons",
        [&] {
          return bc.BossOBJ->activeSelf() && gm->GS == GameState::Play && gm->UIBossHP->activeSelf() && !pm->Shield &&
-                gm->ShieldOn && !gm->ShieldState && icons->calls == 1;
+                gm->ShieldOn && !gm->ShieldState && icon->color().a == 1;
        }},
       {-1, 7, "PGunFire: the plane fires again", [&] { return gm->GunFire && pm->FireEffect->activeSelf(); }},
       {0, 5, "BossStateUIHide: the panel off, the HUD on and placed",

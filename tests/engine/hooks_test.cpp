@@ -177,3 +177,91 @@ TEST_F(EngineTest, AFlatParentKeepsPositionsFinite) {
   EXPECT_NEAR(back.x, 0.5f, 1e-5f);
   EXPECT_NEAR(back.y, -1.f, 1e-5f);
 }
+
+// Look-ups by type see every component of an active object that is not destroyed, a
+// switched-off behaviour included; nothing on an inactive object or a template.
+TEST_F(EngineTest, LookUpsByTypeSeeActiveObjectsWhateverTheBehavioursSwitch) {
+  struct Case {
+    const char* name;
+    Probe& (*place)(World& w);
+    bool found;
+  };
+  const Case cases[] = {
+      {"enabled, on an active object", [](World& w) -> Probe& { return w.createObject("o").addComponent<Probe>(); },
+       true},
+      {"disabled, on an active object",
+       [](World& w) -> Probe& {
+         auto& p = w.createObject("o").addComponent<Probe>();
+         p.setEnabled(false);
+         return p;
+       },
+       true},
+      {"disabled before the object was switched on",
+       [](World& w) -> Probe& {
+         Object& o = w.createObject("o");
+         o.setActive(false);
+         auto& p = o.addComponent<Probe>();
+         p.setEnabled(false);
+         o.setActive(true);
+         return p;
+       },
+       true},
+      {"its object destroyed this frame (readable until the frame's end)",
+       [](World& w) -> Probe& {
+         auto& p = w.createObject("o").addComponent<Probe>();
+         w.destroy(p.gameObject());
+         return p;
+       },
+       true},
+      {"on an inactive object",
+       [](World& w) -> Probe& {
+         auto& p = w.createObject("o").addComponent<Probe>();
+         p.gameObject().setActive(false);
+         return p;
+       },
+       false},
+      {"on an active child of an inactive parent",
+       [](World& w) -> Probe& {
+         Object& parent = w.createObject("parent");
+         parent.setActive(false);
+         return w.createObject("kid", &parent.transform()).addComponent<Probe>();
+       },
+       false},
+      {"itself destroyed", [](World& w) -> Probe& {
+         auto& p = w.createObject("o").addComponent<Probe>();
+         w.destroy(p);
+         return p;
+       },
+       false},
+      {"on a template", [](World& w) -> Probe& { return w.createAsset("tpl").addComponent<Probe>(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Probe& p = c.place(w);
+    EXPECT_EQ(w.findObjectOfType<Probe>(), c.found ? &p : nullptr);
+    EXPECT_EQ(w.findObjectsOfType<Probe>(), c.found ? std::vector<Probe*>{&p} : std::vector<Probe*>{});
+  }
+}
+
+// The destroys of one frame free their objects one after the other: a look-up from a later
+// one's onDestroy must step over the places the earlier ones left.
+TEST_F(EngineTest, ALookUpByTypeFromOnDestroyWhileOthersGoIsSafe) {
+  struct Asker : Behaviour {
+    void onDestroy() override {
+      record(zv::world().findObjectOfType<Probe>() ? "found" : "none");
+      record("found " + std::to_string(zv::world().findObjectsOfType<Probe>().size()));
+    }
+  };
+  world.createObject("keeper").addComponent<Probe>();
+  Object& first = world.createObject("first");
+  first.addComponent<Probe>();
+  Object& second = world.createObject("second");
+  second.addComponent<Asker>();
+  world.destroy(first);
+  world.destroy(second);
+  events().clear();
+  frame();
+  EXPECT_GE(indexOf("found"), 0);
+  EXPECT_GE(indexOf("found 1"), 0);
+}

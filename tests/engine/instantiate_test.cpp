@@ -13,6 +13,7 @@ struct Holder : Behaviour {
   Ref<Object> part;       // inside the tree
   Ref<Object> target;     // outside it
   Ref<Holder> self;       // the component itself
+  Ref<Holder> wingman;    // another ship's
   void onCreate() override { record(name() + ".create"); }
   void onStart() override { record(name() + ".start"); }
 };
@@ -102,4 +103,71 @@ TEST_F(InstantiateTest, TemplatesAreBuiltOncePerSceneAndAnUnknownPathIsEmpty) {
   EXPECT_EQ(c->getComponent<Holder>()->hp, 10) << "written values do not cross a scene load";
   EXPECT_FALSE(Resources::load("Test/Nothing"));
   EXPECT_EQ(Resources::load<Holder>("Test/Nothing"), nullptr);
+}
+
+// A reference to a destroyed object keeps its old generation; when the dead one's place in the
+// handle table has been given to something inside the copied tree (or to the copy itself),
+// the copy's reference must stay dead rather than point into the copy.
+TEST_F(InstantiateTest, AReferenceToADeadObjectWhoseSlotWasReusedStaysDeadInTheCopy) {
+  enum class Dead { Object, Component };
+  struct Case {
+    const char* name;
+    bool asTemplate;
+    Dead dead;
+    bool reuseInTree;  // false: the place is left free and the copy takes it
+  };
+  const Case cases[] = {
+      {"an object's place taken by a child of a live tree", false, Dead::Object, true},
+      {"an object's place taken by a child of a template", true, Dead::Object, true},
+      {"a component's place taken inside a live tree", false, Dead::Component, true},
+      {"a component's place taken inside a template", true, Dead::Component, true},
+      {"an object's place taken by the copy itself", false, Dead::Object, false},
+      {"a component's place taken by the copy itself", true, Dead::Component, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object& root = c.asTemplate ? world.createAsset("Ship") : world.createObject("Ship");
+    auto& h = root.addComponent<Holder>();
+
+    Object& gone = world.createObject("Gone");
+    auto& goneHolder = gone.addComponent<Holder>();
+    h.target = &gone;
+    h.wingman = &goneHolder;
+    const uint32_t deadIndex = c.dead == Dead::Object ? h.target.rawIndex() : h.wingman.rawIndex();
+    world.destroyImmediate(gone);
+    frame();  // freed at the frame's end
+    ASSERT_FALSE(h.target);
+    ASSERT_FALSE(h.wingman);
+
+    Object* kid = nullptr;
+    if (c.reuseInTree) {
+      kid = &world.createObject("Kid", &root.transform());
+      kid->addComponent<Holder>();
+      h.part = kid;
+      bool reused = kid->handleIndex() == deadIndex;
+      for (const auto& comp : kid->components()) reused |= comp->handleIndex() == deadIndex;
+      ASSERT_TRUE(reused) << "the dead one's place is now inside the tree";
+    }
+
+    Object& copy = world.instantiate(root);
+    auto* ch = copy.getComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    if (!c.reuseInTree) {
+      bool taken = copy.handleIndex() == deadIndex;
+      for (const auto& comp : copy.components()) taken |= comp->handleIndex() == deadIndex;
+      ASSERT_TRUE(taken) << "the copy took the dead one's place";
+    }
+    EXPECT_FALSE(ch->target) << "the copy's reference stays dead";
+    EXPECT_FALSE(ch->wingman);
+    EXPECT_EQ(ch->target.get(), nullptr);
+    EXPECT_FALSE(h.target) << "and the original's too";
+    EXPECT_FALSE(h.wingman);
+    if (kid) {
+      EXPECT_EQ(ch->part.get(), &copy.transform().find("Kid")->gameObject());
+    }
+
+    world.destroyImmediate(copy);
+    world.destroyImmediate(root);
+    frame();
+  }
 }

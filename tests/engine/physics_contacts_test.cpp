@@ -370,3 +370,84 @@ TEST(GameLayers, TheGameTableNamesTheLayersAndItsMatrixIsSymmetric) {
   EXPECT_EQ(meeting, 12 + 6 + 12 + 4);
   Physics2D::resetLayerCollisions();
 }
+
+namespace {
+
+// Hears its start and its contacts, and says when a contact came first.
+struct StartThenHit : Behaviour {
+  const char* typeName() const override { return "StartThenHit"; }
+  bool started = false;
+  void onStart() override {
+    started = true;
+    record(name() + ".start");
+  }
+  void onTriggerEnter(Collider2D& other) override {
+    record(name() + (started ? ".heard:" : ".heard-before-start:") + other.name());
+  }
+};
+
+// Runs its job in its first fixed step.
+struct InFixedUpdate : Behaviour {
+  std::function<void()> job;
+  void onFixedUpdate() override {
+    if (auto j = std::exchange(job, nullptr)) j();
+  }
+};
+
+// Puts a StartThenHit on the other side of its first contact, from inside that hook.
+struct AddsAListener : Behaviour {
+  void onTriggerEnter(Collider2D& other) override {
+    if (!other.getComponent<StartThenHit>()) other.gameObject().addComponent<StartThenHit>();
+  }
+};
+
+}  // namespace
+
+// No trigger hook reaches a behaviour before its start: the start runs first, and the contact
+// is still heard in the step it began, by both sides.
+TEST_F(PhysicsTest, ATriggerHookNeverReachesABehaviourThatHasNotStarted) {
+  using Maker = std::function<Object&(const std::string&, const Body&)>;
+  struct Case {
+    const char* name;
+    const char* other;  // what the shot meets
+    // Runs inside an onFixedUpdate; `parked` is a switched-off shot inside the enemy.
+    void (*job)(const Maker& make, Object& parked);
+  };
+  const Case cases[] = {
+      {"a shot made inside an enemy", "enemy",
+       [](const Maker& make, Object&) { make("shot", kShotInside).addComponent<StartThenHit>(); }},
+      {"both sides made in one step", "enemy2",
+       [](const Maker& make, Object&) {
+         make("enemy2", {.at = {20, 0}, .layer = kLayerEnemy, .radius = 0.3f}).addComponent<StartThenHit>();
+         make("shot", {.at = {20.1f, 0}, .layer = kLayerBulletPlayer, .size = {0.2f, 0.4f}, .body = true})
+             .addComponent<StartThenHit>();
+       }},
+      {"a shot switched on inside before it ever started", "enemy",
+       [](const Maker&, Object& parked) { parked.setActive(true); }},
+      {"a listener added by the older side's hook in the same step", "enemy",
+       [](const Maker& make, Object&) { make("shot", kShotInside); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.clearScene();
+    Object& enemy = make("enemy", kEnemy);
+    enemy.addComponent<AddsAListener>();
+    Object& parked = make("shot", kShotInside);
+    parked.addComponent<StartThenHit>();
+    parked.setActive(false);
+    if (std::string(c.name).find("switched on") == std::string::npos) destroy(parked);
+    auto& spawner = world.createObject("spawner").addComponent<InFixedUpdate>();
+    fixedStep();  // the spawner starts; the parked shot is gone or stays off
+    spawner.job = [&] { c.job([this](const std::string& n, const Body& b) -> Object& { return make(n, b); }, parked); };
+    events().clear();
+    fixedStep();  // the job runs in onFixedUpdate; this step's physics meets the new side
+    const std::string enter = std::string("shot.heard:") + c.other;
+    EXPECT_EQ(countOf(enter), 1) << "heard in the step it began";
+    EXPECT_EQ(countOf(std::string(c.other) + ".enter:shot"), 1) << "and by the other side";
+    EXPECT_EQ(countOf("shot.start"), 1);
+    EXPECT_LT(indexOf("shot.start"), indexOf(enter));
+    for (const std::string& e : events()) EXPECT_EQ(e.find("before-start"), std::string::npos) << e;
+    fixedStep(2);
+    EXPECT_EQ(countOf("shot.start"), 1);
+  }
+}

@@ -187,3 +187,67 @@ TEST_F(EngineTest, AThrowingRoutineIsLoggedAndEnds) {
   EXPECT_TRUE(log.contains("boom"));
   EXPECT_EQ(countOf("update"), 2);
 }
+
+namespace {
+
+int g_asked = 0;  // how often the failing condition was asked
+
+Routine failing(bool inCondition) {
+  record("failing.0");
+  if (inCondition) {
+    co_await until([]() -> bool {
+      if (++g_asked >= 2) throw std::runtime_error("boom");
+      return false;
+    });
+  } else {
+    co_await nextFrame();
+    co_await nextFrame();
+    throw std::runtime_error("boom");
+  }
+  record("failing.after");
+}
+
+Routine awaitsFailing(bool inCondition) {
+  co_await failing(inCondition);
+  record("parent.after");
+}
+
+}  // namespace
+
+// A throwing until() condition fails its routine as a throwing step does: logged once, the
+// routine ends, a parent awaiting it does not go on, and the rest of the frame runs.
+TEST_F(EngineTest, AThrowingConditionEndsItsRoutineLikeAThrowingStep) {
+  struct Case {
+    const char* name;
+    bool inCondition;
+    bool nested;
+  };
+  const Case cases[] = {
+      {"a step throws", false, false},
+      {"a condition throws", true, false},
+      {"a step throws inside an awaited routine", false, true},
+      {"a condition throws inside an awaited routine", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    events().clear();
+    log.clear();
+    g_asked = 0;
+    auto& r = w.createObject("r").addComponent<Runner>();
+    w.step(1 / 60.f);
+    RoutineRef ref = r.startRoutine(c.nested ? awaitsFailing(c.inCondition) : failing(c.inCondition));
+    ASSERT_TRUE(ref.running());
+    events().clear();
+    for (int i = 0; i < 6; ++i) w.step(1 / 60.f);
+    EXPECT_FALSE(ref.running());
+    EXPECT_EQ(log.errors(), 1) << "logged once";
+    EXPECT_TRUE(log.contains("boom"));
+    if (c.inCondition) {
+      EXPECT_EQ(g_asked, 2) << "never asked again";
+    }
+    EXPECT_EQ(countOf("failing.after"), 0);
+    EXPECT_EQ(countOf("parent.after"), 0);
+    EXPECT_EQ(countOf("update"), 6);
+  }
+}

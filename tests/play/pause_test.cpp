@@ -106,7 +106,7 @@ TEST_F(PauseTest, TheResumeEndsAtFullSpeedWhateverThePauseInterruptedSavePlane26
     backKey();
     backKey();
     frames(150);
-    EXPECT_FLOAT_EQ(Time::timeScale(), p26 ? 0.3f : 1.0f) << (p26 ? "plane 26's special keeps its own" : "");
+    EXPECT_FLOAT_EQ(Time::timeScale(), p26 ? 0.5f : 1.0f) << (p26 ? "plane 26's special gets its half speed back" : "");
   }
 }
 

@@ -351,8 +351,7 @@ TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
     EPP::SetInt(starKey(0, 5, 1), 3);
     EPP::SetInt("Coin", 0);
     GameMnger& g = quietPlay(5, 1);
-    g.MissionComplete = done;
-    g.UsedSkillCount = done ? 0 : 1;  // what the no-skill mission asks for
+    g.UsedSkillCount = done ? 0 : 1;  // what mission 0, no skill used, asks for
     g.AllEnemiesCount = 10;
     g.EnemyCount = 10;
     g.StageClearText();
@@ -363,6 +362,46 @@ TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
     EXPECT_EQ(EPP::GetInt("smissionClear"), done ? 1 : 0);
     EXPECT_EQ(EPP::GetInt("MissionOk"), done ? 0 : 1);
     EXPECT_EQ(EPP::GetInt("Coin"), stageBonus(1, 4, 0, 5) + (done ? 300 : 0));
+  }
+}
+
+TEST_F(ResultsTest, EachMissionIsJudgedByItsOwnRuleAtTheClear) {
+  struct Case {
+    const char* what;
+    int mission, skills;
+    bool hit, missed;
+    int deaths;
+    bool fulfilled;
+  } cases[] = {
+      {"0 no skill: none used", 0, 0, true, true, 2, true},
+      {"0 no skill: one used", 0, 1, false, false, 0, false},
+      {"1 skills: five are not enough", 1, 5, false, false, 0, false},
+      {"1 skills: six", 1, 6, true, true, 1, true},
+      {"2 no damage: never hit", 2, 3, false, true, 0, true},
+      {"2 no damage: hit once", 2, 0, true, false, 0, false},
+      {"3 all destroyed: none missed", 3, 0, true, false, 3, true},
+      {"3 all destroyed: one missed", 3, 0, false, true, 0, false},
+      {"4 no death: none", 4, 0, true, true, 0, true},
+      {"4 no death: one", 4, 0, false, false, 1, false},
+      {"5 perfect: none missed, no death", 5, 9, true, false, 0, true},
+      {"5 perfect: one missed", 5, 0, false, true, 0, false},
+      {"5 perfect: one death", 5, 0, false, false, 1, false},
+      {"6 from a damaged save: never", 6, 0, false, false, 0, false},
+      {"-1 from a damaged save: never", -1, 0, false, false, 0, false},
+  };
+  GameMnger& g = quietPlay();
+  for (const Case& c : cases) {
+    g.MissionNum = c.mission;
+    g.UsedSkillCount = c.skills;
+    g.PM->PlyerDamage = c.hit;
+    g.EnemyMissing = c.missed;
+    g.PM->PlayerDestroyed = c.deaths;
+    g.MissionComplete = false;
+    g.SMissionResult();
+    EXPECT_EQ(g.MissionComplete, c.fulfilled) << c.what;
+    g.MissionComplete = true;
+    g.SMissionResult();
+    EXPECT_TRUE(g.MissionComplete) << c.what << ": a failed rule leaves the flag as it is";
   }
 }
 
@@ -451,7 +490,35 @@ TEST_F(EndlessTest, ANewBestIsSavedAndTheCoinsAreBankedBeforeTheShareButtonShows
   EXPECT_EQ(shown(g.INfiesultBestScoreText), "123,456");
   EXPECT_EQ(shown(g.InfiResultScore), "123,456") << "the best, this play's included";
   EXPECT_EQ(g.InfiTitleScoreText->fontSize(), 100) << "the new-record caption";
+  EXPECT_EQ(shown(g.InfiTitleScoreText), "New Score") << "no language recorded yet";
+  EXPECT_EQ(g.LLangP->InfiClearText1, "New Score");
   EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 0) << "an endless play saves no stars";
+}
+
+TEST_F(EndlessTest, TheNewRecordTitleGoesByTheRecordedLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+    bool said;  // its own wording comes with the text tables
+  } cases[] = {
+      {"English", "New Score\nSSS\n", false},
+      {"English (United Kingdom)", "New record set", false},
+      {"", "New Score", false},
+      {"Klingon", "New Score", false},
+      {"english", "New Score", false},
+      {"Korean", "New Score", true},
+      {"Spanish2", "New Score", true},
+  };
+  GameMnger& g = quietPlay();
+  for (const Case& c : cases) {
+    log.clear();
+    g.LLangP->SysLanguage = c.language;
+    g.InfiTitleScoreText->setText("before");
+    g.LLangP->NewScoreMessage();
+    EXPECT_EQ(g.LLangP->InfiClearText1, c.title) << c.language;
+    EXPECT_EQ(shown(g.InfiTitleScoreText), c.title) << c.language;
+    EXPECT_EQ(log.contains("title and font come with the text tables"), c.said) << c.language;
+  }
 }
 
 TEST_F(EndlessTest, BelowTheBestTheCaptionRatesTheShare) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
 #include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
@@ -17,6 +18,7 @@
 #include "play/ControlBoxArea.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "weapons/LaserScript.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -479,6 +481,9 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
     g.DronON = c.drone9;
     g.DronIndexL = c.drone9 ? 9 : 0;
     g.SkillLaser->setActive(true);
+    // A plane number whose special is the battle cry alone: the bars and flags stay as the
+    // button left them.
+    g.playerNum = 27;
     g.ChargeSkill();
     EXPECT_FALSE(g.SkillLaser->activeSelf());
     EXPECT_EQ(g.LaserLevel, c.LaserLevel);
@@ -492,6 +497,81 @@ TEST_F(SkillsTest, TheSpecialButtonFixesTheLevelAndTheDroneOfIndexNineLiftsIt) {
       EXPECT_FLOAT_EQ(g.PowUpSlider1->value(), 100);
     }
   }
+}
+
+TEST_F(SkillsTest, TheSpecialButtonHandsOverToThePlanesSpecialAndTheGunComesBack) {
+  // The hand-over starts the plane's own special; the delayed LaserOff ends the use and
+  // gives the gun back: after LaserTime for the timed specials, 0.1 s for the quick ones
+  // and for a plane with the battle cry alone.
+  struct Case {
+    const char* what;
+    int plane;
+    bool timed;
+  } cases[] = {
+      {"plane 1's beam lasts LaserTime", 1, true},
+      {"plane 3's volley ends after 0.1 s", 3, false},
+      {"plane 13 ends after 0.1 s", 13, false},
+      {"plane 17 lasts LaserTime", 17, true},
+      {"plane 21's drone ends after 0.1 s", 21, false},
+      {"plane 27 has the battle cry alone, and the gun still comes back", 27, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameMnger& g = play(0);
+    const int errors = log.errors();
+    g.playerNum = c.plane;
+    Transform* shotLaser = g.Playerobj->transform().find("ShotLaser");
+    ASSERT_NE(shotLaser, nullptr);
+    LaserScript* ls = shotLaser->getComponent<LaserScript>();
+    ASSERT_NE(ls, nullptr);
+    for (int press = 0; press < 2; ++press) {
+      g.SPLevel = 1;
+      g.GunFire = false;  // as a special's first step leaves it
+      g.ChargeSkill();
+      EXPECT_TRUE(g.LaserFire);
+      EXPECT_TRUE(g.Dialog->activeSelf());
+      EXPECT_EQ(g.DialogText->text(), g.LLangP->DialogText19) << "the battle cry";
+      const float end = c.timed ? ls->LaserTime : 0.1f;
+      if (c.timed) {
+        EXPECT_GT(end, 0.5f);
+      }
+      // A volley may clear LaserFire itself as it ends; the gun waits for LaserOff.
+      const int took = framesUntil([&] { return g.GunFire; }, 60 * 20);
+      ASSERT_GT(took, 0) << "the main gun never came back";
+      EXPECT_NEAR(took / 60.0, end, 1.5 / 60.0);
+      EXPECT_FALSE(g.LaserFire) << "the use is over";
+      frames(130);
+      EXPECT_FALSE(g.Dialog->activeSelf()) << "the battle cry goes after 2 s";
+    }
+    // The play flies plane 1's template; other plane numbers miss their own special's
+    // templates on it, which the special says and skips.
+    if (c.plane == 1 || c.plane == 27) {
+      EXPECT_EQ(log.errors(), errors) << (log.lines().empty() ? std::string() : log.lines().back().text);
+    }
+  }
+}
+
+TEST_F(SkillsTest, ASpecialPressedDuringTheBossWarningLeavesTheGunToTheBosssStart) {
+  GameMnger& g = play(0);
+  Object& stage = world.createObject("WaveStage");
+  auto& bc = stage.addComponent<BossControl>();
+  bc.BossStartTime = 1;
+  Object& boss = world.createObject("Boss");
+  boss.setActive(false);
+  bc.BossOBJ = &boss;
+  frame();
+  g.GunFire = true;
+  bc.EnemyAllDestroyBossOn();
+  ASSERT_EQ(g.GS, GameState::Pause);
+  g.SPLevel = 2;
+  g.playerNum = 3;  // a quick special, over well inside the warning
+  g.ChargeSkill();
+  frames(7);
+  EXPECT_FALSE(g.LaserFire) << "the special ended";
+  EXPECT_FALSE(g.GunFire) << "not in the warning: the boss's start gives it back";
+  ASSERT_GT(framesUntil([&] { return g.GS == GameState::Play; }, 120), 0);
+  EXPECT_TRUE(g.GunFire) << "the main gun fires through the boss fight";
+  EXPECT_TRUE(g.PM->FireEffect->activeSelf());
 }
 
 TEST_F(SkillsTest, TheSpecialButtonWithNoBarSaysSoAndStartsNothing) {

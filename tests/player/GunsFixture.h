@@ -82,8 +82,6 @@ class GunTest : public PlayerTest {
     Ref<Object> tmpl = Resources::load(planeTemplatePath(known ? plane : 1));
     Object& p = world.instantiate(*tmpl, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     pm = p.getComponent<PlayerMove>();
-    // Plane 17 carries the real special-attack component for its beam.
-    if (plane != 17 && pm->LaserGun) pm->LaserGun->addComponent<LaserScript>();
     gm->PM = pm;
     gm->Playerobj = &p;
     gm->Playerobj_Target = &p;

@@ -34,6 +34,7 @@
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
 #include "weapons/Bullet.h"
+#include "weapons/LaserScript.h"
 #include "weapons/MissilePlayer.h"
 #include "weapons/Spaceship.h"
 
@@ -74,13 +75,6 @@ class TestHub : public GameMnger {
 class ControlBoxArea : public Behaviour {
   ZV_METHODS(ControlBoxArea, IconAlphaCtrl)
   void IconAlphaCtrl() { record("IconAlphaCtrl"); }
-};
-
-// Stands for the special-attack component on the plane's "ShotLaser".
-class LaserScript : public Behaviour {
-  ZV_METHODS(LaserScript, LaserHide, LaserOff)
-  void LaserHide() { record("LaserHide"); }
-  void LaserOff() { record("LaserOff"); }
 };
 
 // A test name from a case's caption: letters and digits only.
@@ -200,14 +194,19 @@ class PlayerTest : public EngineTest {
     for (int i = 0; i < 5; ++i) gm->coins.emplace_back(&world.createAsset("CoinTemplate" + std::to_string(i)));
   }
 
+  // The stand-in takes the place of the template's own special component on "ShotLaser".
+  void useStandInLaser(Object& shotLaser) {
+    if (auto* own = shotLaser.getComponent<::zv::LaserScript>()) world.destroy(*own);
+    shotLaser.addComponent<LaserScript>();
+  }
+
   // The plane of that number from its template, at the manager's spawn point, started.
-  PlayerMove& spawnPlane(int plane = 1, bool withLaser = true) {
+  PlayerMove& spawnPlane(int plane = 1) {
     gm->playerNum = plane;
     Ref<Object> tmpl = Resources::load(planeTemplatePath(plane));
     EXPECT_TRUE(tmpl) << planeTemplatePath(plane);
     Object& p = world.instantiate(*tmpl, {0, -8.33f, 0}, glm::quat(1, 0, 0, 0));
     pm = p.getComponent<PlayerMove>();
-    if (withLaser && pm->LaserGun) pm->LaserGun->addComponent<LaserScript>();
     gm->PM = pm;
     gm->Playerobj = &p;
     gm->Playerobj_Target = &p;

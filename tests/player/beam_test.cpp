@@ -58,7 +58,7 @@ class BeamTest : public GunTest {
 
   float power() const { return pm->BulletPower * 40; }
 
-  Ref<zv::LaserScript> laser;  // the real one, not the stand-in
+  Ref<zv::LaserScript> laser;
   Ref<LineRenderer> line;
 };
 

@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 
 #include "player/DronPerks.h"
+#include "weapons/LaserScript.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -43,6 +44,11 @@ class HitTest : public PlayerTest {
 
 TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvulnerable) {
   PlayerMove& p = ready(1);
+  // A special under way, its end still to come.
+  LaserScript* special = p.LaserGun->getComponent<LaserScript>();
+  ASSERT_NE(special, nullptr);
+  gm->LaserFire = true;
+  special->callLater(&LaserScript::LaserOff, 30);
   Ref<Object> shot = shoot();
   // The frame of the hit; the shot goes at its end.
   EXPECT_TRUE(!shot || shot->isBeingDestroyed());
@@ -56,7 +62,7 @@ TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvul
   EXPECT_FALSE(gm->ItemMove);
   EXPECT_FALSE(gm->Dialog->activeSelf());
   EXPECT_FALSE(gm->ControlBoxOBJ->activeSelf());
-  EXPECT_EQ(countOf("LaserHide"), 1);
+  EXPECT_FALSE(gm->LaserFire) << "the special ends with the plane";
   EXPECT_FALSE(gm->PlayerDestroyed) << "a spare life: no continue offer";
   EXPECT_EQ(copiesOf("Explosion(Clone)"), 1);
   EXPECT_TRUE(p.isCallPending("PlayerON"));
@@ -77,7 +83,7 @@ TEST_F(HitTest, AShotDownWithASpareLifeRevivesAfterTwoRealSecondsAndFlashesInvul
   EXPECT_FALSE(gm->ChargeButton->activeSelf());
   EXPECT_TRUE(gm->ControlBoxOBJ->activeSelf());
   EXPECT_EQ(countOf("IconAlphaCtrl"), 1);
-  EXPECT_EQ(countOf("LaserOff"), 1);
+  EXPECT_FALSE(special->isCallPending(&LaserScript::LaserOff)) << "the revive ends the special at once";
   EXPECT_EQ(copiesOf("Restart(Clone)"), 1);
 
   // The revive flash keeps the plane safe for its 2.55 s, then it is open to hits again.

@@ -528,8 +528,11 @@ TEST_F(BombTest, PlaneSixPlaysTheBombOfItsSkillComponentAndNothingElse) {
   watchBlasts();
   pm->BombFire();
   frames(120);
-  EXPECT_EQ(log.errors(), 0) << "a plane without its skill component plays no bomb";
-  EXPECT_EQ(countOf("copy:small") + countOf("copy:large"), 0);
+  pm->BombFire();
+  frames(120);
+  EXPECT_EQ(countOf("copy:small") + countOf("copy:large"), 0) << "a plane without its skill component plays no bomb";
+  EXPECT_EQ(log.errors(), 1) << "and says so, once";
+  EXPECT_TRUE(log.contains("plane 6 has no Player06Skill"));
   pm->gameObject().addComponent<Player06Skill>();
   pm->BombFire();
   EXPECT_EQ(countOf("P6BombExplosion"), 1);

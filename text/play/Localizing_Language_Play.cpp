@@ -1,5 +1,7 @@
 #include "text/play/Localizing_Language_Play.h"
 
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "play/GameMnger.h"
@@ -22,6 +24,30 @@ void Localizing_Language_Play::BgmSoundPlay(int Nem) {
   if (!BGMAS) return;
   BGMAS->setClip(BgmSound[static_cast<size_t>(Nem)]);
   BGMAS->play();
+}
+
+namespace {
+// The languages whose new-record title and font come with the text tables.
+constexpr std::string_view kOwnTitles[] = {
+    "Korean",     "Japanese", "ChineseTraditional", "German",  "French",  "Spanish",    "Indonesian",
+    "Thai",       "Portuguese", "Spanish2",         "Italian", "Russian", "Dutch",      "Malay",
+    "Vietnamese", "Swedish",  "Turkish",            "Polish",  "ChineseSimplified",
+};
+}  // namespace
+
+void Localizing_Language_Play::NewScoreMessage() {
+  if (SysLanguage == "English") {
+    InfiClearText1 = "New Score\nSSS\n";
+  } else if (SysLanguage == "English (United Kingdom)") {
+    InfiClearText1 = "New record set";
+  } else {
+    InfiClearText1 = "New Score";
+    for (std::string_view own : kOwnTitles)
+      if (SysLanguage == own)
+        Log::info("Localizing_Language_Play.NewScoreMessage: the " + SysLanguage +
+                  " title and font come with the text tables; the English title is shown");
+  }
+  if (GM && GM->InfiTitleScoreText) GM->InfiTitleScoreText->setText(InfiClearText1);
 }
 
 }  // namespace zv

@@ -42,6 +42,9 @@ class Localizing_Language_Play : public Behaviour {
   void onStart() override;
   // Puts track n on the music player and plays it; mute and volume stay as they are.
   void BgmSoundPlay(int Nem);
+  // The endless result's new-record title (InfiClearText1), written into the manager's
+  // title widget.
+  void NewScoreMessage();
 };
 
 }  // namespace zv

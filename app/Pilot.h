@@ -1,0 +1,146 @@
+#pragma once
+// The autoplay pilot's eyes and hands in a play. It sees the field as the physics world
+// holds it (the colliders on the enemy, enemy-shot, enemy-missile and item layers, where
+// they are and how they move) and the boss beams and the HUD as they are shown; it acts as
+// a player does: one finger that drags the plane through the touch input, and taps on the
+// HUD's skill buttons. It never writes into the game.
+//
+// Each frame it plans a little way ahead: for a ring of points the plane could fly to, it
+// follows the plane there at the finger's speed and every threat along its own motion for
+// the next 0.6 s, and takes the point that keeps clear of them, nearest to where it wants
+// to be (under the enemy to shoot, on a medal or coin worth taking, low in the field).
+// When no point is clear of a hit that is coming, it uses the bomb or the shield; while a
+// boss is on screen it fires the special as soon as one is charged.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace zv {
+class Button;
+class Camera;
+class GameMnger;
+class LaserScript_Enemy;
+class Object;
+}  // namespace zv
+
+namespace zv::app {
+
+// The HUD's buttons and panels by object name, found once per scene, hidden or not; what
+// a player sees of them and taps.
+class Hud {
+ public:
+  Object* find(const char* name);
+  bool shown(const char* name);
+  // Taps the button on the named object when it is shown and can be pressed.
+  bool press(const char* name);
+  void clear() { found_.clear(); }
+
+ private:
+  std::unordered_map<std::string, Ref<Object>> found_;
+};
+
+class Pilot {
+ public:
+  Pilot();
+
+  // After a frame of the play: looks at the field and queues the finger's next move or a
+  // button press for the next frame.
+  void fly(GameMnger& gm);
+  // Takes the finger off the screen (when the plane cannot be steered).
+  void lift();
+  // The HUD belongs to the scene that is loaded: found again after a scene change.
+  void newScene();
+
+  struct Used {
+    int shields = 0, bombs = 0, specials = 0;
+  };
+  const Used& used() const { return used_; }
+  bool fingerDown() const { return fingerDown_; }
+  Hud& hud() { return hud_; }
+
+  // The finger's top speed, as the plane's travel in world units a frame (about 13 units,
+  // some 1300 pixels, a second): quick, as a player's thumb is.
+  static constexpr float kMaxStep = 0.22f;
+  // How far ahead it looks, in frames.
+  static constexpr int kHorizon = 36;
+  // A hit this close (in frames) that no move avoids calls for a skill.
+  static constexpr float kPanicFrames = 9;
+
+ private:
+  struct Threat {
+    glm::vec2 at{0}, velocity{0};  // velocity: world units a frame
+    float reach = 0;               // the centre distance at which it hits the plane
+    float slack = 0;               // how far it stays from the plane's place over the horizon, at least
+  };
+  // A boss beam: a ray from its muzzle, lethal from `from` frames on.
+  struct Beam {
+    glm::vec2 origin{0}, velocity{0}, direction{0, -1};
+    float reach = 0;
+    float from = 0;
+  };
+  struct Track {
+    glm::vec2 history[6]{};
+    int seen = 0;          // frames in a row it was seen
+    uint64_t frame = 0;    // the last frame it was seen
+    float charged = 0;     // a beam's charge time, scaled seconds
+  };
+  struct Plan {
+    glm::vec2 to{0};
+    float cost = 0;
+    float firstHit = -1;  // frames until the chosen point's first hit, -1 for none
+  };
+
+  void see(const glm::vec2& plane);
+  glm::vec2 velocityOf(uint64_t key, glm::vec2 at, glm::vec2 bodyVelocity, bool byBody);
+  Plan plan(const glm::vec2& plane, bool invulnerable);
+  float danger(const glm::vec2& plane, const glm::vec2& to, float& firstHit) const;
+  glm::vec2 wanted(const glm::vec2& plane, float& itemWeight, glm::vec2& item) const;
+
+  Camera* camera();
+  // Opens the skill menu, presses a skill, closes the menu: one tap a frame.
+  bool useSkill();
+  void moveFinger(const glm::vec2& plane, const glm::vec2& to, float factor);
+  void touchDown(const glm::vec2& plane);
+
+  std::vector<Threat> threats_;
+  std::vector<Threat> near_;  // those that may come at any point the plane can reach
+  std::vector<Beam> beams_;
+  struct Item {
+    glm::vec2 at{0}, velocity{0};
+    float worth = 0;
+  };
+  std::vector<Item> items_;
+  struct Target {
+    glm::vec2 at{0}, velocity{0};
+  };
+  std::vector<Target> enemies_;
+  std::unordered_map<uint64_t, Track> tracks_;
+  std::vector<uint64_t> stale_;
+  uint64_t frame_ = 0;
+
+  Hud hud_;
+  Ref<Camera> camera_;
+  // The boss beams, looked for now and then: a beam charges for seconds before it fires.
+  std::vector<Ref<LaserScript_Enemy>> lasers_;
+  int laserLook_ = 0;
+  int menuStep_ = 0;        // 0: no skill under way; else the next tap of the skill menu
+  const char* skill_ = nullptr;
+  int specialWait_ = 0;     // frames before the special button is tried again
+  int skillWait_ = 0;       // frames before the skill menu is tried again
+  int invulnerable_ = 0;    // frames the revive flash, a bomb or a shield still cover the plane
+  bool wasDead_ = false;
+
+  bool fingerDown_ = false;
+  int offTrack_ = 0;        // frames the plane has not followed the finger
+  glm::vec2 finger_{0};     // screen pixels
+  glm::vec2 expected_{0};   // where the last move should have put the plane
+  glm::vec2 lastTo_{0};
+  bool moved_ = false;
+  Used used_;
+};
+
+}  // namespace zv::app

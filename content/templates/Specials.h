@@ -1,0 +1,37 @@
+#pragma once
+// What each plane's special fires or spawns: the special-shot template (`bullet3`), the
+// power bullet or escort (`PowUpBullet`) and the visuals (`EventObj`) of its shot component,
+// and the beam on its "ShotLaser". The skill objects and skill drones are templates of
+// their own, by the paths below (content/templates/SkillObjects.cpp).
+#include "engine/Scene.h"
+
+namespace zv {
+class Spaceship;
+}
+
+namespace zv::content {
+
+// The skill objects and skill drones the specials spawn, by plane.
+inline constexpr const char* kSkillPlane02 = "Prefab/Skill/Player02Skill";      // PLayer2_SkillMoving
+inline constexpr const char* kSkillPlane05 = "Prefab/Skill/Player05Skill";      // plane 5's guard objects
+inline constexpr const char* kSkillPlane07 = "Prefab/Skill/Player07Skill";      // Player07Skill
+inline constexpr const char* kSkillPlane08 = "Prefab/Skill/Player08Guardian";   // Player08Guardian
+inline constexpr const char* kSkillPlane12 = "Prefab/Skill/Player012_Skill";    // Player12Skill (PowUpBullet)
+inline constexpr const char* kSkillPlane13 = "Prefab/Skill/Player13Skill";      // Player13Skill
+inline constexpr const char* kSkillPlane16 = "Prefab/Skill/Player16Skill";      // Player16Skill
+inline constexpr const char* kSkillPlane18 = "Prefab/Skill/Player18Skill";      // Player18Skill
+inline constexpr const char* kSkillPlane20 = "Prefab/Skill/Player20Skill";      // Player20Skill_ctrl and saws
+inline constexpr const char* kSkillDron15 = "Prefab/Dron/PlayerDron_15";        // PlayerDron_15
+inline constexpr const char* kSkillDron21 = "Prefab/Dron/PlayerDron_21";        // PlayerDron_21
+inline constexpr const char* kSkillDron22 = "Prefab/Dron/PlayerDron_22";        // PlayerDron_22
+
+// The special's parts on one plane: its templates and visuals on the shot component, the
+// beam component on "ShotLaser".
+void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship& ss, int planeNum);
+
+// The special shots and missiles (registerShotTemplates' neighbours).
+void registerSpecialTemplates();
+// The skill objects and skill drones, by the paths above.
+void registerSkillObjectTemplates();
+
+}  // namespace zv::content
