@@ -7,6 +7,10 @@
 #include "engine/Object.h"
 
 namespace zv {
+class Button;
+}
+
+namespace zv {
 
 class PlayerSelect : public Behaviour {
   ZV_CLASS(PlayerSelect)
@@ -41,6 +45,10 @@ class PlayerSelect : public Behaviour {
 // "dronOnL", "DronNumL").
 class PlayerDronSelect : public Behaviour {
   ZV_CLASS(PlayerDronSelect)
+  // The main screen's two drone buttons beside the start button (left and right slot): the
+  // title lets them be pressed only while the start button shows.
+  Ref<Button> DronAddBtnL, DronAddBtnR;
+  Ref<Object> DronAddBtnROBJ_L, DronAddBtnROBJ;
 };
 
 }  // namespace zv

@@ -306,6 +306,11 @@ void Title_LevelSelect::Starting1() {
     SubStageID1 = 1;
     show(ModeBIcon, false);
   };
+  auto hideDroneButtons = [&] {
+    if (!PDron) return;
+    show(PDron->DronAddBtnROBJ, false);
+    show(PDron->DronAddBtnROBJ_L, false);
+  };
   if (EncryptedPlayerPrefs::HasKey("tutorialCheck")) {
     if (TutorialCheck2 == 4) {
       show(DailyIconOBJ, false);
@@ -316,11 +321,13 @@ void Title_LevelSelect::Starting1() {
       show(Tuto10000CoinMunu, true);
       Log::info("Title: the free-coin gift box is not built yet");
       show(DailyIconOBJ, false);
+      hideDroneButtons();
     } else if (TutorialCheck2 == 1) {
       forceTutorialSelection();
       show(AchieveIcon, false);
       show(UpgradeFinger, false);
       show(DailyIconOBJ, false);
+      hideDroneButtons();
     } else if (TutorialCheck > 0) {
       TutorialCheck2 = 6;
       EncryptedPlayerPrefs::SetInt("tutorialCheck2", TutorialCheck2);
@@ -338,6 +345,7 @@ void Title_LevelSelect::Starting1() {
     forceTutorialSelection();
     show(GoShopIconMain, false);
     show(AchieveIcon, false);
+    hideDroneButtons();
     show(DailyIconOBJ, false);
     StartIfBuilt("TutoStart1");
     StartIfBuilt("TutoStartBtnOuline");

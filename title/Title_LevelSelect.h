@@ -352,6 +352,8 @@ class Title_LevelSelect : public Behaviour {
   bool StartIfBuilt(std::string_view routine);
   void BannerRequest();
   void LockBackKeyFor(float seconds);
+  // The drone hangar's two add buttons on the main screen.
+  void DroneAddButtons(bool on);
   void StopWobble(const Ref<Object>& arrow);
   void ShowDifficultyName();
   void StageOpenEffOnButton(int m);

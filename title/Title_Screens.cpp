@@ -57,6 +57,12 @@ void Title_LevelSelect::LockBackKeyFor(float seconds) {
 
 void Title_LevelSelect::GoUpgradCtr() { BackKeyLock = false; }
 
+void Title_LevelSelect::DroneAddButtons(bool on) {
+  if (!PDron) return;
+  interactable(PDron->DronAddBtnL, on);
+  interactable(PDron->DronAddBtnR, on);
+}
+
 void Title_LevelSelect::TitleUIHide() {
   if (StageButton) {
     title_ui::settle(*StageButton);
@@ -94,6 +100,7 @@ void Title_LevelSelect::GoUpgradeMenu() {
   if (TutorialCheck2 <= 3 || UpgradeOn || AchieveON || BackKeyLock || !MainMenuOn) return;
   if (ScreenMissing(Upgrade, "upgrade")) return;
   SoundPlay(0);
+  DroneAddButtons(false);
   if (TU && LLang) hud::setText(TU->UPMessage, LLang->PlayerUnLockMessage);
   MainMenuOn = false;
   TitleUIHide();
@@ -205,6 +212,7 @@ void Title_LevelSelect::GoDronMenuClose() {
   show(PSelectBtnOBJ, true);
   show(UpMessageOBj, true);
   CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
+  DroneAddButtons(false);
   show(UpgradeTitleOBJ, true);
   CallIfBuilt(PDron.get(), "PlayerDronSelect", "UnlockBtnOulineOff");
 }

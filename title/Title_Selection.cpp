@@ -406,7 +406,7 @@ void Title_LevelSelect::PlayerLockButton() {
     show(PBuyCoinBtnMain, coins);
     show(PBuyInAppBtnMain, !coins);
   }
-  // The drone hangar's add buttons follow the start button once the drone hangar has them.
+  DroneAddButtons(usable);
 }
 
 // ---------------------------------------------------------------- hints and messages

@@ -119,7 +119,7 @@ void registerTitleScene() {
     tl.AS = &cam.add<AudioSource>({.playOnAwake = false});
     tl.Sound = {{"ui_click", 0.2f}, {"reward", 0.6f}, {"game_start", 1.0f}, {"ui_back", 0.2f}, {"preview_shot", 0.2f}};
     auto& ps = cam.add<PlayerSelect>();
-    cam.add<PlayerDronSelect>();
+    auto& dron = cam.add<PlayerDronSelect>();
     auto& lang = cam.add<Localizing_Language>();
     englishMenuTexts(lang);
     auto& tu = cam.add<Title_Upgrade>();
@@ -318,9 +318,11 @@ void registerTitleScene() {
     }
     tl.PBuyBtnMain = &buy.object();
     auto dronL = rect(start, "DronBtnL", {kCenter, {-390, 0}, {150, 150}});
-    button(dronL, "+", kIcon, hub, "GoDronMenu_Main_Left");
+    dron.DronAddBtnL = &button(dronL, "+", kIcon, hub, "GoDronMenu_Main_Left");
+    dron.DronAddBtnROBJ_L = &dronL.object();
     auto dronR = rect(start, "DronBtnR", {kCenter, {390, 0}, {150, 150}});
-    button(dronR, "+", kIcon, hub, "GoDronMenu_Main");
+    dron.DronAddBtnR = &button(dronR, "+", kIcon, hub, "GoDronMenu_Main");
+    dron.DronAddBtnROBJ = &dronR.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
     button(ready, "READY", kButton, f, "ReadyButton");
     auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});

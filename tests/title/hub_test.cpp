@@ -1,15 +1,22 @@
 // The hub's screens: every screen of the title reachable from its buttons (or saying it
 // is not built yet), the back key's chain and its lock, the exit pop-up, the cloud
 // pop-ups with their time-out, the reload after a cloud operation and the ability list.
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "TitleFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Url.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Graphics.h"
 #include "hangar/PlayerSelect.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/TitleUi.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -358,4 +365,195 @@ TEST_F(HubTest, TheAbilityListShowsWhatTheOwnedPlanesAdd) {
     EXPECT_EQ(tl.AbilityListNameTxt[i]->text(), names[i]) << "name " << i;
   }
   EXPECT_EQ(L.P24AbilityList, "missiles and gun +10%");
+}
+
+namespace {
+// The store in a file of its own, as the game keeps it between two runs.
+class OptionsTest : public HubTest {
+ protected:
+  OptionsTest() {
+    file = std::filesystem::temp_directory_path() /
+           ("zv-title-options-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+    std::filesystem::remove(file);
+    restart();
+  }
+  ~OptionsTest() override {
+    PlayerPrefs::close();
+    std::filesystem::remove(file);
+  }
+  // The game closed (the store saved and dropped from memory) and started again.
+  void restart() {
+    PlayerPrefs::close();
+    ASSERT_TRUE(PlayerPrefs::open(file));
+    returningPlayer();
+  }
+  static glm::vec3 units(const Ref<Object>& o) { return title_ui::unitsOf(*o); }
+  std::filesystem::path file;
+};
+}  // namespace
+
+TEST_F(OptionsTest, TheOptionsAreSavedAndReadBackAfterARestart) {
+  {
+    Title_LevelSelect& tl = openTitle();
+    EXPECT_FALSE(tl.BgmAS->mute());
+    EXPECT_FALSE(tl.AS->mute());
+    EXPECT_EQ(tl.ControlOption, 0);
+    EXPECT_FALSE(PlayerPrefs::hasKey("Controlopt")) << "no side chosen yet";
+  }
+  restart();
+  EXPECT_EQ(PlayerPrefs::getFloat("BgmVol", -1), 1) << "a fresh installation says both are on";
+  EXPECT_EQ(PlayerPrefs::getFloat("SfxVol", -1), 1);
+
+  struct State {
+    const char* name;
+    bool musicOn, effectsOn, low, left;
+  };
+  // Each row is reached from the one before by pressing the option buttons that differ.
+  const State states[] = {{"everything switched", false, false, true, true},
+                          {"music and the side back", true, false, true, false},
+                          {"back to the defaults", true, true, false, false}};
+  State now{"defaults", true, true, false, false};
+  for (const State& want : states) {
+    SCOPED_TRACE(want.name);
+    openTitle();
+    ASSERT_TRUE(press("OptionBtn"));
+    const std::pair<bool, const char*> toggles[] = {{want.musicOn != now.musicOn, "SoundBtn"},
+                                                    {want.effectsOn != now.effectsOn, "SfxBtn"},
+                                                    {want.low != now.low, "GraphicsBtn"},
+                                                    {want.left != now.left, "ControlBtn"}};
+    for (const auto& [differs, button] : toggles) {
+      if (differs) {
+        ASSERT_TRUE(press(button)) << button;
+      }
+    }
+    ASSERT_TRUE(press("OptionClose"));
+    now = want;
+
+    restart();
+    EXPECT_EQ(PlayerPrefs::getFloat("BgmVol", -1), want.musicOn ? 1 : 0);
+    EXPECT_EQ(PlayerPrefs::getFloat("SfxVol", -1), want.effectsOn ? 1 : 0);
+    EXPECT_EQ(stored("Graphics"), want.low ? 1 : 0);
+    EXPECT_EQ(stored("Controlopt"), want.left ? 1 : 0);
+
+    Title_LevelSelect& again = openTitle();
+    EXPECT_EQ(again.BGM, want.musicOn ? 1 : 0);
+    EXPECT_EQ(again.SFX, want.effectsOn ? 1 : 0);
+    EXPECT_EQ(again.BgmAS->mute(), !want.musicOn);
+    EXPECT_EQ(again.AS->mute(), !want.effectsOn);
+    EXPECT_EQ(again.ControlOption, want.left ? 1 : 0);
+    EXPECT_EQ(again.ControlLIMG->activeSelf(), want.left);
+    EXPECT_EQ(again.ControlRIMG->activeSelf(), !want.left);
+    // On the designed screen the credits' back button goes to the chosen side's corner.
+    const glm::vec3 back = units(again.CreditBackIMG);
+    EXPECT_NEAR(back.x, want.left ? -3.0f : 3.0f, 1e-3f);
+    EXPECT_NEAR(back.y, -4.6f, 1e-3f);
+    ASSERT_TRUE(press("OptionBtn"));
+    EXPECT_EQ(shown(again.SoundOnIMG), want.musicOn);
+    EXPECT_EQ(shown(again.SoundOffIMG), !want.musicOn);
+    EXPECT_EQ(shown(again.SfxOnIMG), want.effectsOn);
+    EXPECT_EQ(shown(again.SfxOffIMG), !want.effectsOn);
+    EXPECT_EQ(shown(again.GraphicLowIMG), want.low);
+    EXPECT_EQ(again.LLang->GrahpicOptionText->text(),
+              want.low ? again.LLang->GrahpicOptionOn : again.LLang->GrahpicOptionOff);
+    ASSERT_TRUE(press("OptionClose"));
+  }
+}
+
+TEST_F(HubTest, TheSoundAroundAnAdKeepsASwitchedOffSettingOff) {
+  struct Case {
+    const char* name;
+    float music, effects;  // the plain settings
+    bool adOn;             // the argument
+    bool musicMuted, effectsMuted;
+  };
+  // Both sources start muted for an ad going off and unmuted for one coming on, so that
+  // a source the call leaves alone shows it.
+  const Case cases[] = {
+      {"an ad starts: both held", 1, 1, true, true, true},
+      {"the ad is over: both back", 1, 1, false, false, false},
+      {"music off, the ad is over: both left as they were", 0, 1, false, true, true},
+      {"music off, an ad starts: both left as they were", 0, 1, true, false, false},
+      {"effects off, the ad is over: only the music back", 1, 0, false, false, true},
+      {"effects off, an ad starts: only the music held", 1, 0, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Title_LevelSelect& tl = openTitle();
+    PlayerPrefs::setFloat("BgmVol", c.music);
+    PlayerPrefs::setFloat("SfxVol", c.effects);
+    tl.BgmAS->setMute(!c.adOn);
+    tl.AS->setMute(!c.adOn);
+    tl.SetAdMobSoundMode(c.adOn);
+    EXPECT_EQ(AudioListener::pause(), c.adOn) << "everything is held while an ad plays";
+    EXPECT_EQ(tl.BgmAS->mute(), c.musicMuted);
+    EXPECT_EQ(tl.AS->mute(), c.effectsMuted);
+    tl.SetAdMobSoundMode(false);
+  }
+  // The menu sounds by their index.
+  Title_LevelSelect& tl = openTitle();
+  ASSERT_GE(tl.Sound.size(), 5u);
+  for (int n : {0, 1, 2, 4}) {
+    tl.SoundPlay(n);
+    EXPECT_EQ(tl.AS->clip().name, tl.Sound[static_cast<size_t>(n)].name);
+    EXPECT_TRUE(tl.AS->isPlaying());
+  }
+  tl.SoundPlay(7);  // past the table: nothing, and no crash
+  EXPECT_EQ(tl.AS->clip().name, tl.Sound[4].name);
+}
+
+TEST_F(HubTest, TheMailEncodingKeepsOnlyLettersDigitsAndFourMarks) {
+  struct Case {
+    const char* text;
+    const char* encoded;
+  };
+  const Case cases[] = {
+      {"Bug reporting or Inquiry", "Bug%20reporting%20or%20Inquiry"},
+      {"1+1=2", "1%2B1%3D2"},
+      {"a&b#c", "a%26b%23c"},
+      {"line\nbreak\r\n", "line%0Abreak%0D%0A"},
+      {"-._*", "-._*"},
+      {"~!'()/?:@,;$", "%7E%21%27%28%29%2F%3F%3A%40%2C%3B%24"},
+      {"%20", "%2520"},
+      {"caf\xc3\xa9", "caf%C3%A9"},
+      {"\xed\x95\x9c\xea\xb8\x80 \xec\x9e\x90", "%ED%95%9C%EA%B8%80%20%EC%9E%90"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Title_LevelSelect::EscapeURL(c.text), c.encoded) << c.text;
+}
+
+TEST_F(HubTest, TheSupportMailCarriesTheSavesStateAndOpensOnlyWithAnAddress) {
+  EncryptedPlayerPrefs::SetFloat("BulletP", 42.5f);
+  EncryptedPlayerPrefs::SetInt("Coin", 1234);
+  clear(0, 1, 1, 3);
+  select(1, 1, 0);
+  Title_LevelSelect& tl = openTitle();
+  EncryptedPlayerPrefs::SetString("SystemFullCode", "ko-KR");  // the menu texts write the device's code
+  auto& opener = static_cast<RecordingOpener&>(platform().urls());
+  const size_t before = opener.requests().size();
+
+  ASSERT_TRUE(press("OptionBtn"));
+  ASSERT_TRUE(press("MailBtn"));
+  EXPECT_EQ(opener.requests().size(), before) << "no address set: nothing opens";
+  EXPECT_TRUE(log.contains("\"support.mail\""));
+
+  Settings::set("support.mail", "help@zarvoline.example");
+  ASSERT_TRUE(press("MailBtn"));
+  ASSERT_EQ(opener.requests().size(), before + 1);
+  const std::string body = tl.MailBody();
+  EXPECT_EQ(opener.requests().back(), "mailto:help@zarvoline.example?subject=Bug%20reporting%20or%20Inquiry&body=" +
+                                          Title_LevelSelect::EscapeURL(body));
+  EXPECT_EQ(body.rfind("Click here to enter text.\n->\n\n\n\n\n\n\n\n\n\n\n\n_________________________________________\n"
+                       "Language : ",
+                       0),
+            0u);
+  EXPECT_NE(body.find("\nFullCode : ko-KR\nDevice Model : "), std::string::npos);
+  EXPECT_NE(body.find("\nVersion : " + tl.VersionTxt->text() + "\n\n"), std::string::npos);
+  // 1-1 starred: the selection moved on to 1-2.
+  EXPECT_NE(body.find("\n\nCStar:3, TStar:" + std::to_string(tl.TargetStars) +
+                      "\nSID:1, SCurID:1, SCursubID:2, DiCurID:0\nBPow:42.5, Co:1234\n"),
+            std::string::npos)
+      << body;
+  EncryptedPlayerPrefs::DeleteKey("SystemFullCode");
+  EXPECT_NE(tl.MailBody().find("\nFullCode : none\n"), std::string::npos);
 }

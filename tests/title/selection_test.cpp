@@ -60,30 +60,38 @@ TEST_F(SelectionTest, WhatEachSaveOpens) {
     bool open;
     std::array<int, 3> buttons;  // per difficulty; -1 its lock
     bool message;                // the box asking for more stars
+    int from, selected;          // the saved sub-stage (on easy) and the one the title selects
   };
   const Case cases[] = {
-      {"fresh: stage 1 on easy, one button", [] {}, 1, true, {1, -1, -1}, false},
-      {"fresh: stage 2 locked without a message", [] {}, 2, false, {1, -1, -1}, false},
-      {"three sub-stages of stage 1", [&] { for (int n = 1; n <= 3; ++n) clear(0, 1, n, 3); }, 1, true, {4, -1, -1},
-       false},
-      {"stage 1 on easy with 4 stars: stage 2 asks for one more", [&] { easyStage(1, 4); }, 2, false, {1, -1, -1}, true},
-      {"stage 1 on easy with 4 stars: normal opens its first", [&] { easyStage(1, 4); }, 1, true, {5, 1, -1}, false},
-      {"with 5 stars stage 2 opens", [&] { easyStage(1, 5); }, 2, true, {1, -1, -1}, false},
+      {"fresh: stage 1 on easy, one button", [] {}, 1, true, {1, -1, -1}, false, 1, 1},
+      {"fresh: stage 2 locked without a message", [] {}, 2, false, {1, -1, -1}, false, 1, 1},
+      {"three sub-stages of stage 1: the third moves on to the fourth",
+       [&] { for (int n = 1; n <= 3; ++n) clear(0, 1, n, 3); }, 1, true, {4, -1, -1}, false, 3, 4},
+      {"stage 1 on easy with 4 stars: stage 2 asks for one more", [&] { easyStage(1, 4); }, 2, false, {1, -1, -1},
+       true, 1, 1},
+      {"stage 1 on easy with 4 stars: normal opens its first; 1-5 has no next", [&] { easyStage(1, 4); }, 1, true,
+       {5, 1, -1}, false, 5, 5},
+      {"with 5 stars stage 2 opens", [&] { easyStage(1, 5); }, 2, true, {1, -1, -1}, false, 1, 1},
       {"14 stars and stage 2 on easy: stage 3 asks for one more",
-       [&] { easyStage(1, 5); easyStage(2, 9); }, 3, false, {1, -1, -1}, true},
-      {"15 stars: stage 3 opens", [&] { easyStage(1, 5); easyStage(2, 10); }, 3, true, {1, -1, -1}, false},
+       [&] { easyStage(1, 5); easyStage(2, 9); }, 3, false, {1, -1, -1}, true, 1, 1},
+      {"15 stars: stage 3 opens", [&] { easyStage(1, 5); easyStage(2, 10); }, 3, true, {1, -1, -1}, false, 1, 1},
       {"15 stars but stage 2 unfinished: locked, no message",
-       [&] { easyStage(1, 15); for (int n = 1; n <= 4; ++n) clear(0, 2, n, 3); }, 3, false, {1, -1, -1}, false},
+       [&] { easyStage(1, 15); for (int n = 1; n <= 4; ++n) clear(0, 2, n, 3); }, 3, false, {1, -1, -1}, false, 1,
+       1},
       {"normal through 1-2", [&] { easyStage(1, 5); clear(1, 1, 1, 1); clear(1, 1, 2, 1); }, 1, true, {5, 3, -1},
-       false},
+       false, 2, 3},
       {"all three difficulties", [&] { easyStage(1, 5); for (int d = 1; d <= 2; ++d) clearStage(d, 1, 1); }, 1, true,
-       {5, 5, 5}, false},
+       {5, 5, 5}, false, 4, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     c.save();
+    select(c.stage, c.from, 0);
     Title_LevelSelect& tl = openTitle();
+    EXPECT_EQ(tl.StageSubNumber, c.selected) << "the first selection";
+    EXPECT_EQ(EncryptedPlayerPrefs::HasKey(advanceMarkerKey(0, c.stage, c.from)), c.selected != c.from)
+        << "the advance marker";
     EXPECT_EQ(tl.StageOpen(c.stage), c.open);
     for (int d = 0; d < 3; ++d) EXPECT_EQ(openButtons(tl, c.stage, d), c.buttons[d]) << "difficulty " << d;
     openButtons(tl, c.stage, 0);
@@ -412,7 +420,9 @@ TEST_F(SelectionTest, AStageJustOpenedAsksForTheRightArrow) {
   // Once stage 2 has been played the notice is gone.
   clear(0, 2, 1, 1);
   select(1, 5, 0);
-  EXPECT_NE(openTitle().GameMessage->text(), hub().LLang->NewStageOpneStr);
+  Title_LevelSelect& next = openTitle();
+  EXPECT_NE(next.GameMessage->text(), next.LLang->NewStageOpneStr);
+  EXPECT_EQ(next.LLang->NewStageOpneStr, "A new stage is open!");
 }
 
 TEST_F(SelectionTest, TheRatingPromptComesOnceAtEachOfItsThreeStages) {
