@@ -32,7 +32,7 @@ class AdManager;
 class SceneMoveTitle;
 
 class Title_LevelSelect : public Behaviour {
-  ZV_METHODS(Title_LevelSelect, GoBuffMenu, CloseBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart,
+  ZV_METHODS(Title_LevelSelect, DiffOpenEffect, AllClear, GoBuffMenu, CloseBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart,
              StageRotationR, StageRotationL, StageSelection1, StageSelection2, StageSelection3, StageSelection4,
              StageSelection5, DifficultSelectionR, DifficultSelectionL, DifficultSelection1, LastStageMessage,
              NeedStarMessage, RandomMessage, PlayerLockButton, StageNameRestart, GoUpgradeMenu, UpgradeUION,
@@ -352,6 +352,7 @@ class Title_LevelSelect : public Behaviour {
   bool StartIfBuilt(std::string_view routine);
   void BannerRequest();
   void LockBackKeyFor(float seconds);
+  void DroneButtonOfMain(bool right);
   // The drone hangar's two add buttons on the main screen.
   void DroneAddButtons(bool on);
   void StopWobble(const Ref<Object>& arrow);

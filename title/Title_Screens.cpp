@@ -159,30 +159,12 @@ void Title_LevelSelect::GoDronMenu2() {
     CallIfBuilt(PDron.get(), "PlayerDronSelect", step);
 }
 
-void Title_LevelSelect::GoDronMenu_Main() {
-  if (TutorialCheck2 < 4) return;
-  SoundPlay(0);
-  if (MainMenuOn && !UpgradeOn && !AchieveON && !BackKeyLock) {
-    if (ScreenMissing(Upgrade, "upgrade") || ScreenMissing(DronMenuOBJ, "drone")) return;
-    show(DailyIconOBJ, false);
-    if (TU && LLang) hud::setText(TU->UPMessage, LLang->PlayerUnLockMessage);
-    MainMenuOn = false;
-    TitleUIHide();
-    StageOpenEffON = false;
-    if (TU) show(TU->UpgradeIcon, false);
-    show(DialogOBJ, false);
-    callLater(&Title_LevelSelect::UpgradeUION, 1.5f);
-    callLater(&Title_LevelSelect::GoDronMenu2, 1.5f);
-    CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
-    LockBackKeyFor(2);
-    Log::info("메인메뉴 드론메뉴이동.");
-  } else if (DronUiOn) {
-    // On the drone screen the button equips or releases the right slot's drone.
-    CallIfBuilt(nullptr, "PlayerDronSelect", "DronON_Right/DronOFF_Right");
-  }
-}
+void Title_LevelSelect::GoDronMenu_Main() { DroneButtonOfMain(true); }
+void Title_LevelSelect::GoDronMenu_Main_Left() { DroneButtonOfMain(false); }
 
-void Title_LevelSelect::GoDronMenu_Main_Left() {
+// The main screen's drone buttons lead to the drone screen; on the drone screen the same
+// buttons equip or release the drone of their side.
+void Title_LevelSelect::DroneButtonOfMain(bool right) {
   if (TutorialCheck2 < 4) return;
   SoundPlay(0);
   if (MainMenuOn && !UpgradeOn && !AchieveON && !BackKeyLock) {
@@ -200,7 +182,7 @@ void Title_LevelSelect::GoDronMenu_Main_Left() {
     LockBackKeyFor(2);
     Log::info("메인메뉴 드론메뉴이동.");
   } else if (DronUiOn) {
-    CallIfBuilt(nullptr, "PlayerDronSelect", "DronON_Left/DronOFF_Left");
+    CallIfBuilt(nullptr, "PlayerDronSelect", right ? "DronON_Right/DronOFF_Right" : "DronON_Left/DronOFF_Left");
   }
 }
 

@@ -65,6 +65,14 @@ class AutoplayRun : public ::testing::Test {
   }
   // The store file as the next start finds it.
   void openStore() { ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db")); }
+  // The title as a start of the game shows it, on the store as it is.
+  static Title_LevelSelect& openTitle(World& w) {
+    content::registerContent();
+    SceneManager::clearListeners();
+    EXPECT_TRUE(SceneManager::loadNow("Title"));
+    w.step(1.0f / 60.0f);
+    return *Camera::main()->getComponent<Title_LevelSelect>();
+  }
 
   std::filesystem::path dir;
   LogCapture log;
@@ -111,11 +119,7 @@ TEST_F(AutoplayRun, AfterOneOneTheTitleItselfSelectsOneTwoStartsItAndComesBack) 
   EXPECT_EQ(EPP::GetInt("SubLevel"), 1);
   {
     World w;
-    content::registerContent();
-    SceneManager::clearListeners();
-    ASSERT_TRUE(SceneManager::loadNow("Title"));
-    w.step(1.0f / 60.0f);
-    const auto& hub = *Camera::main()->getComponent<Title_LevelSelect>();
+    const Title_LevelSelect& hub = openTitle(w);
     EXPECT_EQ(hub.StageCurrentNum, 1);
     EXPECT_EQ(hub.StageSubNumber, 2) << "moved on from the sub-stage just starred";
     EXPECT_EQ(hub.StageNameText->text(), "1-2");
@@ -152,11 +156,7 @@ TEST_F(AutoplayRun, AfterOneOneTheTitleItselfSelectsOneTwoStartsItAndComesBack) 
   openStore();
   {
     World w;
-    content::registerContent();
-    SceneManager::clearListeners();
-    ASSERT_TRUE(SceneManager::loadNow("Title"));
-    w.step(1.0f / 60.0f);
-    const auto& hub = *Camera::main()->getComponent<Title_LevelSelect>();
+    const Title_LevelSelect& hub = openTitle(w);
     EXPECT_EQ(hub.StageCurrentNum, 1) << "the default stage";
     EXPECT_EQ(EPP::GetInt("Level", -1), 1) << "written back with its tag";
     EXPECT_EQ(hub.OpenSubStage(2), 1);
