@@ -221,7 +221,7 @@ void registerTitleScene() {
     auto& endless = mode.add<ScreenNotBuilt>();
     endless.Screen = "endless mode";
     button(mode, "", kIcon, &endless, "Open");
-    lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "ENDLESS", 34);
+    lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "ENDLESS", 28);
     tl.ModeBIcon = &mode.object();
     tl.InfinityUIOBJ = &mode.object();
 

@@ -199,4 +199,25 @@ TEST_F(TitleStart, TheHubAndTheHangarStartFromTheChoiceKeys) {
   }
 }
 
+TEST_F(TitleStart, ThePilotsChoiceOfAStarredSubStageIsTheOneTheTitleStarts) {
+  struct Row {
+    const char* name;
+    int starred;  // the sub-stage of stage 1 with a star, 0 for none
+    int chosen;
+  };
+  const Row rows[] = {{"a sub-stage not played yet", 2, 3}, {"one already starred", 3, 3}, {"the last", 5, 5}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    PlayerPrefs::deleteAll();
+    for (int n = 1; n <= r.starred; ++n) EPP::SetInt(starKey(0, 1, n), 2);
+    EPP::SetInt("SubStageName", r.starred);
+    app::PlayChoice c;
+    c.subStage = r.chosen;
+    app::writeChoiceKeys(c);
+    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    frame();
+    EXPECT_EQ(Camera::main()->getComponent<Title_LevelSelect>()->StageSubNumber, r.chosen);
+  }
+}
+
 }  // namespace
