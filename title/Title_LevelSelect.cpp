@@ -118,6 +118,7 @@ void Title_LevelSelect::onCreate() {
   StartWavesNum = EncryptedPlayerPrefs::GetInt("startWavesNum");
   StartHardWavesNum = EncryptedPlayerPrefs::GetInt("startHardWavesNum");
   TutorialCheck2 = EncryptedPlayerPrefs::GetInt("tutorialCheck2");
+  BestScore = EncryptedPlayerPrefs::GetInt("BestScore");
   if (!AS) AS = getComponent<AudioSource>();
   show(IOSPlayBtn, false);
   show(IOSRestroeBtn, false);

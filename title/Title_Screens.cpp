@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "hangar/PlayerDronSelect.h"
 #include "hangar/PlayerSelect.h"
 #include "play/Hud.h"
 #include "text/menu/Localizing_Language.h"
@@ -109,7 +110,7 @@ void Title_LevelSelect::GoUpgradeMenu() {
   if (TU) show(TU->UpgradeIcon, false);
   show(DialogOBJ, false);
   callLater(&Title_LevelSelect::UpgradeUION, 1.5f);
-  CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
+  if (PS) PS->PlayerSelectCtr();
   LockBackKeyFor(2);
   show(DailyIconOBJ, false);
 }
@@ -127,7 +128,7 @@ void Title_LevelSelect::GoMainMenu() {
     show(Upgrade, false);
     PlayerLockButton();
     StageNameRestart();
-    CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
+    if (PS) PS->PlayerSelectCtr();
     StageOpenEffON = false;
     show(StageOpenEff, false);
     CallIfBuilt(TU.get(), "Title_Upgrade", "UpgradeHandleCtrl");
@@ -139,7 +140,7 @@ void Title_LevelSelect::GoMainMenu() {
   }
   BannerRequest();
   CallIfBuilt(TA.get(), "Title_Achieve", "AchieveBtnCtr");
-  CallIfBuilt(PDron.get(), "PlayerDronSelect", "DronAlarmCheck");
+  if (PDron) PDron->DronAlarmCheck();
 }
 
 void Title_LevelSelect::GoDronMenu() {
@@ -155,8 +156,11 @@ void Title_LevelSelect::GoDronMenu2() {
   show(DronMenuOBJ, true);
   show(PSelectBtnOBJ, false);
   show(UpMessageOBj, false);
-  for (const char* step : {"DronSelectStart1", "DronSelectStart2", "DronSelect", "UnlockBtnOulineOn"})
-    CallIfBuilt(PDron.get(), "PlayerDronSelect", step);
+  if (!PDron) return;
+  PDron->DronSelectStart1();
+  PDron->DronSelectStart2();
+  PDron->DronSelect();
+  PDron->UnlockBtnOulineOn();
 }
 
 void Title_LevelSelect::GoDronMenu_Main() { DroneButtonOfMain(true); }
@@ -178,11 +182,16 @@ void Title_LevelSelect::DroneButtonOfMain(bool right) {
     show(DialogOBJ, false);
     callLater(&Title_LevelSelect::UpgradeUION, 1.5f);
     callLater(&Title_LevelSelect::GoDronMenu2, 1.5f);
-    CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
+    if (PS) PS->PlayerSelectCtr();
     LockBackKeyFor(2);
     Log::info("메인메뉴 드론메뉴이동.");
   } else if (DronUiOn) {
-    CallIfBuilt(nullptr, "PlayerDronSelect", right ? "DronON_Right/DronOFF_Right" : "DronON_Left/DronOFF_Left");
+    if (!PDron) return;
+    if (right)
+      PDron->DronOnOff == 0 ? PDron->DronON_Right() : PDron->DronOFF_Right();
+    else
+      PDron->DronOnOff_L == 0 ? PDron->DronON_Left() : PDron->DronOFF_Left();
+    if (PS) PS->PlayerSelectCtr();
   }
 }
 
@@ -193,10 +202,10 @@ void Title_LevelSelect::GoDronMenuClose() {
   UpgradeOn = true;
   show(PSelectBtnOBJ, true);
   show(UpMessageOBj, true);
-  CallIfBuilt(PS.get(), "PlayerSelect", "PlayerSelectCtr");
+  if (PS) PS->PlayerSelectCtr();
   DroneAddButtons(false);
   show(UpgradeTitleOBJ, true);
-  CallIfBuilt(PDron.get(), "PlayerDronSelect", "UnlockBtnOulineOff");
+  if (PDron) PDron->UnlockBtnOulineOff();
 }
 
 void Title_LevelSelect::GoDronMenuCloseShop() {
@@ -519,7 +528,7 @@ void Title_LevelSelect::GoTitle() {
   Starting1();
   Starting2();
   CallIfBuilt(TU.get(), "Title_Upgrade", "TUstarting");
-  CallIfBuilt(PS.get(), "PlayerSelect", "PSstarting");
+  if (PS) PS->PSstarting();
   CallIfBuilt(TA.get(), "Title_Achieve", "AchieveStarting");
   OptionOn = true;
   CloudCompletePopUpON = false;

@@ -11,12 +11,14 @@
 
 #include "content/Content.h"
 #include "content/Ui.h"
+#include "content/scenes/TitleHangar.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
+#include "hangar/HangarDoor.h"
 #include "hangar/PlayerSelect.h"
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
@@ -112,6 +114,7 @@ void registerTitleScene() {
   Sprites::define("title_plane", {Shape::Triangle, {1.1f, 1.3f}, rgb(90, 200, 255)});
   Sprites::define("title_coin", {Shape::Circle, {0.22f, 0.22f}, rgb(255, 215, 60, 200)});
 
+  registerHangarTemplates();
   SceneManager::define("Title", [](SceneBuilder& b) {
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
     cam.add<Camera>({.orthographicSize = 9.6f, .backgroundColor = rgb(0, 140, 175)});
@@ -309,11 +312,11 @@ void registerTitleScene() {
     tl.StartBtn = &startBtn.object();
     auto buy = rect(start, "PBuyBtnMain", {kCenter, {0, 0}, {520, 160}}).active(false);
     deco(buy, rgb(0, 0, 0, 0));
+    std::vector<Button*> buyButtons;  // into the plane hangar, once it is built below
     for (const char* name : {"PBuyCoinBtnMain", "PBuyInAppBtnMain"}) {
       auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}});
-      auto& later = o.add<ScreenNotBuilt>();
-      later.Screen = "hangar";
-      button(o, std::string(name) == "PBuyCoinBtnMain" ? "BUY: COINS" : "BUY", rgb(200, 160, 40), &later, "Open");
+      buyButtons.push_back(
+          &button(o, std::string(name) == "PBuyCoinBtnMain" ? "BUY: COINS" : "BUY", rgb(200, 160, 40)));
       (std::string(name) == "PBuyCoinBtnMain" ? tl.PBuyCoinBtnMain : tl.PBuyInAppBtnMain) = &o.object();
     }
     tl.PBuyBtnMain = &buy.object();
@@ -484,6 +487,10 @@ void registerTitleScene() {
       flow.LoadingTipOBJ.emplace_back(&pic.object());
     }
     flow.LoadingIMG = &loading.object();
+
+    const HangarScreens hangar = buildHangarScreens(b, cam, ui, tl);
+    tl.DronMenuOBJ = hangar.dronScreen;
+    for (Button* bb : buyButtons) bb->addBinding(Ref<Component>(hangar.door.get()), "OpenPlanes");
 
     // Decorations that drift off the title are removed as they leave the view.
     auto zone = b.object("DestroyArea_Title").layer("Zone");

@@ -239,18 +239,24 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
                          {"ModeBIcon", "the endless mode screen is not built yet"},
                          {"GoUpgradBtn", "the upgrade screen is not built yet"},
                          {"DronBtnR", "the upgrade screen is not built yet"},
-                         {"DronBtnL", "the upgrade screen is not built yet"},
-                         {"PBuyCoinBtnMain", "the hangar screen is not built yet"}};
+                         {"DronBtnL", "the upgrade screen is not built yet"}};
   for (const Later& l : later) {
     SCOPED_TRACE(l.button);
     log.clear();
     const Flags before = flagsOf(tl);
-    if (std::string(l.button) == "PBuyCoinBtnMain") tl.PBuyBtnMain->setActive(true);
     ASSERT_TRUE(press(l.button));
     EXPECT_TRUE(log.contains(l.said));
     EXPECT_EQ(flagsOf(tl), before);
     EXPECT_EQ(log.errors(), 0);
   }
+  // The buy button in the start button's place leads into the plane hangar.
+  tl.PBuyBtnMain->setActive(true);
+  ASSERT_TRUE(press("PBuyCoinBtnMain"));
+  EXPECT_TRUE(shown(world.find("PlaneHangar")));
+  ASSERT_TRUE(press("BackButton"));
+  EXPECT_FALSE(shown(world.find("PlaneHangar")));
+  tl.PBuyBtnMain->setActive(false);
+
   press("OptionBtn");
   for (const char* b : {"CloudSaveBtn", "CloudLoadBtn"}) {
     log.clear();
