@@ -126,6 +126,11 @@ void writeChoiceKeys(const PlayChoice& c) {
   EPP::SetInt("Level", c.stage);
   EPP::SetInt("SubLevel", c.subStage);
   EPP::SetInt("Difficult", c.difficulty);
+  // The title moves a newly starred sub-stage's selection on to the next one, once; the
+  // pilot's choice of a starred sub-stage is one it has already moved on from.
+  const std::string star = starKey(c.difficulty, c.stage, c.subStage);
+  if (c.subStage < kSubStages && EPP::GetInt(star) != 0)
+    EPP::SetInt(advanceMarkerKey(c.difficulty, c.stage, c.subStage), 0);
 }
 
 void writeOpenAllSave() {

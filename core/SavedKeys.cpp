@@ -100,9 +100,11 @@ std::string starKey(int difficulty, int stage, int subStage) {
   return s;
 }
 
-std::string oldStarKey(int difficulty, int stage, int subStage) {
+std::string advanceMarkerKey(int difficulty, int stage, int subStage) {
   return starKey(difficulty, stage, subStage) + "1";
 }
+
+std::string oldStarKey(int difficulty, int stage, int subStage) { return advanceMarkerKey(difficulty, stage, subStage); }
 
 std::string lockOpenKey(int plane) { return wrap("P", plane, "LockOpen"); }
 std::string testFlightKey(int plane) { return wrap("P", plane, "TestFlight"); }

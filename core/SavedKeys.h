@@ -90,7 +90,11 @@ struct KeyFamily {
 
 // Difficulty digit, stage (a "-" before stages 10 to 13), sub-stage: "011", "2-123".
 std::string starKey(int difficulty, int stage, int subStage);
-// The star key with a trailing "1", an old form the cloud load deletes.
+// The star key with a trailing "1": the advance marker the selection screen leaves on a
+// starred sub-stage 1 to 4 once it has moved the selection on ("0111", "0-1011"). Only its
+// presence counts; the cloud load deletes the markers of stages 1 to 12.
+std::string advanceMarkerKey(int difficulty, int stage, int subStage);
+// The same key under the cloud copy's name for it.
 std::string oldStarKey(int difficulty, int stage, int subStage);
 std::string lockOpenKey(int plane);       // "P25LockOpen", planes 2 to 26
 std::string testFlightKey(int plane);     // "P7TestFlight", planes 2 to 26

@@ -59,6 +59,8 @@ void HangarDoor::CloseDrones() {
     if (on >= 0 && on < static_cast<int>(PDron->DronObj.size())) show(PDron->DronObj[static_cast<size_t>(on)], false);
   }
   if (PS) PS->PlayerSelectCtr();
+  // Opened from the title's own drone buttons: the title takes its screens back.
+  if (TL && TL->DronUiOn) TL->GoDronMenuClose();
 }
 
 void HangarDoor::RightSlot() {

@@ -251,7 +251,7 @@ void PlayerSelect::StoreIconAniStop() {
 }
 
 void PlayerSelect::TallScreenLayout() {
-  if (!TL || !TL->ModeBIcon || TL->ModeBIcon->transform().position().x >= 3.26f) return;
+  if (!TL || TL->ChangedUiPosX <= 0) return;
   lower(UpgradeBtn, TL->ChangedUiPosX);
   lower(PlayerBuyBtn, TL->ChangedUiPosX);
   lower(AllPlayerObj, TL->ChangedUiPosX / 2);

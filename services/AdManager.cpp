@@ -1,6 +1,7 @@
 #include "services/AdManager.h"
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -89,6 +90,52 @@ void AdManager::onShowComplete(const std::string&, ShowCompletion completion) {
 }
 
 void AdManager::HideBannerAD() {}
+
+// ---------------------------------------------------------------- the star recount
+
+void AdManager::onCreate() {
+  if (!m_b3StarChecking) StarReCheck_3StarOnly();
+}
+
+void AdManager::StarReCheck(bool bRecal) {
+  PerfectClearCount = 0;
+  if (!bRecal) return;
+  m_b3StarChecking = true;
+  if (EncryptedPlayerPrefs::GetInt(starKey(0, 1, 1)) < 1) return;
+  int total = 0, threeStars = 0;
+  for (const std::string& key : allStarKeys()) {
+    const int v = EncryptedPlayerPrefs::GetInt(key);
+    if (v >= 4) {
+      ++PerfectClearCount;
+      ++threeStars;
+      total += 3;
+    } else if (v == 3) {
+      ++threeStars;
+      total += 3;
+    } else {
+      total += v;
+    }
+  }
+  EncryptedPlayerPrefs::SetInt("collectStar", total);
+  m_nStarCheckCount = total;
+  // Stage 6's progress key is rebuilt from its stars: the hardest starred sub-stage.
+  int repaired = 0;
+  for (int d = 2; d >= 0 && repaired == 0; --d)
+    for (int n = 5; n >= 1 && repaired == 0; --n)
+      if (EncryptedPlayerPrefs::GetInt(starKey(d, 6, n)) >= 1) repaired = n;
+  EncryptedPlayerPrefs::SetInt("SubStageName5", repaired);
+  WriteThreeStarCount(threeStars);
+}
+
+void AdManager::StarReCheck_3StarOnly() {
+  int threeStars = 0;
+  for (const std::string& key : allStarKeys()) threeStars += EncryptedPlayerPrefs::GetInt(key) >= 3 ? 1 : 0;
+  WriteThreeStarCount(threeStars);
+}
+
+// The goals screen on the main camera holds the count it shows; until the title has one
+// there is nothing to compare with, and the stored count is left as it is.
+void AdManager::WriteThreeStarCount(int) {}
 
 bool AdManager::IsReadyShowAD_Download(int) const { return true; }
 

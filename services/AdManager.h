@@ -28,7 +28,10 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   static Ref<AdManager> GetInstance();
 
   bool m_bGoTitle = false;
+  // The star recount's results; they outlive the title that asked for them.
+  int m_nStarCheckCount = 0;   // the last total of a full recount in this process
   int PerfectClearCount = 0;   // star keys at 4 or more (perfect clears)
+  bool m_b3StarChecking = false;  // a full recount with bRecal has run (or begun)
   std::string m_strNoAdPrice;  // the store's price text of the ad removal; may be empty
   int m_nInterAD_InfiniteCount = 2, m_nInterAD_StageCount = 2;
   std::string RewardedPlacement = "Rewarded_Android";
@@ -40,6 +43,13 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   // and a video not yet on screen is not shown. A later request is left alone.
   void CancelRewardAD(int request);
   void HideBannerAD();
+
+  // Rebuilds the star totals from the 195 star keys ("collectStar", the perfect count, the
+  // three-star count) and repairs stage 6's progress key; with bRecal false it only clears
+  // the perfect count. Nothing is written while 1-1 has no star.
+  void StarReCheck(bool bRecal);
+  // Only the three-star count.
+  void StarReCheck_3StarOnly();
   bool IsReadyShowAD_Download(int nType) const;
   // Whether an interstitial is due after this many plays of the mode.
   bool CheckInterstialAD_2(bool bInfinityMode);
@@ -48,6 +58,7 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   bool CheckPayUser() const;
   void GoTitle();
 
+  void onCreate() override;
   void onInitializationComplete() override;
   void onInitializationFailed(AdsInitError error, const std::string& message) override;
   void onAdLoaded(const std::string& placement) override;
@@ -57,6 +68,8 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   void onShowComplete(const std::string& placement, ShowCompletion completion) override;
 
  private:
+  // The goals screen's three-star count is written when it differs from the recount's.
+  void WriteThreeStarCount(int count);
   // The request ends without its reward; its requester hears so when it asked to.
   void EndUnpaid();
 

@@ -1,80 +1,402 @@
 #pragma once
-// The title hub, on the title's main camera: the current selection of stage, sub-stage,
-// difficulty and mode, and the menus the start of a play opens and closes. What stands
-// here is what the start of a play reads and writes; the menus' own behaviour (the
-// stage and mode selection, options, tutorials) comes with the title's own work.
+// The title hub, on the title's main camera: the selection of the next play (stage,
+// sub-stage, difficulty, mode), the stars and openings behind it, and the state of every
+// title screen with the back key that walks back through them.
+//
+// The work is split by side: Title_LevelSelect.cpp the start-up and the sound services,
+// Title_Stars.cpp the star display and the progress view, Title_Selection.cpp the
+// selection screen, Title_Screens.cpp the screens, the back key and the options,
+// Title_Mail.cpp the support mail.
+#include <array>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Color.h"
 
 namespace zv {
 
 class ScrollRect;
 class Button;
+class Image;
+class Slider;
 class Text;
 class Title_Upgrade;
 class PlayerSelect;
 class PlayerDronSelect;
+class Localizing_Language;
+class AdManager;
+class SceneMoveTitle;
 
 class Title_LevelSelect : public Behaviour {
-  ZV_METHODS(Title_LevelSelect, GoBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart)
+  ZV_METHODS(Title_LevelSelect, DiffOpenEffect, AllClear, GoBuffMenu, CloseBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart,
+             StageRotationR, StageRotationL, StageSelection1, StageSelection2, StageSelection3, StageSelection4,
+             StageSelection5, DifficultSelectionR, DifficultSelectionL, DifficultSelection1, LastStageMessage,
+             NeedStarMessage, RandomMessage, PlayerLockButton, StageNameRestart, GoUpgradeMenu, UpgradeUION,
+             GoMainMenu, GoUpgradCtr, GoDronMenu, GoDronMenu2, GoDronMenu_Main, GoDronMenu_Main_Left,
+             GoDronMenuClose, GoDronMenuCloseShop, GoOptionMenu, CloseOptionMenu, SoundButton, SFXButton,
+             SelectLowGraphics, SelectControl, Gocredit, GoOptionFromCredit, GoAchieveMenu, CloseAchieveMenu,
+             GoOShopMenu, CloseShopMenu, CloseShopMenu_Mini, GoAbilityMenu, CloseAbilityMenu, GameExitPopUpON,
+             GameExitPopUpOFF, ExitLockDelay, GameExit, CloudSavePopUpON, CloudSavePopUpOFF, CloudLoadPopUpON,
+             CloudLoadPopUpOFF, CloudSave, CloudLoad, CloudCancelWait, CloudCancel, GoTitle, FreeBoxClose,
+             TutoIconOff, MailSend, SceneMoveTitle, GoUpgradBtnUnhide, GStorePopUp, GoGoogleStore,
+             GoGoogleFromOption, GoGoogleStoreNeveOpen, GoGoogleStoreCancel)
 
+  // The difficulty as the selection names it; not the play's states.
+  enum class GameState { Easy = 0, Normal = 1, Hard = 2 };
+
+  static constexpr int kStages = 13;
+  static constexpr int kSubStages = 5;
+  static constexpr int kDifficulties = 3;
+
+  // ---- the selection of the next play
   int StageCurrentNum = 1;  // stage 1 to 13
   int DifficultNum = 0;     // 0 easy, 1 normal, 2 hard
   int StageSubNumber = 1;   // sub-stage 1 to 5
+  GameState GS = GameState::Easy;
   bool InfinityON = false;
   int HardModeNum = 0;
   int StartWavesNum = 0, StartHardWavesNum = 0;
   Ref<ScrollRect> infiScrollRect;
   float HpPoint = 0;
   bool GoShopOn = false;
+  int TutorialCheck = 0;
   int TutorialCheck2 = 0;  // the saved "tutorialCheck2" as read when the title starts
-  float SFX = 1;
+  int playerIndex = 0;
+  // The stage at which the right arrow goes round to stage 1; above 13 so that every
+  // stage can be reached.
+  int StageSize = 14;
+  int m_nTutoNum = 0;  // the tip the random message shows
+  int stage2Unlock = 0, stage3Unlock = 0, stage4Unlock = 0, stage5Unlock = 0, stage6Unlock = 0, stage7Unlock = 0,
+      stage8Unlock = 0;
+
+  // ---- stars and progress, one field per stage (the stage k's entries use index k-1,
+  // stage 1 none; stage 13's difficulty is index 13)
+  int CollectStar = 0;
+  int TargetStars = 0;
+  int StageID = 1;  // the furthest stage cleared
+  int SubStageID = 1, SubStageID1 = 1, SubStageID2 = 1, SubStageID3 = 1, SubStageID4 = 1, SubStageID5 = 1,
+      SubStageID6 = 1, SubStageID7 = 1, SubStageID8 = 1, SubStageID9 = 1, SubStageID10 = 1, SubStageID11 = 1,
+      SubStageID12 = 1;
+  int DifficultID = 0, DifficultID1 = 0, DifficultID2 = 0, DifficultID3 = 0, DifficultID4 = 0, DifficultID5 = 0,
+      DifficultID6 = 0, DifficultID7 = 0, DifficultID8 = 0, DifficultID9 = 0, DifficultID10 = 0, DifficultID11 = 0,
+      DifficultID13 = 0;
+  int StarSubStageID = 0, StarSubStageID1 = 0, StarSubStageID2 = 0, StarSubStageID3 = 0, StarSubStageID4 = 0,
+      StarSubStageID5 = 0, StarSubStageID6 = 0, StarSubStageID7 = 0, StarSubStageID8 = 0, StarSubStageID9 = 0,
+      StarSubStageID10 = 0, StarSubStageID11 = 0, StarSubStageID12 = 0;
+  int Stage1TargetStars = 0, Stage2TargetStars = 0, Stage3TargetStars = 0, Stage4TargetStars = 0,
+      Stage5TargetStars = 0, Stage6TargetStars = 0, Stage7TargetStars = 0, Stage8TargetStars = 0,
+      Stage9TargetStars = 0, Stage10TargetStars = 0, Stage11TargetStars = 0, Stage12TargetStars = 0,
+      Stage13TargetStars = 0;
+  // Stars collected that the stage after each one needs; the scene may set others.
+  int StageStar1 = 5, StageStar2 = 15, StageStar3 = 40, StageStar4 = 75, StageStar5 = 120, StageStar6 = 170,
+      StageStar7 = 230, StageStar8 = 290, StageStar9 = 360, StageStar10 = 430, StageStar11 = 480,
+      StageStar12 = 530, StageStar13 = 575;
+
+  // The view by stage number; any number outside 1 to 13 reads as 0 and writes nothing.
+  int OpenSubStage(int stage) const;
+  int OpenDifficulty(int stage) const;
+  int CountedSubStage(int stage) const;
+  int ReachableStars(int stage) const;
+  int StarsNeeded(int stage) const;
+  // Stage 1 always; stage k when the stars collected reach the need of the stage before
+  // and that stage is cleared on easy.
+  bool StageOpen(int stage) const;
+
+  // ---- the selection screen's objects
+  Ref<Text> StageNameText;
+  std::vector<Ref<Button>> SubStageButton;  // 5, in order
+  std::vector<Ref<Object>> ButtonOpenImg;   // 4: link i between buttons i and i+1
+  std::vector<Ref<Image>> CheckImg;         // 5 selection marks
+  std::vector<Ref<Slider>> StarSlider;      // 5, 0 to 3 stars
+  std::vector<Ref<Object>> GoldenStarOBJ;   // 5
+  Ref<Object> GoldStarOpenEff;
+  Ref<Object> StageOpenEff;
+  Ref<Object> StageLock, StageLockBig, StageSelectButton, DiffNameUI;
+  Ref<Object> GameTipTXT;  // the message box
+  Ref<Text> GameMessage;
+  Ref<Object> StageLeftButton, StageRBtn;
+  Ref<Button> StageRightButton;
+  Ref<Object> StageLockBtn;
+  Ref<Object> StageUnlockMenu, StageUnlockEff;
+  Ref<Object> DifficultButtonL, DifficultButtonR;
+  Ref<Text> DifficultText;
+  std::string DiffcultEasyName = "EASY", DiffcultNormalName = "NORMAL", DiffcultHardName = "HARD";
+  Ref<Object> Earth;
+  std::vector<Ref<Object>> EarthStage;  // 13 planet images
+  Ref<Object> Rain;
+  Ref<Button> startbutton;  // the start button's button: whether it can be pressed
+  Ref<Object> StartBtn;     // the start button's object: whether it shows
+  Ref<Object> PBuyBtnMain, PBuyCoinBtnMain, PBuyInAppBtnMain;
+  Ref<Text> TitleStarsText;
+
+  // ---- the hub's neighbours
   Ref<Title_Upgrade> TU;
-  Ref<Object> BuffMenuOBJ, InfiWarpMenuOBJ, DailyIconOBJ, InfiStartBtnOBJ, InfiAdsStartBtnOBJ, GameTipTXT;
+  Ref<PlayerSelect> PS;
+  Ref<Component> TA;  // the goals screen, once there is one
+  Ref<Localizing_Language> LLang;
+  Ref<PlayerDronSelect> PDron;
+  Ref<AdManager> AdM;
+  Ref<zv::SceneMoveTitle> SMove;
+  Ref<Component> Tdaily;  // the daily reward screen, once there is one
+  Ref<AudioSource> AS, BgmAS;
+  std::vector<AudioClip> Sound;  // 0 a click, 1 a reward, 2 the game start, 4 the preview's shot
+
+  // ---- screen flags; the back key reads them
+  bool MainMenuOn = true;
+  bool UpgradeOn = false, DronUiOn = false, OptionOn = false, AchieveON = false, ShopOn = false,
+       ShopPopUpOn = false, BuffMenuOn = false, AbilityMenuOn = false, CreditON = false, ExitPopUpBool = false,
+       CloudPopUpON = false, CloudCompletePopUpON = false, CloudLoading = false, FreeCoinBoxOn = false,
+       InfinityWarpON = false, DailyRewardMenuOn = false, DailyRewardPopupOn = false;
+  bool BackKeyLock = false;
+  bool StageOpenEffON = false;
+
+  // ---- options
+  float BGM = 1, SFX = 1;
+  int GraphicsOption = 0;
+  int ControlOption = 0;
+  Ref<Object> SoundSelectIMG, SoundOnIMG, SoundOffIMG;
+  Ref<Object> SfxSelectIMG, SfxOnIMG, SfxOffIMG;
+  Ref<Object> GraphicLowIMG;
+  Ref<Object> ControlLIMG, ControlRIMG;
+
+  // ---- layout remembered at start-up, in world units
+  glm::vec2 InfiniUiPos{0, 0};
+  float ChangedUiPosX = 0;
+  glm::vec2 UpBackPos{0, 0}, CreditBackPos{0, 0};
+  glm::vec3 InfiWarpBackPos{0, 0, 0};
+
+  // ---- screens and title widgets
+  Ref<Object> Upgrade, DronMenuOBJ, OptionMenu, AchieveMenu, ShopMenu, ShopMenu_Mini, AbilityMenuObj, CreditCanv,
+      ExitPopUp, CloudSavePopUp, CloudLoadPopUp, CloudLoadingIcon, CloudCompleteBtn, MainCanv;
+  Ref<Text> SaveResultText;
+  Ref<Object> StageButton, StageModel, StartButton, TitleName, AllPlayerOBJ, TitleStarIMG, TextFlightTextObj,
+      TextFlightTextObjUp, Tutorial_MainUi, ModeBIcon, InfinityUIOBJ, ADSGetCoinBtn, InfiAllBtnOBJ, DailyIconOBJ,
+      DialogOBJ, PSelectBtnOBJ, UpMessageOBj, UpgradeTitleOBJ, UpgradeFinger, ModeUI, Tuto_UpgradeMunu,
+      Tuto10000CoinMunu, GoUpgradBtn, AchieveIcon, GoShopIconMain, StartFadeawayEff, Coin3IconEffOBJ,
+      Coin4IconEffOBJ, Coin5IconEffOBJ;
+  Ref<Object> UpBackIMG, CreditBackIMG, InfiWarpBackIMG;
+  Ref<Button> AddLifeBtn, NoADBtn;
+  Ref<Object> IOSPlayBtn, IOSRestroeBtn;
+  Ref<Object> Trevalkbanner_AOS;
+  Ref<Text> VersionTxt;
+  std::vector<Ref<Text>> AbilityListTxt;      // 14 rows
+  std::vector<Ref<Text>> AbilityListNameTxt;  // 12 names, rows 2 to 13
+
+  // ---- the endless mode, as far as the title's start-up reads it
+  int InfinityLoad = 0;
+  int BestScore = 0, BestWaveClear = 0, BestHardWaveClear = 0;
+  float InfiScrollPos = 0, InfiHardScrollPos = 0;
+  Ref<Text> InfinityText, infinityBestScore, InfiScoreTXT, InfiDiffTXT, InfiMessageText;
+  Ref<Object> InfiMessage;
+  Ref<Image> InfiDiffBtnIMGR, InfiDiffBtnIMGL;
+  Ref<Object> BuffMenuOBJ, InfiWarpMenuOBJ, InfiStartBtnOBJ, InfiAdsStartBtnOBJ;
   Ref<Object> InfiStartBtnEff;  // a template
-  Ref<Object> ShopMenu_Mini;
   Ref<Button> BuffBuyCoin;
   Ref<Text> TipMessageTXT;
   int UnlockWaveNum = 0, UnlockWaveNumHard = 0;
   bool UnlockWarp = false;
-  Ref<AudioSource> AS;
-  std::vector<AudioClip> Sound;  // 0 a click, 2 the game start, 4 the preview's shot
 
-  // ---- what the hangars reach on the hub
-  Ref<PlayerSelect> PS;
-  Ref<PlayerDronSelect> PDron;
-  Ref<Button> startbutton;  // the start button's button: whether it can be pressed
-  Ref<Object> StartBtn;     // the start button's object: whether it shows
-  Ref<Object> PBuyBtnMain;  // the main screen's buy-plane group
-  Ref<Object> ModeBIcon;
-  float ChangedUiPosX = 0;  // the tall-screen layout's shift: 3.26 less the mode icon's x
-  std::vector<Ref<Text>> AbilityListTxt;  // 14 rows: the two sums, then planes 15 to 26
-  int BestScore = 0;                      // the endless mode's best score
+  // The difficulty palette: the name, both arrows and the selection marks.
+  static Color DifficultyColor(int difficulty);
 
-  // Starts from the saved selection: stage, sub-stage, difficulty, mode and start waves.
+  // ---- hooks
+  // Starts from the saved selection already: stage, sub-stage, difficulty, mode and start waves.
   void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+
+  // ---- start-up
+  void Starting1();
+  void Starting2();
+
+  // ---- stars (the star display writes 4 as 5 once it has shown it)
+  void StarLoad();
+  void DifficultBtnCtr();
+  void DiffOpenEffect();
+  // Every star key, progress and difficulty of stages 1 to 12 as cleared: a development aid.
+  void AllClear();
+  // The counted sub-stages, the reachable values and TargetStars.
+  void ReachableStarsCount();
+
+  // ---- the selection screen
+  void StageRotationR();
+  void StageRotationL();
+  void StageSelection1();
+  void StageSelection2();
+  void StageSelection3();
+  void StageSelection4();
+  void StageSelection5();
+  void DifficultSelectionR();
+  void DifficultSelectionL();
+  void DifficultSelection1();
+  void DifficultBtnCtrl();
+  void StageButtonCtrl();
+  void StageNameRestart();
+  void StageNameRestart_Starting();
+  void NeedStar();
+  void StageSelectLoad();
   // The enemies' life base of the current stage, sub-stage and difficulty.
   void StageEnemiesHP();
-  void SoundPlay(int n);
-  void GoBuffMenu();
-  void GoInfinityWarp();
+  void PlayerLockButton();
+  void LevelBackColor();
+  void StageRotation();
+  void DiffSelectColor();
+  void SubStageColor();
+  void DifficultBtnOpen();
+  void StageRBtnOpen();
+  void NeedStarMessage();
+  void LastStageMessage();
+  void RandomMessage();
+
+  // ---- screens
+  void TitleUIHide();
+  void TitleUION();
+  void GoUpgradeMenu();
+  void UpgradeUION();
+  void GoMainMenu();
+  void GoUpgradCtr();
+  void GoDronMenu();
+  void GoDronMenu2();
+  void GoDronMenu_Main();
+  void GoDronMenu_Main_Left();
+  void GoDronMenuClose();
+  void GoDronMenuCloseShop();
+  void GoOptionMenu();
+  void CloseOptionMenu();
+  void SoundButton();
+  void SFXButton();
+  void SelectLowGraphics();
+  void SelectControl();
+  void Gocredit();
+  void GoOptionFromCredit();
+  void GoAchieveMenu();
+  void CloseAchieveMenu();
+  void GoOShopMenu();
   void GoShopMenu_Mini();
-  // Holds or gives back the title's sound around an ad; nothing when the music is off.
+  void CloseShopMenu();
+  void CloseShopMenu_Mini();
+  void GoAbilityMenu();
+  void CloseAbilityMenu();
+  void GoBuffMenu();
+  void CloseBuffMenu();
+  void GoInfinityWarp();
+  void GameExitPopUpON();
+  void GameExitPopUpOFF();
+  void ExitLockDelay();
+  void GameExit();
+  void CloudSavePopUpON();
+  void CloudSavePopUpOFF();
+  void CloudLoadPopUpON();
+  void CloudLoadPopUpOFF();
+  void CloudSave();
+  void CloudLoad();
+  void CloudCancelWait();
+  void CloudCancel();
+  void GoTitle();
+  void FreeBoxClose();
+  void TutoIconOff();
+  void SceneMoveTitle();
+  void GoUpgradBtnUnhide();
+  // The rating prompt and its store pages: reaching a rating stage only changes the saved stage.
+  void GStorePopUp() {}
+  void GoGoogleStore() {}
+  void GoGoogleFromOption() {}
+  void GoGoogleStoreNeveOpen() {}
+  void GoGoogleStoreCancel() {}
+
+  // One press of the back key: the first screen of the chain that is up goes back a step.
+  void BackKey();
+
+  // ---- support mail
+  void MailSend();
+  // The support mail's body as it is sent, before encoding.
+  std::string MailBody() const;
+  // Form encoding with every '+' (that is, every space) as "%20".
+  static std::string EscapeURL(const std::string& url);
+
+  // ---- sounds
+  void SoundPlay(int n);
+  // Holds or gives back the title's sound around an ad; a switched-off setting stays off.
   void SetAdMobSoundMode(bool on);
+
   // The first-run tutorial's start: a play through the start button.
   void tutostart();
+
+ private:
+  struct StageFields {
+    int Title_LevelSelect::*openSub;
+    int Title_LevelSelect::*openDiff;
+    int Title_LevelSelect::*counted;
+    int Title_LevelSelect::*reachable;
+    int Title_LevelSelect::*starsNeeded;
+  };
+  static const std::array<StageFields, kStages> kStageFields;
+  // The row of a stage, or null outside 1 to 13.
+  static const StageFields* fieldsOf(int stage);
+
+  void ReadSavedChoice();
+  void SelectSubStage(int n);
+  // The drop-in every screen opens with, and its close.
+  void DropIn(const Ref<Object>& screen);
+  void Close(const Ref<Object>& screen);
+  // A screen of the hub that the scene does not hold yet: said once, nothing else done.
+  bool ScreenMissing(const Ref<Object>& screen, std::string_view what);
+  // A method or routine of a part not built yet, by name: run when it is there, said
+  // once (info) when not. `owner` names the class for a target that is not there at all.
+  bool CallIfBuilt(Component* target, std::string_view owner, std::string_view method);
+  bool StartIfBuilt(std::string_view routine);
+  void BannerRequest();
+  void LockBackKeyFor(float seconds);
+  void DroneButtonOfMain(bool right);
+  // The drone hangar's two add buttons on the main screen.
+  void DroneAddButtons(bool on);
+  void StopWobble(const Ref<Object>& arrow);
+  void ShowDifficultyName();
+  void StageOpenEffOnButton(int m);
+  bool TallScreen() const;
+  int DailyDaysTaken() const;
+
+  glm::vec3 restDifficultArrow_{0}, restStageArrow_{0};
+  bool wobbleDifficult_ = false, wobbleStage_ = false;
+  bool startedOnce_ = false;  // the start-up's one-time parts (routines, loops) have run
+  std::set<std::string> saidMissing_;
 };
 
-// The title's coin balance.
+// The title's coin balance, and the upgrade screen's widgets the hub switches.
 class Title_Upgrade : public Behaviour {
   ZV_CLASS(Title_Upgrade)
   int Coins = 0;
   Ref<Text> CurrentCoins;
+  Ref<Object> CurrentCoinsUI;
+  Ref<Text> UPMessage;
+  Ref<Object> UpgradeIcon, StoreIconOBJ, OptionIconOBJ;
+  Ref<Title_LevelSelect> TL;
 
   void onCreate() override;
+  // The store's result for the removal of ads (the argument is not used).
+  void NoAD(int);
+};
+
+// A second star counter: the collected stars over the hub's reachable total.
+class Title_CollectStars : public Behaviour {
+  ZV_CLASS(Title_CollectStars)
+  Ref<Title_LevelSelect> TL;
+  Ref<Text> TitleStarsText;
+
+  void onStart() override;
+  void CollectstarsText();
+};
+
+// The button of a screen that a later part of the title brings: says so, does nothing else.
+class ScreenNotBuilt : public Behaviour {
+  ZV_METHODS(ScreenNotBuilt, Open)
+  std::string Screen;
+  void Open();
 };
 
 }  // namespace zv

@@ -1,6 +1,14 @@
-// The title scene: the hub, the hangars and the menu texts on the main camera, and the
-// start of a play. The menus beyond the start (stage and mode selection, options, the
-// shop) come with the title's own scene data.
+// The title scene: the hub and its neighbours on the main camera, the planet of the
+// selected stage, and on the canvas (1080 x 1920) the selection screen with its stars, the
+// start of a play, the icons of the hub's screens and the screens themselves.
+//
+// Places are written in canvas pixels; the hub thinks in world units of 100 pixels on the
+// design screen (the planet's row of golden-star effects stands at y 1.4, the credits'
+// back button at (3, -4.6)), so the widgets it moves by number sit where those numbers
+// say. Screens of later parts of the title (upgrades, goals, daily reward, hangar, shop,
+// cloud, endless mode) have their buttons here already; they say the screen is not built.
+#include <cmath>
+
 #include "content/Content.h"
 #include "content/Ui.h"
 #include "content/scenes/TitleHangar.h"
@@ -8,6 +16,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/Sprites.h"
+#include "hangar/HangarDoor.h"
 #include "hangar/PlayerSelect.h"
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
@@ -29,53 +40,306 @@ const std::vector<std::string> kTips = {
     "Stars open new stages and harder difficulties.",
     "Welcome, pilot! The first flight shows you the controls.",
 };
+
+void englishMenuTexts(Localizing_Language& t) {
+  t.LoadingStr = "Loading...";
+  t.RendomTipMessage = kTips;
+  t.StageLockMessage = "The last stage: more stages are on their way.";
+  t.NewStageOpneStr = "A new stage is open!";
+  t.PlayerUnLockMessage = "Choose a plane and upgrade it.";
+  t.InfiModeIconStr = "ENDLESS";
+  t.StageModeIconStr = "STAGES";
+  t.InfiMessageSTR = "Play the endless mode to set a best score.";
+  t.InfiScoreX2STR = "Score x2";
+  t.InfinityTitleSTR = "ENDLESS";
+  t.InfinityBestScoreSTR = "Best: ";
+  t.GrahpicOptionOn = "LOW QUALITY: ON";
+  t.GrahpicOptionOff = "LOW QUALITY: OFF";
+  t.LifeSoldOutStr = "SOLD OUT";
+  t.CloudFailSTR = "The cloud did not answer. Try again later.";
+  t.MissName = "Missile";
+  t.GunName = "Gun";
+  const char* planes[12] = {"Gypsophila", "Thistle",  "Datura", "Geranium", "Gerbera",  "Trifolium",
+                            "Chrysanthemum", "Pentas", "Primula", "Surfinia", "Marguerite", "Plane 26"};
+  std::string* names[12] = {&t.PlayerNameP15, &t.PlayerNameP16, &t.PlayerNameP17, &t.PlayerNameP18,
+                            &t.PlayerNameP19, &t.PlayerNameP20, &t.PlayerNameP21, &t.PlayerNameP22,
+                            &t.PlayerNameP23, &t.PlayerNameP24, &t.PlayerNameP25, &t.PlayerNameP26};
+  for (int i = 0; i < 12; ++i) *names[i] = planes[i];
+  t.AbilityListMis = ": missiles +10%";
+  t.AbilityListAtk = ": gun +10%";
+  t.AbilityListAtk2 = ": gun +20%";
+  t.P21AbilityList = "every endless warp is free";
+  t.P22AbilityList = "the daily reward pays coins";
+  t.P24AbilityList = "missiles and gun +10%";
+  t.P25AbilityList = "missiles and gun +15%";
+  t.P26AbilityList = "cheaper upgrades";
+}
+
+constexpr Color kPanel = rgb(18, 28, 52, 240);
+constexpr Color kDim = rgb(0, 0, 0, 170);
+constexpr Color kButton = rgb(70, 110, 170);
+constexpr Color kIcon = rgb(50, 80, 130);
+constexpr Color kGold = rgb(255, 215, 60);
+
+// A picture that never takes a press, so it never hides a button under it.
+Image& deco(ObjectBuilder& o, Color c) { return o.add<Image>({.color = c, .raycastTarget = false}); }
+Text& label(ObjectBuilder parent, const std::string& name, Place at, const std::string& s, int size,
+            Color c = Color::white(), TextAnchor align = TextAnchor::MiddleCenter) {
+  auto o = rect(parent, name, at);
+  Text& t = text(o, s, size, c, align);
+  t.setRaycastTarget(false);
+  return t;
+}
+// A screen over the whole view: a dim backdrop that takes the presses, so nothing under
+// it can be worked, and a panel in the middle.
+struct Screen {
+  ObjectBuilder root, panel;
+};
+Screen screen(ObjectBuilder ui, const std::string& name, glm::vec2 panelSize, const std::string& caption) {
+  auto s = rect(ui, name, {kCenter, {0, 0}, {1080, 1920}}).active(false);
+  s.add<Image>({.color = kDim});
+  auto panel = rect(s, "Panel", {kCenter, {0, 0}, panelSize});
+  deco(panel, kPanel);
+  label(panel, "Caption", {kTop, {0, -70}, {panelSize.x - 200, 100}}, caption, 64, kGold);
+  return {s, panel};
+}
 }  // namespace
 
 void registerTitleScene() {
+  Sprites::define("title_planet", {Shape::Circle, {3.2f, 3.2f}, rgb(40, 120, 170)});
+  Sprites::define("title_land_a", {Shape::Circle, {1.0f, 0.7f}, rgb(90, 190, 110)});
+  Sprites::define("title_land_b", {Shape::Circle, {1.1f, 0.8f}, rgb(200, 170, 90)});
+  Sprites::define("title_land_c", {Shape::Triangle, {1.0f, 0.9f}, rgb(230, 230, 240)});
+  Sprites::define("title_rain", {Shape::Rectangle, {3.6f, 3.4f}, rgb(140, 170, 255, 70)});
+  Sprites::define("title_plane", {Shape::Triangle, {1.1f, 1.3f}, rgb(90, 200, 255)});
+  Sprites::define("title_coin", {Shape::Circle, {0.22f, 0.22f}, rgb(255, 215, 60, 200)});
+
   registerHangarTemplates();
   SceneManager::define("Title", [](SceneBuilder& b) {
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
-    cam.add<Camera>({.orthographicSize = 9.6f, .backgroundColor = rgb(20, 40, 70)});
+    cam.add<Camera>({.orthographicSize = 9.6f, .backgroundColor = rgb(0, 140, 175)});
     auto& tl = cam.add<Title_LevelSelect>();
     tl.AS = &cam.add<AudioSource>({.playOnAwake = false});
-    tl.Sound = {{"ui_click", 0.2f}, {"ui_back", 0.2f}, {"game_start", 1.0f}};
-    cam.add<PlayerSelect>();
-    cam.add<PlayerDronSelect>();
+    tl.Sound = {{"ui_click", 0.2f}, {"reward", 0.6f}, {"game_start", 1.0f}, {"ui_back", 0.2f}, {"preview_shot", 0.2f}};
+    auto& ps = cam.add<PlayerSelect>();
+    auto& dron = cam.add<PlayerDronSelect>();
     auto& lang = cam.add<Localizing_Language>();
-    lang.LoadingStr = "Loading...";
-    lang.RendomTipMessage = kTips;
+    englishMenuTexts(lang);
     auto& tu = cam.add<Title_Upgrade>();
     tl.TU = &tu;
+    tl.PS = &ps;
+    tl.StageSize = 14;
+    Ref<Component> hub = &tl;
+
+    auto music = b.object("MainCanv");
+    music.add<AudioSource>({.clip = {"bgm_title", 90}, .volume = 0.8f, .loop = true, .playOnAwake = true});
+    tl.MainCanv = &music.object();
 
     auto flowObj = b.object("SceneMove");
     auto& flow = flowObj.add<SceneMoveTitle>();
     flowObj.add<AudioSource>({.clip = {"test_flight", 1.0f}, .playOnAwake = false});
     Ref<Component> f = &flow;
+    tl.SMove = &flow;
+
+    // The planet: six faces, each turned to the top by its stage's angle; face (k-1) mod 6
+    // holds the images of stages k and k+6, face 0 stage 13's too.
+    auto model = b.object("StageModel").at(0, 3.6f, 0);
+    tl.StageModel = &model.object();
+    auto earth = model.child("Earth");
+    earth.add<SpriteRenderer>({.sprite = "title_planet", .sortingOrder = 1});
+    tl.Earth = &earth.object();
+    const char* lands[3] = {"title_land_a", "title_land_b", "title_land_c"};
+    for (int i = 0; i < 13; ++i) {
+      const float angle = -60.0f * static_cast<float>(i % 6) * 3.14159265f / 180.0f;
+      const float r = i < 6 ? 1.15f : (i < 12 ? 0.7f : 0.3f);
+      auto img = earth.child("EarthStage" + std::to_string(i)).at(-std::sin(angle) * r, std::cos(angle) * r);
+      img.rotation(-60.0f * static_cast<float>(i % 6));
+      img.add<SpriteRenderer>({.sprite = lands[i / 6 < 2 ? i / 6 : 2], .sortingOrder = 2 + i / 6});
+      img.active(i == 0);
+      tl.EarthStage.emplace_back(&img.object());
+    }
+    auto rain = model.child("Rain").active(false);
+    rain.add<SpriteRenderer>({.sprite = "title_rain", .sortingOrder = 6});
+    tl.Rain = &rain.object();
+
+    // Three coins that keep drifting left under the coin count.
+    Ref<Object>* coinFx[3] = {&tl.Coin3IconEffOBJ, &tl.Coin4IconEffOBJ, &tl.Coin5IconEffOBJ};
+    for (int i = 0; i < 3; ++i) {
+      auto c = b.object("Coin" + std::to_string(i + 3) + "IconEffOBJ").at(4.0f + 0.35f * static_cast<float>(i), 8.25f);
+      c.add<SpriteRenderer>({.sprite = "title_coin", .sortingOrder = 4});
+      *coinFx[i] = &c.object();
+    }
+
+    auto planes = b.object("AllPlayerOBJ").at(0, -3.3f, 0);
+    planes.add<SpriteRenderer>({.sprite = "title_plane", .sortingOrder = 3});
+    tl.AllPlayerOBJ = &planes.object();
 
     auto ui = canvas(b, "TitleUI");
-    auto title = rect(ui, "TitleText", {kTop, {0, -320}, {900, 200}});
-    text(title, "ZARVOLINE", 120, rgb(255, 230, 120));
+
+    // ---- the top bar, the name and the icons of the hub's screens
+    auto option = rect(ui, "OptionBtn", {kTopLeft, {90, -80}, {130, 110}});
+    button(option, "OPT", kIcon, hub, "GoOptionMenu");
+    auto starImg = rect(ui, "TitleStarIMG", {kTopLeft, {250, -80}, {60, 60}});
+    deco(starImg, kGold);
+    tl.TitleStarIMG = &starImg.object();
+    tl.TitleStarsText = &label(ui, "TitleStarsText", {kTopLeft, {430, -80}, {260, 80}}, "0/0", 44, kGold,
+                               TextAnchor::MiddleLeft);
     auto coins = rect(ui, "CoinText", {kTopRight, {-200, -80}, {300, 80}});
     tu.CurrentCoins = &text(coins, "0", 48);
+    tu.CurrentCoins->setRaycastTarget(false);
+    tu.CurrentCoinsUI = &coins.object();
 
-    auto start = rect(ui, "StartButton", {kBottom, {0, 420}, {520, 160}});
-    tl.startbutton = &button(start, "START", rgb(60, 160, 90), f, "StartButton");
-    tl.StartBtn = &start.object();
-    auto ready = rect(ui, "ReadyButton", {kBottom, {0, 240}, {360, 110}});
-    button(ready, "READY", rgb(70, 110, 170), f, "ReadyButton");
-    auto daily = rect(ui, "DailyIcon", {kTopLeft, {120, -200}, {120, 120}});
-    image(daily, rgb(255, 180, 60));
-    tl.DailyIconOBJ = &daily.object();
-    auto tip = rect(ui, "GameTip", {kBottom, {0, 80}, {900, 80}});
-    text(tip, "", 32);
-    tl.GameTipTXT = &tip.object();
+    auto title = rect(ui, "TitleText", {kTop, {0, -200}, {900, 150}});
+    text(title, "ZARVOLINE", 110, rgb(255, 230, 120)).setRaycastTarget(false);
+    tl.TitleName = &title.object();
 
-    auto buff = rect(ui, "BuffMenu", {kCenter, {0, 0}, {900, 900}}).active(false);
-    image(buff, rgb(20, 20, 40, 220));
-    auto buy = rect(buff, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
-    tl.BuffBuyCoin = &button(buy, "BUY", rgb(200, 160, 40));
-    auto buffStart = rect(buff, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
+    struct Icon {
+      const char* name;
+      const char* caption;
+      float x;
+      const char* method;     // on the hub, or null for a screen of a later part
+      const char* notBuilt;
+    };
+    const Icon icons[] = {
+        {"DailyIcon", "DAILY", -340, nullptr, "daily reward"},
+        {"GoShopIconMain", "SHOP", -170, "GoOShopMenu", nullptr},
+        {"AchieveIcon", "GOALS", 0, "GoAchieveMenu", nullptr},
+        {"AbilityBtn", "ABILITY", 170, "GoAbilityMenu", nullptr},
+    };
+    for (const Icon& icon : icons) {
+      auto o = rect(ui, icon.name, {kTop, {icon.x, -340}, {155, 110}});
+      if (icon.method) {
+        button(o, icon.caption, kIcon, hub, icon.method);
+      } else {
+        auto& later = o.add<ScreenNotBuilt>();
+        later.Screen = icon.notBuilt;
+        button(o, icon.caption, kIcon, &later, "Open");
+      }
+      if (std::string(icon.name) == "DailyIcon") tl.DailyIconOBJ = &o.object();
+      if (std::string(icon.name) == "GoShopIconMain") tl.GoShopIconMain = &o.object();
+      if (std::string(icon.name) == "AchieveIcon") tl.AchieveIcon = &o.object();
+    }
+    // The endless mode's switch, against the right edge: its x tells a taller screen.
+    auto mode = rect(ui, "ModeBIcon", {kTopRight, {-200, -340}, {155, 110}});
+    auto& endless = mode.add<ScreenNotBuilt>();
+    endless.Screen = "endless mode";
+    button(mode, "", kIcon, &endless, "Open");
+    lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "ENDLESS", 28);
+    tl.ModeBIcon = &mode.object();
+    tl.InfinityUIOBJ = &mode.object();
+
+    // ---- the selection screen: arrows beside the planet, the sub-stage row under it
+    auto sel = rect(ui, "StageButton", {kCenter, {0, 0}, {1080, 1920}});
+    tl.StageButton = &sel.object();
+    auto left = rect(sel, "StageLeftButton", {kCenter, {-380, 360}, {130, 150}}).active(false);
+    button(left, "<", kButton, hub, "StageRotationL");
+    tl.StageLeftButton = &left.object();
+    auto right = rect(sel, "StageRBtn", {kCenter, {380, 360}, {130, 150}});
+    tl.StageRightButton = &button(right, ">", kButton, hub, "StageRotationR");
+    tl.StageRBtn = &right.object();
+    auto lastLock = rect(sel, "StageLockBtn", {kCenter, {380, 360}, {130, 150}}).active(false);
+    button(lastLock, "END", rgb(90, 90, 110), hub, "LastStageMessage");
+    tl.StageLockBtn = &lastLock.object();
+    auto bigLock = rect(sel, "StageLockBig", {kCenter, {0, 360}, {260, 220}}).active(false);
+    deco(bigLock, rgb(30, 30, 40, 220));
+    label(bigLock, "Text", {kCenter, {0, 0}, {260, 220}}, "LOCKED", 52, rgb(255, 170, 0));
+    tl.StageLockBig = &bigLock.object();
+
+    auto row = rect(sel, "StageSelectButton", {kCenter, {0, 140}, {700, 260}});
+    tl.StageSelectButton = &row.object();
+    for (int i = 0; i < 4; ++i) {
+      auto link = rect(row, "ButtonOpenImg" + std::to_string(i), {kCenter, {-180.0f + 120.0f * i, 0}, {24, 14}});
+      deco(link, kGold);
+      link.active(false);
+      tl.ButtonOpenImg.emplace_back(&link.object());
+    }
+    static const char* kSubStage[5] = {"StageSelection1", "StageSelection2", "StageSelection3", "StageSelection4",
+                                       "StageSelection5"};
+    for (int i = 0; i < 5; ++i) {
+      const float x = -240.0f + 120.0f * static_cast<float>(i);
+      auto btn = rect(row, "SubStageButton" + std::to_string(i + 1), {kCenter, {x, 0}, {104, 104}});
+      tl.SubStageButton.emplace_back(&button(btn, std::to_string(i + 1), kButton, hub, kSubStage[i]));
+      auto mark = rect(btn, "CheckImg", {kCenter, {0, -62}, {104, 12}}).active(i == 0);
+      tl.CheckImg.emplace_back(&deco(mark, Title_LevelSelect::DifficultyColor(0)));
+      auto gold = rect(btn, "GoldenStar", {kTopRight, {-12, -12}, {26, 26}}).active(false);
+      deco(gold, kGold);
+      tl.GoldenStarOBJ.emplace_back(&gold.object());
+      auto bar = rect(row, "StarSlider" + std::to_string(i + 1), {kCenter, {x, -86}, {96, 18}});
+      deco(bar, rgb(30, 30, 40, 200));
+      auto& s = bar.add<Slider>({.minValue = 0, .maxValue = 3, .value = 0, .wholeNumbers = true, .interactable = false});
+      auto fill = bar.child("Fill").layer("UI");
+      auto& fillRect = fill.add<RectTransform>(
+          {.anchoredPosition = glm::vec2(0, 0), .sizeDelta = {0, 0}, .anchorMin = {0, 0}, .anchorMax = {0, 1}});
+      deco(fill, kGold);
+      s.setFillRect(&fillRect);
+      tl.StarSlider.emplace_back(&s);
+    }
+    auto openEff = rect(row, "StageOpenEff", {kCenter, {-240, 0}, {124, 124}}).active(false);
+    deco(openEff, rgb(255, 240, 120, 90));
+    tl.StageOpenEff = &openEff.object();
+    auto subLock = rect(row, "StageLock", {kCenter, {0, 0}, {640, 130}}).active(false);
+    deco(subLock, rgb(20, 20, 30, 210));
+    label(subLock, "Text", {kCenter, {0, 0}, {640, 130}}, "CLEAR THE EASIER DIFFICULTY FIRST", 30, rgb(255, 170, 0));
+    tl.StageLock = &subLock.object();
+
+    tl.StageNameText = &label(sel, "StageNameText", {kCenter, {0, -30}, {400, 110}}, "1-1", 84);
+
+    auto diff = rect(sel, "DiffNameUI", {kCenter, {0, -150}, {700, 120}});
+    tl.DiffNameUI = &diff.object();
+    auto dl = rect(diff, "DifficultButtonL", {kCenter, {-260, 0}, {110, 100}}).active(false);
+    button(dl, "<", Title_LevelSelect::DifficultyColor(0), hub, "DifficultSelectionL");
+    tl.DifficultButtonL = &dl.object();
+    auto dr = rect(diff, "DifficultButtonR", {kCenter, {260, 0}, {110, 100}});
+    button(dr, ">", Title_LevelSelect::DifficultyColor(0), hub, "DifficultSelectionR");
+    tl.DifficultButtonR = &dr.object();
+    tl.DifficultText = &label(diff, "DifficultText", {kCenter, {0, 0}, {360, 100}}, "EASY", 60,
+                              Title_LevelSelect::DifficultyColor(0));
+
+    auto box = rect(sel, "GameTip", {kCenter, {0, -270}, {960, 90}}).active(false);
+    deco(box, rgb(0, 0, 0, 150));
+    tl.GameMessage = &label(box, "GameMessage", {kCenter, {0, 0}, {940, 90}}, "", 30);
+    tl.GameTipTXT = &box.object();
+
+    auto goldEff = rect(ui, "GoldStarOpenEff", {kCenter, {0, 140}, {60, 60}}).active(false);
+    deco(goldEff, rgb(255, 250, 180, 200));
+    tl.GoldStarOpenEff = &goldEff.object();
+
+    // ---- the start of a play, with the plane's purchase in its place when it is locked
+    auto start = rect(ui, "StartGroup", {kBottom, {0, 460}, {1080, 170}});
+    tl.StartButton = &start.object();
+    auto startBtn = rect(start, "StartButton", {kCenter, {0, 0}, {520, 160}});
+    tl.startbutton = &button(startBtn, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.StartBtn = &startBtn.object();
+    auto buy = rect(start, "PBuyBtnMain", {kCenter, {0, 0}, {520, 160}}).active(false);
+    deco(buy, rgb(0, 0, 0, 0));
+    std::vector<Button*> buyButtons;  // into the plane hangar, once it is built below
+    for (const char* name : {"PBuyCoinBtnMain", "PBuyInAppBtnMain"}) {
+      auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}});
+      buyButtons.push_back(
+          &button(o, std::string(name) == "PBuyCoinBtnMain" ? "BUY: COINS" : "BUY", rgb(200, 160, 40)));
+      (std::string(name) == "PBuyCoinBtnMain" ? tl.PBuyCoinBtnMain : tl.PBuyInAppBtnMain) = &o.object();
+    }
+    tl.PBuyBtnMain = &buy.object();
+    auto dronL = rect(start, "DronBtnL", {kCenter, {-390, 0}, {150, 150}});
+    dron.DronAddBtnL = &button(dronL, "+", kIcon, hub, "GoDronMenu_Main_Left");
+    dron.DronAddBtnROBJ_L = &dronL.object();
+    auto dronR = rect(start, "DronBtnR", {kCenter, {390, 0}, {150, 150}});
+    dron.DronAddBtnR = &button(dronR, "+", kIcon, hub, "GoDronMenu_Main");
+    dron.DronAddBtnROBJ = &dronR.object();
+    auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
+    button(ready, "READY", kButton, f, "ReadyButton");
+    auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
+    button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
+    tl.GoUpgradBtn = &upgrade.object();
+
+    // ---- the buff menu, the endless warp and the small shop of the start flow
+    auto [buff, buffPanel] = screen(ui, "BuffMenu", {900, 900}, "BUFF");
+    auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
+    tl.BuffBuyCoin = &button(buyBuff, "BUY", rgb(200, 160, 40));
+    auto buffStart = rect(buffPanel, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
     button(buffStart, "START", rgb(60, 160, 90), f, "StartButton");
+    auto buffClose = rect(buffPanel, "BuffClose", {kTopRight, {-70, -70}, {100, 100}});
+    button(buffClose, "X", rgb(150, 60, 60), hub, "CloseBuffMenu");
     tl.BuffMenuOBJ = &buff.object();
 
     auto warp = rect(ui, "InfiWarpMenu", {kCenter, {0, 0}, {900, 900}}).active(false);
@@ -94,8 +358,123 @@ void registerTitleScene() {
 
     auto shop = rect(ui, "ShopMenu_Mini", {kCenter, {0, 0}, {800, 600}}).active(false);
     image(shop, rgb(40, 30, 20, 230));
+    label(shop, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
+    auto shopClose = rect(shop, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
+    button(shopClose, "OK", kButton, hub, "CloseShopMenu_Mini");
     tl.ShopMenu_Mini = &shop.object();
 
+    // ---- options
+    auto [opt, optPanel] = screen(ui, "OptionMenu", {920, 1460}, "OPTIONS");
+    struct Toggle {
+      const char* name;
+      const char* caption;
+      float y;
+      const char* method;
+    };
+    const Toggle toggles[] = {{"SoundBtn", "MUSIC", 470, "SoundButton"},
+                              {"SfxBtn", "EFFECTS", 330, "SFXButton"},
+                              {"GraphicsBtn", "", 190, "SelectLowGraphics"},
+                              {"ControlBtn", "CONTROLS", 50, "SelectControl"}};
+    std::vector<ObjectBuilder> toggleButtons;
+    for (const Toggle& t : toggles) {
+      if (*t.caption) label(optPanel, std::string(t.name) + "Label", {kCenter, {-200, t.y}, {400, 100}}, t.caption, 44,
+                            Color::white(), TextAnchor::MiddleLeft);
+      auto o = rect(optPanel, t.name, {kCenter, {230, t.y}, {300, 110}});
+      button(o, "", kButton, hub, t.method);
+      toggleButtons.push_back(o);
+    }
+    ObjectBuilder soundBtn = toggleButtons[0], sfxBtn = toggleButtons[1], gfxBtn = toggleButtons[2],
+                  ctlBtn = toggleButtons[3];
+    auto marks = [&](ObjectBuilder on, const char* prefix, Ref<Object>& select, Ref<Object>& onImg, Ref<Object>& offImg) {
+      auto sel = rect(on, std::string(prefix) + "SelectIMG", {kCenter, {0, 0}, {300, 110}});
+      deco(sel, rgb(60, 160, 90));
+      select = &sel.object();
+      auto o1 = rect(on, std::string(prefix) + "OnIMG", {kCenter, {0, 0}, {300, 110}});
+      text(o1, "ON", 48).setRaycastTarget(false);
+      onImg = &o1.object();
+      auto o2 = rect(on, std::string(prefix) + "OffIMG", {kCenter, {0, 0}, {300, 110}}).active(false);
+      text(o2, "OFF", 48, rgb(180, 180, 180)).setRaycastTarget(false);
+      offImg = &o2.object();
+    };
+    marks(soundBtn, "Sound", tl.SoundSelectIMG, tl.SoundOnIMG, tl.SoundOffIMG);
+    marks(sfxBtn, "Sfx", tl.SfxSelectIMG, tl.SfxOnIMG, tl.SfxOffIMG);
+    lang.GrahpicOptionText = &label(optPanel, "GrahpicOptionText", {kCenter, {-160, 190}, {480, 100}},
+                                    lang.GrahpicOptionOff, 40, Color::white(), TextAnchor::MiddleLeft);
+    auto low = rect(gfxBtn, "GraphicLowIMG", {kCenter, {0, 0}, {300, 110}}).active(false);
+    deco(low, rgb(60, 160, 90));
+    label(gfxBtn, "Text", {kCenter, {0, 0}, {300, 110}}, "LOW", 44);
+    tl.GraphicLowIMG = &low.object();
+    auto ctlL = rect(ctlBtn, "ControlLIMG", {kCenter, {-75, 0}, {150, 110}}).active(false);
+    deco(ctlL, rgb(60, 160, 90));
+    label(ctlL, "Text", {kCenter, {0, 0}, {150, 110}}, "LEFT", 36);
+    auto ctlR = rect(ctlBtn, "ControlRIMG", {kCenter, {75, 0}, {150, 110}});
+    deco(ctlR, rgb(60, 160, 90));
+    label(ctlR, "Text", {kCenter, {0, 0}, {150, 110}}, "RIGHT", 36);
+    tl.ControlLIMG = &ctlL.object();
+    tl.ControlRIMG = &ctlR.object();
+
+    struct Action {
+      const char* name;
+      const char* caption;
+      glm::vec2 at;
+      const char* method;
+    };
+    const Action actions[] = {{"CloudSaveBtn", "CLOUD SAVE", {-210, -110}, "CloudSavePopUpON"},
+                              {"CloudLoadBtn", "CLOUD LOAD", {210, -110}, "CloudLoadPopUpON"},
+                              {"MailBtn", "SUPPORT MAIL", {-210, -250}, "MailSend"},
+                              {"CreditBtn", "CREDITS", {210, -250}, "Gocredit"},
+                              {"OptionClose", "CLOSE", {0, -560}, "CloseOptionMenu"}};
+    for (const Action& a : actions) {
+      auto o = rect(optPanel, a.name, {kCenter, a.at, {380, 110}});
+      button(o, a.caption, kButton, hub, a.method);
+    }
+    auto promo = rect(optPanel, "Trevalkbanner_AOS", {kCenter, {0, -380}, {800, 90}}).active(false);
+    deco(promo, rgb(40, 70, 110));
+    label(promo, "Text", {kCenter, {0, 0}, {800, 90}}, "More games soon", 34);
+    tl.Trevalkbanner_AOS = &promo.object();
+    tl.SaveResultText = &label(optPanel, "SaveResultText", {kCenter, {0, -460}, {860, 70}}, "", 30);
+    tl.VersionTxt = &label(optPanel, "VersionTxt", {kBottomRight, {-140, 40}, {260, 50}}, "Version 0.1", 26,
+                           rgb(160, 170, 190));
+    tl.OptionMenu = &opt.object();
+
+    // ---- credits, over the options
+    auto [credits, creditPanel] = screen(ui, "CreditCanv", {920, 1300}, "CREDITS");
+    const char* creditLines[] = {"ZARVOLINE", "", "Game design and code", "The Zarvoline team", "",
+                                 "Thanks for playing!"};
+    for (int i = 0; i < 6; ++i)
+      label(creditPanel, "Line" + std::to_string(i), {kCenter, {0, 300.0f - 100.0f * static_cast<float>(i)}, {860, 90}},
+            creditLines[i], i == 0 ? 80 : 44);
+    auto creditBack = rect(credits, "CreditBackIMG", {kCenter, {300, -460}, {240, 110}});
+    button(creditBack, "BACK", kButton, hub, "GoOptionFromCredit");
+    tl.CreditBackIMG = &creditBack.object();
+    tl.CreditCanv = &credits.object();
+
+    // ---- the ability list: what the owned planes add
+    auto [ability, abilityPanel] = screen(ui, "AbilityMenu", {960, 1500}, "ABILITIES");
+    for (int i = 0; i < 14; ++i) {
+      const float y = 540.0f - 82.0f * static_cast<float>(i);
+      if (i >= 2)
+        tl.AbilityListNameTxt.emplace_back(&label(abilityPanel, "AbilityListNameTxt" + std::to_string(i - 2),
+                                                  {kCenter, {-250, y}, {400, 76}}, "", 32, kGold,
+                                                  TextAnchor::MiddleLeft));
+      tl.AbilityListTxt.emplace_back(&label(abilityPanel, "AbilityListTxt" + std::to_string(i),
+                                            {kCenter, {i >= 2 ? 180.0f : 0.0f, y}, {i >= 2 ? 520.0f : 860.0f, 76}},
+                                            "", 32, Color::white(), i >= 2 ? TextAnchor::MiddleLeft
+                                                                           : TextAnchor::MiddleCenter));
+    }
+    auto abilityClose = rect(abilityPanel, "AbilityClose", {kBottom, {0, 80}, {300, 110}});
+    button(abilityClose, "CLOSE", kButton, hub, "CloseAbilityMenu");
+    tl.AbilityMenuObj = &ability.object();
+
+    // ---- the way out
+    auto [exit, exitPanel] = screen(ui, "ExitPopUp", {800, 520}, "QUIT THE GAME?");
+    auto yes = rect(exitPanel, "ExitYes", {kBottom, {-180, 110}, {300, 120}});
+    button(yes, "QUIT", rgb(170, 70, 70), hub, "GameExit");
+    auto no = rect(exitPanel, "ExitNo", {kBottom, {180, 110}, {300, 120}});
+    button(no, "STAY", kButton, hub, "GameExitPopUpOFF");
+    tl.ExitPopUp = &exit.object();
+
+    // ---- the loading screen of a play's start
     auto loading = rect(ui, "Loading", {kCenter, {0, 0}, {1080, 1920}}).active(false);
     image(loading, rgb(0, 0, 0, 235));
     auto loadingText = rect(loading, "LoadingText", {kCenter, {0, -600}, {800, 100}});
@@ -109,7 +488,9 @@ void registerTitleScene() {
     }
     flow.LoadingIMG = &loading.object();
 
-    buildHangarScreens(b, cam, ui, tl);
+    const HangarScreens hangar = buildHangarScreens(b, cam, ui, tl);
+    tl.DronMenuOBJ = hangar.dronScreen;
+    for (Button* bb : buyButtons) bb->addBinding(Ref<Component>(hangar.door.get()), "OpenPlanes");
 
     // Decorations that drift off the title are removed as they leave the view.
     auto zone = b.object("DestroyArea_Title").layer("Zone");

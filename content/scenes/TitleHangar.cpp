@@ -215,9 +215,12 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   door.HangarWorld = &world.object();
   auto planesBtn = rect(ui, "HangarButton", {kBottom, {-300, 600}, {380, 120}});
   button(planesBtn, "HANGAR", kButton, d, "OpenPlanes");
-  auto buy = rect(ui, "PBuyBtnMain", {kBottom, {0, 420}, {520, 160}}).active(false);
-  button(buy, "BUY IN HANGAR", kBuy, d, "OpenPlanes");
-  tl.PBuyBtnMain = &buy.object();
+  // The title's buy group in place of its start button, unless the title brings its own.
+  if (!tl.PBuyBtnMain) {
+    auto buy = rect(ui, "PBuyBtnMain", {kBottom, {0, 420}, {520, 160}}).active(false);
+    button(buy, "BUY IN HANGAR", kBuy, d, "OpenPlanes");
+    tl.PBuyBtnMain = &buy.object();
+  }
 
   // ---- the plane hangar's panel
   auto screen = rect(ui, "PlaneHangar", {kCenter, {0, 0}, {1080, 1920}}).active(false);

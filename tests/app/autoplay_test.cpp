@@ -19,8 +19,12 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
+#include "title/Title_LevelSelect.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -61,6 +65,14 @@ class AutoplayRun : public ::testing::Test {
   }
   // The store file as the next start finds it.
   void openStore() { ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db")); }
+  // The title as a start of the game shows it, on the store as it is.
+  static Title_LevelSelect& openTitle(World& w) {
+    content::registerContent();
+    SceneManager::clearListeners();
+    EXPECT_TRUE(SceneManager::loadNow("Title"));
+    w.step(1.0f / 60.0f);
+    return *Camera::main()->getComponent<Title_LevelSelect>();
+  }
 
   std::filesystem::path dir;
   LogCapture log;
@@ -93,6 +105,67 @@ TEST_F(AutoplayRun, FromAFreshSaveItClearsStageOneOnEasyThenOneOneOnNormal) {
   EXPECT_EQ(EPP::GetInt("StageName"), 1);
   EXPECT_EQ(EPP::GetInt("DifficultName"), 1) << "1-1 cleared on normal";
   EXPECT_EQ(EPP::GetInt("SubStageName"), 1);
+}
+
+TEST_F(AutoplayRun, AfterOneOneTheTitleItselfSelectsOneTwoStartsItAndComesBack) {
+  app::RunReport first;
+  ASSERT_EQ(app::runHeadless(options("1-1"), &first), 0);
+  ASSERT_TRUE(first.cleared) << first.summary;
+
+  // The next start of the game, on the same store file: nobody writes a choice now, the
+  // title makes it from the progress the play saved.
+  openStore();
+  EXPECT_EQ(EPP::GetInt("SubStageName"), 1) << "the play's progress key";
+  EXPECT_EQ(EPP::GetInt("SubLevel"), 1);
+  {
+    World w;
+    const Title_LevelSelect& hub = openTitle(w);
+    EXPECT_EQ(hub.StageCurrentNum, 1);
+    EXPECT_EQ(hub.StageSubNumber, 2) << "moved on from the sub-stage just starred";
+    EXPECT_EQ(hub.StageNameText->text(), "1-2");
+    EXPECT_TRUE(hub.SubStageButton[1]->interactable());
+    EXPECT_FALSE(hub.SubStageButton[2]->interactable());
+    EXPECT_TRUE(EPP::HasKey(advanceMarkerKey(0, 1, 1)));
+
+    // The pilot only presses the title's start button; what it starts is the title's.
+    app::PlayChoice shown;
+    shown.subStage = 2;
+    app::Autoplay pilot(shown, std::nullopt);
+    for (int f = 0; f < 60 * 60 * 5 && !platform().quitRequested(); ++f) {
+      w.step(1.0f / 60.0f);
+      pilot.afterFrame();
+    }
+    EXPECT_TRUE(pilot.backOnTitle()) << pilot.summary();
+    EXPECT_EQ(pilot.result(), app::Autoplay::Result::Cleared) << pilot.summary();
+    EXPECT_EQ(EPP::GetInt("Level"), 1);
+    EXPECT_EQ(EPP::GetInt("SubLevel"), 2) << "the start saved the title's choice";
+    EXPECT_GE(EPP::GetInt(starKey(0, 1, 2)), 1) << "1-2 was the play";
+    EXPECT_EQ(EPP::GetInt("SubStageName"), 2);
+    EXPECT_EQ(SceneManager::activeScene(), "Title");
+  }
+  PlayerPrefs::close();
+
+  // A stage and a progress written into the file by hand have no tag: they read as their
+  // defaults, the choice is mended, and they open nothing.
+  openStore();
+  PlayerPrefs::setInt("Level", 9);
+  PlayerPrefs::setInt("SubStageName1", 5);
+  PlayerPrefs::setInt("DifficultName1", 2);
+  PlayerPrefs::setInt("collectStar", 500);
+  PlayerPrefs::close();
+  openStore();
+  {
+    World w;
+    const Title_LevelSelect& hub = openTitle(w);
+    EXPECT_EQ(hub.StageCurrentNum, 1) << "the default stage";
+    EXPECT_EQ(EPP::GetInt("Level", -1), 1) << "written back with its tag";
+    EXPECT_EQ(hub.OpenSubStage(2), 1);
+    EXPECT_EQ(hub.OpenDifficulty(2), 0);
+    for (int stage = 2; stage <= 13; ++stage) EXPECT_FALSE(hub.StageOpen(stage)) << "stage " << stage;
+    EXPECT_EQ(hub.OpenSubStage(1), 3) << "the real progress of stage 1 stands";
+    EXPECT_LE(hub.CollectStar, 6) << "the stars are recounted from the star keys";
+  }
+  PlayerPrefs::close();
 }
 
 TEST_F(AutoplayRun, WithATimeLimitItGivesUpInTimeToBeBackOnTheTitle) {

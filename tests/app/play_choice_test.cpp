@@ -168,7 +168,8 @@ TEST_F(TitleStart, TheHubAndTheHangarStartFromTheChoiceKeys) {
       {"the endless hard variant", 1, 1, 0, 1, 1, 25, 1, 1, 0, 25},
       {"nothing chosen yet", 0, 0, 0, 0, 0, 0, 1, 1, 0, 0},
       {"a difficulty no menu offers", 2, 4, 7, 0, 0, 3, 2, 4, 0, 3},
-      {"difficulty 3 is kept", 2, 4, 3, 0, 0, 3, 2, 4, 3, 3},
+      {"difficulty 3, past hard, reads as easy", 2, 4, 3, 0, 0, 3, 2, 4, 0, 3},
+      {"a stage and sub-stage past the last", 14, 6, 2, 0, 0, 0, 13, 5, 2, 0},
       {"a plane past the hangar", 1, 1, 0, 0, 0, 26, 1, 1, 0, 0},
   };
   for (const Row& r : rows) {
@@ -195,6 +196,27 @@ TEST_F(TitleStart, TheHubAndTheHangarStartFromTheChoiceKeys) {
     EXPECT_EQ(EPP::GetInt("Level"), r.stage) << r.name;
     EXPECT_EQ(EPP::GetInt("SubLevel"), r.subStage) << r.name;
     EXPECT_EQ(EPP::GetInt("Difficult"), r.difficultNum) << r.name;
+  }
+}
+
+TEST_F(TitleStart, ThePilotsChoiceOfAStarredSubStageIsTheOneTheTitleStarts) {
+  struct Row {
+    const char* name;
+    int starred;  // the sub-stage of stage 1 with a star, 0 for none
+    int chosen;
+  };
+  const Row rows[] = {{"a sub-stage not played yet", 2, 3}, {"one already starred", 3, 3}, {"the last", 5, 5}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    PlayerPrefs::deleteAll();
+    for (int n = 1; n <= r.starred; ++n) EPP::SetInt(starKey(0, 1, n), 2);
+    EPP::SetInt("SubStageName", r.starred);
+    app::PlayChoice c;
+    c.subStage = r.chosen;
+    app::writeChoiceKeys(c);
+    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    frame();
+    EXPECT_EQ(Camera::main()->getComponent<Title_LevelSelect>()->StageSubNumber, r.chosen);
   }
 }
 

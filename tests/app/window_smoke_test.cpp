@@ -8,15 +8,20 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "app/Window.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
@@ -54,6 +59,9 @@ struct PauseOnBack : Behaviour, AdsShowListener {
     record(c == ShowCompletion::Skipped ? "ad skipped" : "ad watched");
   }
 };
+
+// The colour of the star bars' fill on the title.
+constexpr std::array<int, 3> kStarGold{255, 215, 60};
 
 // Plays the person at the window: SDL events pushed frame by frame, in window pixels
 // of the 540 x 960 window (half the game's screen).
@@ -250,5 +258,61 @@ TEST_F(WindowSmoke, TheWindowRunsAtMostSixtyFramesASecondAndClosingItEndsTheRun)
   options.seconds = 30;
   EXPECT_EQ(app::runGame(options, again.get()), 0);
   EXPECT_TRUE(log.contains("Stopped after 0 frames"));
+}
+
+// The title's selection screen on a save with stage 1 cleared on easy: the stage name and
+// the five star bars are drawn. CI keeps the picture when ZV_SHOT_DIR names a folder.
+TEST_F(WindowSmoke, TheSelectionScreenShowsTheStageAndItsStars) {
+  std::filesystem::create_directories(dir);
+  EncryptedPlayerPrefs::configure();
+  ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+  const int stars[5] = {1, 2, 3, 4, 5};  // 4 and 5 are perfect clears: three stars shown
+  for (int n = 1; n <= 5; ++n) EncryptedPlayerPrefs::SetInt(starKey(0, 1, n), stars[n - 1]);
+  EncryptedPlayerPrefs::SetInt("SubStageName", 5);
+  EncryptedPlayerPrefs::SetInt("StageName", 1);
+  EncryptedPlayerPrefs::SetInt("Level", 1);
+  EncryptedPlayerPrefs::SetInt("SubLevel", 5);
+  EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+  EncryptedPlayerPrefs::SetInt("tutorialCheck2", 6);
+  PlayerPrefs::close();
+
+  const char* keep = std::getenv("ZV_SHOT_DIR");
+  options.firstScene = "Title";
+  options.frames = 30;
+  options.screenshot = ((keep && *keep) ? std::filesystem::path(keep) : dir) / "selection.png";
+  std::string why;
+  auto window = app::openWindow(options, why);
+  ASSERT_TRUE(window) << why;
+  EXPECT_EQ(app::runGame(options, window.get()), 0);
+
+  PngPixels shot;
+  ASSERT_TRUE(shot.read(options.screenshot));
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.height, 960);
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &shot.rgba[(static_cast<size_t>(y) * 540 + x) * 4];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // The bars stand under the sub-stage buttons, 60 window pixels apart from x 150, at
+  // y 453; each is 48 wide and fills from its left a third a star.
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("sub-stage " + std::to_string(n));
+    const int shown = std::min(stars[n - 1], 3);
+    const int left = 150 + 60 * (n - 1) - 24;
+    for (int third = 1; third <= 3; ++third) {
+      const int x = left + 16 * third - 8;
+      EXPECT_EQ(at(x, 453) == kStarGold, third <= shown) << "third " << third;
+    }
+  }
+  // The stage's name, "1-5", in white over the background between the planet and the
+  // difficulty: some of its pixels are the text's.
+  int white = 0;
+  for (int y = 470; y < 520; ++y)
+    for (int x = 170; x < 370; ++x) {
+      const auto c = at(x, y);
+      white += c[0] > 200 && c[1] > 200 && c[2] > 200 ? 1 : 0;
+    }
+  EXPECT_GT(white, 100) << "the stage name is drawn";
+  EXPECT_LT(white, 200 * 50) << "as letters, not a block";
 }
 #endif

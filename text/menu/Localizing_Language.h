@@ -1,7 +1,9 @@
 #pragma once
 // The title scene's text table, on the main camera's object: the menu texts of the
 // device's language. The per-language tables come with the text tables' own work; the
-// scene gives the English placeholders until then.
+// scene gives the English placeholders until then, and SysLanguageCtrl fills in the texts
+// that are built from numbers.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace zv {
 class Localizing_Language : public Behaviour {
   ZV_CLASS(Localizing_Language)
   Font font;
+  std::string SysLanguage = "English";
   std::string LoadingStr;                     // the loading caption
   std::vector<std::string> RendomTipMessage;  // at least nine tips
   std::string DronNameSTR01, DronNameSTR02, DronNameSTR03, DronNameSTR04, DronNameSTR05, DronNameSTR06,
@@ -20,6 +23,23 @@ class Localizing_Language : public Behaviour {
   std::string DronSkillSTR01, DronSkillSTR02, DronSkillSTR03, DronSkillSTR04, DronSkillSTR05, DronSkillSTR06,
       DronSkillSTR07, DronSkillSTR08, DronSkillSTR09, DronSkillSTR10, DronSkillSTR11, DronSkillSTR12;
 
+  // The selection screen's messages.
+  std::string StageLockMessage, NewStageOpneStr, PlayerUnLockMessage;
+  // How many more stars each stage asks for; rebuilt by SysLanguageCtrl.
+  std::string Stage2OpenMessage, Stage3OpenMessage, Stage4OpenMessage, Stage5OpenMessage, Stage6OpenMessage,
+      Stage7OpenMessage, Stage8OpenMessage, Stage9OpenMessage, Stage10OpenMessage, Stage11OpenMessage,
+      Stage12OpenMessage, Stage13OpenMessage;
+  // The endless mode's captions.
+  std::string InfiModeIconStr, StageModeIconStr, InfiMessageSTR, InfiScoreX2STR, InfinityTitleSTR,
+      InfinityBestScoreSTR;
+  Ref<Text> InfiIcontext;
+  // The options, the shop and the cloud.
+  std::string GrahpicOptionOn, GrahpicOptionOff, LifeSoldOutStr, CloudFailSTR;
+  Ref<Text> GrahpicOptionText, ShopPriceText6, ShopPriceText7, CloudLoadCompleteText;
+  // The ability list.
+  std::string MissName, GunName;
+  std::string AbilityListMis, AbilityListAtk, AbilityListAtk2, P21AbilityList, P22AbilityList, P24AbilityList,
+      P25AbilityList, P26AbilityList;
   // The hangars' texts: the plane panel copies the names and the two test-flight texts
   // when it is created, and reads the others at each refresh.
   Font ExtraFont;
@@ -37,6 +57,14 @@ class Localizing_Language : public Behaviour {
 
   // Records the device's full locale code as "SystemFullCode".
   void onStart() override;
+  // Sets the texts of the chosen language (English for now): the stage messages from the
+  // hub's stars and the hub's difficulty names.
+  void SysLanguageCtrl();
+  // The message of stage 2 to 13; empty for any other number.
+  const std::string& StageOpenMessage(int stage) const;
+
+ private:
+  static const std::array<std::string Localizing_Language::*, 12> kStageOpenMessages;
 };
 
 }  // namespace zv
