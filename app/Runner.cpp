@@ -57,7 +57,7 @@ namespace {
 bool prepareSave(const RunOptions& options, bool hadSave, int& exitCode) {
   if (options.openAll) {
     if (hadSave) {
-      Log::error("--open-all: " + PlayerPrefs::path().string() +
+      Log::error("--open-all: " + Log::shown(PlayerPrefs::path().string()) +
                  " already holds a save, which it would overwrite; give it a new folder with --data-dir");
       exitCode = kExitRefused;
       return false;
