@@ -58,6 +58,7 @@ std::string escape(std::string_view text, bool quotes) {
       head.remove_suffix(1);
   std::string out;
   out.reserve(head.size() + 2);
+  if (quotes) out += '"';
   for (std::size_t i = 0; i < head.size();) {
     const auto c = static_cast<unsigned char>(head[i]);
     if (c < 0x80) {
@@ -96,7 +97,7 @@ std::string escape(std::string_view text, bool quotes) {
 }  // namespace
 
 std::string Log::shown(std::string_view text) { return escape(text, false); }
-std::string Log::quoted(std::string_view text) { return "\"" + escape(text, true); }
+std::string Log::quoted(std::string_view text) { return escape(text, true); }
 
 void Log::info(std::string_view text) { emit(LogLevel::Info, text); }
 void Log::error(std::string_view text) { emit(LogLevel::Error, text); }
