@@ -9,6 +9,7 @@ void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
   registerShotTemplates();
+  registerSideWeaponTemplates();
   registerSpecialTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();

@@ -12,6 +12,7 @@
 #include "player/DronPerks.h"
 #include "player/HubMessages.h"
 #include "player/PlayerMove.h"
+#include "player/SkillObjects.h"
 #include "player/VolleyTables.h"
 #include "weapons/Bullet.h"
 #include "weapons/LaserScript.h"
@@ -365,11 +366,10 @@ void PlayerMove::WeaponPower() {
 void PlayerMove::BombFire() {
   const BombRow& r = bombRow(GM ? GM->playerNum : 0);
   if (r.ownSkill) {
-    // Plane 6's bomb belongs to its skill component, which plays it on the plane. That class
-    // comes with the planes' skill objects: until then it is reached by name, and a plane
+    // Plane 6's bomb belongs to its skill component, which plays it on the plane; a plane
     // without it says so once.
-    if (Behaviour* skill = behaviourNamed(gameObject(), "Player06Skill"))
-      skill->startRoutine("P6BombExplosion");
+    if (Player06Skill* skill = getComponent<Player06Skill>())
+      skill->startRoutine(&Player06Skill::P6BombExplosion);
     else
       world().logOnce("PlayerMove.BombFire: plane 6 has no Player06Skill; its bomb plays no blasts");
   } else if (Spaceship* ss = spaceship.get()) {

@@ -17,7 +17,6 @@ set(all_folders engine tests bench ${game_folders})
 # "file|text" pairs: a line of that file holding that text may call by name.
 set(by_name_allowed
     "play/GameMnger.cpp|startRoutine(\"TutoStart\")"        # the in-play tutorial
-    "player/WeaponPower.cpp|startRoutine(\"P6BombExplosion\")" # plane 6's skill component
 )
 # The one `if constexpr (requires` that guards no call.
 set(requires_allowed "engine/Object.h|requires { T::executionOrder<semicolon> }")

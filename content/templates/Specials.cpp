@@ -133,6 +133,7 @@ void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship
     case PowUp::Shown: ss.PowUpBullet = visualChild(plane, "PowUpBullet", s.powUpSprite, true); break;
     case PowUp::Hidden: ss.PowUpBullet = visualChild(plane, "PowUpBullet", s.powUpSprite, false); break;
   }
+  if (planeNum == 6) buildPlane6Skill(plane);
   for (int i = 0; i < s.eventObjs; ++i)
     ss.EventObj.push_back(visualChild(plane, "EventObj" + std::to_string(i), "special_pod", false));
 }

@@ -13,7 +13,7 @@ namespace zv::content {
 
 // The skill objects and skill drones the specials spawn, by plane.
 inline constexpr const char* kSkillPlane02 = "Prefab/Skill/Player02Skill";      // PLayer2_SkillMoving
-inline constexpr const char* kSkillPlane05 = "Prefab/Skill/Player05Skill";      // plane 5's guard objects
+inline constexpr const char* kSkillPlane05 = "Prefab/Skill/Player05Skill";      // plane 5's guard objects (no script)
 inline constexpr const char* kSkillPlane07 = "Prefab/Skill/Player07Skill";      // Player07Skill
 inline constexpr const char* kSkillPlane08 = "Prefab/Skill/Player08Guardian";   // Player08Guardian
 inline constexpr const char* kSkillPlane12 = "Prefab/Skill/Player012_Skill";    // Player12Skill (PowUpBullet)
@@ -33,5 +33,7 @@ void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship
 void registerSpecialTemplates();
 // The skill objects and skill drones, by the paths above.
 void registerSkillObjectTemplates();
+// Plane 6's bomb component on the plane itself.
+void buildPlane6Skill(ObjectBuilder& plane);
 
 }  // namespace zv::content

@@ -28,10 +28,14 @@ struct TestPilot : Behaviour {
   Ref<GameMnger> GM;
   Ref<Object> shotTemplate;
   float cooldown = 0;
+  int medalsAtGo = 0;     // medals it picks up once the gun first goes on
+  bool ownShots = true;   // false leaves the shooting to the plane's own guns
 
   void onUpdate() override {
     if (!GM || !GM->Playerobj) return;
     if (GM->PM) GM->PM->Shield = true;
+    if (GM->GunFire && GM->PM)
+      for (; medalsAtGo > 0; --medalsAtGo) GM->PM->PowerUPGet();
     Transform& plane = GM->Playerobj->transform();
     const Enemy* target = nullptr;
     for (Object* o : world().findAllWithTag("Enemy")) {
@@ -50,7 +54,7 @@ struct TestPilot : Behaviour {
     }
     plane.setPosition(at);
     cooldown -= Time::deltaTime();
-    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
+    if (cooldown > 0 || !GM->GunFire || !shotTemplate || !ownShots) return;
     cooldown = 0.08f;
     for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
   }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "GunsFixture.h"
+#include "content/templates/SideWeapons.h"
+#include "player/SkillObjects.h"
 #include "weapons/BombSequences.h"
 
 namespace zv::test {
@@ -261,11 +263,16 @@ TEST_P(MissileTable, EveryPlaneSetsItsMissileAndSideWeaponDelay) {
   const TemplateMissile own = templateMissileOf(c.plane);
   ASSERT_NE(own.speed, kUpgradeSpeed);
   arm(c.plane);
+  EXPECT_FLOAT_EQ(pm->spaceship->SideshotDelay, c.delay == kKept ? own.delay : c.delay);
+  // A pod carries no missile: it keeps its own drift and shot power, only the delay is set.
+  if (c.plane <= 26 && content::planeSideTemplate(c.plane).kind == content::SideKind::Pod) {
+    EXPECT_FALSE(pm->Missile);
+    return;
+  }
   ASSERT_TRUE(pm->Missile);
   EXPECT_FLOAT_EQ(pm->MissileSpeed, kUpgradeSpeed);
   EXPECT_NEAR(pm->Missile->MissilePower, c.power == kKept ? own.power : c.power, 1e-3f);
   EXPECT_FLOAT_EQ(pm->Missile->speed, c.speed == kKept ? own.speed : c.speed);
-  EXPECT_FLOAT_EQ(pm->spaceship->SideshotDelay, c.delay == kKept ? own.delay : c.delay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, MissileTable, ::testing::ValuesIn(kMissileCases),
@@ -439,15 +446,6 @@ BlastCount blastsOf(const BombSequenceDef& seq) {
   return c;
 }
 
-// Stands for plane 6's skill component, which plays its bomb.
-class Player06Skill : public Behaviour {
-  ZV_METHODS(Player06Skill, P6BombExplosion)
-  Routine P6BombExplosion() {
-    record("P6BombExplosion");
-    co_return;
-  }
-};
-
 }  // namespace
 
 class BombTest : public GunTest {
@@ -526,6 +524,18 @@ TEST_F(BombTest, TheProjectileBombsTellPlaneNineFromNineteenToTwentyThree) {
 TEST_F(BombTest, PlaneSixPlaysTheBombOfItsSkillComponentAndNothingElse) {
   arm(6);
   watchBlasts();
+  ASSERT_TRUE(pm->getComponent<Player06Skill>()) << "plane 6 carries its bomb";
+  pm->BombFire();
+  frames(120);
+  int big = 0;
+  for (const P6Blast& b : kP6Blasts) big += b.big;
+  EXPECT_EQ(countOf("copy:small"), static_cast<int>(kP6Blasts.size()) - big);
+  EXPECT_EQ(countOf("copy:large"), big);
+  EXPECT_EQ(countOf("copy:projectile"), 0);
+
+  events().clear();
+  world.destroy(*pm->getComponent<Player06Skill>());
+  frame();
   pm->BombFire();
   frames(120);
   pm->BombFire();
@@ -533,9 +543,6 @@ TEST_F(BombTest, PlaneSixPlaysTheBombOfItsSkillComponentAndNothingElse) {
   EXPECT_EQ(countOf("copy:small") + countOf("copy:large"), 0) << "a plane without its skill component plays no bomb";
   EXPECT_EQ(log.errors(), 1) << "and says so, once";
   EXPECT_TRUE(log.contains("plane 6 has no Player06Skill"));
-  pm->gameObject().addComponent<Player06Skill>();
-  pm->BombFire();
-  EXPECT_EQ(countOf("P6BombExplosion"), 1);
 }
 
 TEST_F(BombTest, PlaneTwentyFourLetsItsPowerBulletGoFromWhereItStandsFirst) {
