@@ -1,7 +1,6 @@
 #include "app/PlayChoice.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
@@ -18,12 +17,6 @@ using EPP = EncryptedPlayerPrefs;
 constexpr int kStarsNeeded[kStages] = {5, 15, 40, 75, 120, 170, 230, 290, 360, 430, 480, 530, 575};
 // Limited drones (10 to 12) count uses; this many never run out.
 constexpr int kUnlimitedUses = 100;
-
-bool number(std::string_view text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
 
 // One stage as the title sees it from the progress keys, after its normalisation: a stage
 // finished on a difficulty opens the next one from sub-stage 1.
@@ -42,45 +35,7 @@ StageView stageView(int stage) {
   }
   return v;
 }
-
-std::string subStageText(int stage, int sub) { return std::to_string(stage) + "-" + std::to_string(sub); }
 }  // namespace
-
-std::string PlayChoice::stageText() const {
-  if (endless) return endlessHard ? "endless-hard" : "endless";
-  return subStageText(stage, subStage);
-}
-
-std::string PlayChoice::name() const {
-  const std::string plane = ", plane " + std::to_string(this->plane);
-  if (endless) return (endlessHard ? "endless hard" : "endless") + plane;
-  const int d = std::clamp(difficulty, 0, 2);
-  return subStageText(stage, subStage) + " " + kDifficultyNames[d] + plane;
-}
-
-bool parseStage(std::string_view text, PlayChoice& into) {
-  if (text == "endless" || text == "endless-hard") {
-    into.endless = true;
-    into.endlessHard = text == "endless-hard";
-    return true;
-  }
-  const size_t dash = text.find('-');
-  int stage = 0, sub = 0;
-  if (dash == std::string_view::npos || !number(text.substr(0, dash), stage) ||
-      !number(text.substr(dash + 1), sub))
-    return false;
-  if (stage < 1 || stage > kStages || sub < 1 || sub > kSubStages) return false;
-  into.endless = into.endlessHard = false;
-  into.stage = stage;
-  into.subStage = sub;
-  return true;
-}
-
-std::optional<int> parseDifficulty(std::string_view text) {
-  for (int d = 0; d < 3; ++d)
-    if (text == kDifficultyNames[d]) return d;
-  return std::nullopt;
-}
 
 int countedStars() {
   if (EPP::GetInt(starKey(0, 1, 1)) < 1) return 0;

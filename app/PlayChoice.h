@@ -26,6 +26,8 @@ struct PlayChoice {
 inline constexpr int kStages = 13, kSubStages = 5, kPlanes = 26;
 inline constexpr const char* kDifficultyNames[3] = {"easy", "normal", "hard"};
 
+// "3-2".
+std::string subStageText(int stage, int sub);
 // "1-1" to "13-5", "endless", "endless-hard"; false for anything else.
 bool parseStage(std::string_view text, PlayChoice& into);
 // "easy", "normal", "hard"; nothing for anything else.

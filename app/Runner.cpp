@@ -1,9 +1,9 @@
 #include "app/Runner.h"
 #include "app/Window.h"
 
-#include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <iterator>
 #include <algorithm>
 #include <random>
 #include <unistd.h>
@@ -25,77 +25,29 @@ namespace zv::app {
 namespace {
 std::atomic<bool> g_interrupted{false};
 extern "C" void onInterrupt(int) { g_interrupted = true; }
-}  // namespace
 
-const CLI::Validator kAboveZero(
-    [](std::string& text) -> std::string {
-      try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size() && v > 0) return {};
-      } catch (const std::exception&) {
-      }
-      return "must be a number above 0, got \"" + text + "\"";
-    },
-    "ABOVE 0");
+// The signals that end a run the way closing the window does: saved, then stopped. A
+// closed terminal (SIGHUP) must not cost the player the play since the last scene change.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-const CLI::Validator kStage(
-    [](std::string& text) -> std::string {
-      PlayChoice c;
-      if (parseStage(text, c)) return {};
-      return "must be a sub-stage 1-1 to 13-5, endless or endless-hard, got \"" + text + "\"";
-    },
-    "S-N|endless|endless-hard");
-
-const CLI::Validator kDifficulty(
-    [](std::string& text) -> std::string {
-      if (parseDifficulty(text)) return {};
-      return "must be easy, normal or hard, got \"" + text + "\"";
-    },
-    "easy|normal|hard");
-
-std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
-  RunOptions o;
-  std::string stage, difficulty;
-  CLI::App cli{"Zarvoline, a vertical-scrolling shooter"};
-  auto* headless = cli.add_flag("--headless", o.headless, "Run without a window (fixed 1/60 s frames)");
-  cli.add_flag("--window", o.window, "Open the window, or fail when there can be none")->excludes(headless);
-  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
-      ->check(kAboveZero);
-  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kAboveZero);
-  cli.add_option("--seed", o.seed, "Seed the random generator for a replayable run");
-  cli.add_option("--data-dir", o.dataDir, "Folder for the save and settings files");
-  auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "Let the built-in pilot play");
-  auto* all = cli.add_flag("--autoplay-all", o.autoplayAll,
-                           "Let the pilot play every sub-stage that has its own template, headless, on a save of "
-                           "its own that opens everything");
-  all->excludes(autoplay);
-  auto* stageOpt = cli.add_option("--stage", stage, "What the pilot plays: S-N (1-1 to 13-5), endless, endless-hard")
-                       ->check(kStage);
-  stageOpt->excludes(all);
-  auto* difficultyOpt =
-      cli.add_option("--difficulty", difficulty, "The pilot's difficulty: easy, normal, hard")->check(kDifficulty);
-  auto* planeOpt =
-      cli.add_option("--plane", o.choice.plane, "The pilot's plane, 1 to 26")->check(CLI::Range(1, kPlanes));
-  cli.add_flag("--open-all", o.openAll,
-               "First write a save that opens every stage and difficulty and owns every plane and drone "
-               "(into a data folder without a save)");
-  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this file at the end");
-  try {
-    cli.parse(argc, argv);
-    // The choice is the pilot's: without a pilot nobody would play it.
-    for (const CLI::Option* opt : {stageOpt, difficultyOpt, planeOpt})
-      if (opt->count() > 0 && !o.autoplay && !o.autoplayAll)
-        throw CLI::ValidationError(opt->get_name(), "chooses what the pilot plays: add --autoplay");
-  } catch (const CLI::ParseError& e) {
-    exitCode = cli.exit(e) == 0 ? 0 : 2;
-    return std::nullopt;
+class StopSignals {
+ public:
+  StopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &action, &previous_[i]);
   }
-  if (!stage.empty()) parseStage(stage, o.choice);
-  if (auto d = parseDifficulty(difficulty)) o.choice.difficulty = *d;
-  exitCode = 0;
-  return o;
-}
+  ~StopSignals() {
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &previous_[i], nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(kStopSignals)] {};
+};
+}  // namespace
 
 int runHeadless(const RunOptions& options, RunReport* report) { return runGame(options, nullptr, report); }
 
@@ -105,9 +57,9 @@ namespace {
 bool prepareSave(const RunOptions& options, bool hadSave, int& exitCode) {
   if (options.openAll) {
     if (hadSave) {
-      Log::error("--open-all: " + PlayerPrefs::path().string() +
+      Log::error("--open-all: " + Log::shown(PlayerPrefs::path().string()) +
                  " already holds a save, which it would overwrite; give it a new folder with --data-dir");
-      exitCode = 2;
+      exitCode = kExitRefused;
       return false;
     }
     writeOpenAllSave();
@@ -116,7 +68,7 @@ bool prepareSave(const RunOptions& options, bool hadSave, int& exitCode) {
   if (options.autoplay) {
     if (auto why = refusal(options.choice)) {
       Log::error("Autoplay: " + *why + "; the title would not start " + options.choice.name());
-      exitCode = 2;
+      exitCode = kExitRefused;
       return false;
     }
     writeChoiceKeys(options.choice);
@@ -126,12 +78,22 @@ bool prepareSave(const RunOptions& options, bool hadSave, int& exitCode) {
 }  // namespace
 
 int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
-  if (!options.dataDir.empty()) DataDir::setOverride(options.dataDir);
-  if (!DataDir::ensure()) return 1;
+  if (!options.dataDir.empty()) {
+    std::error_code ec;
+    if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec)) {
+      Log::error("--data-dir: " + Log::shown(options.dataDir) + " is a file, not a folder");
+      return kExitRefused;
+    }
+    DataDir::setOverride(options.dataDir);
+  }
+  if (!DataDir::ensure()) return kExitFailed;
+  // Held to the end of the run: no second game writes this folder's files meanwhile.
+  const DataDirLock lock = DataDirLock::acquire();
+  if (!lock.held()) return kExitFailed;
   const bool hadSave = std::filesystem::exists(DataDir::path() / "prefs.db");
-  Settings::load();
+  if (!Settings::load()) return kExitFailed;
   EncryptedPlayerPrefs::configure();
-  PlayerPrefs::openDefault();
+  const bool prefsOpen = PlayerPrefs::openDefault();
   int refused = 0;
   if (!prepareSave(options, hadSave, refused)) {
     PlayerPrefs::close();
@@ -146,8 +108,8 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
                                  : static_cast<uint32_t>(std::random_device{}()));
 
   World world;
-  platform().openDataFiles();
-  if (front && !front->start(world)) return 1;
+  const bool filesOpen = platform().openDataFiles();
+  if (front && !front->start(world)) return kExitFailed;
   content::registerContent();
   SceneManager::clearListeners();
   // The store is written before every scene change, as the game's progress lives there.
@@ -155,10 +117,9 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   SceneManager::onLoaded([](const std::string& name) { Log::info("Scene: " + name); });
 
   g_interrupted = false;
-  auto previous = std::signal(SIGINT, onInterrupt);
-  std::signal(SIGTERM, onInterrupt);
+  std::optional<StopSignals> signals(std::in_place);
 
-  if (!SceneManager::loadNow(options.firstScene)) return 1;
+  if (!SceneManager::loadNow(options.firstScene)) return kExitFailed;
   std::optional<Autoplay> pilot;
   if (options.autoplay)
     pilot.emplace(options.choice, options.seconds, front ? Autoplay::kWindowGiveUpMargin : Autoplay::kGiveUpMargin);
@@ -184,21 +145,25 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
     Log::info(pilot->summary());
     if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared};
   }
-  std::signal(SIGINT, previous);
-  std::signal(SIGTERM, SIG_DFL);
+  signals.reset();
 
+  bool shot = true;
   if (!options.screenshot.empty()) {
-    bool shot = front ? front->screenshot(options.screenshot) : screenshot(options.screenshot);
-    if (shot) Log::info("Screenshot: " + options.screenshot);
+    // A failure is logged where it happens; the exit code says it too.
+    shot = front ? front->screenshot(options.screenshot) : screenshot(options.screenshot);
+    if (shot) Log::info("Screenshot: " + Log::shown(options.screenshot));
   }
   if (front) front->finish();
 
-  bool saved = PlayerPrefs::save();
+  // A store that ran in memory saved nothing, whatever save() answers.
+  const bool saved = PlayerPrefs::save() && prefsOpen && PlayerPrefs::isOpen();
+  const bool filesKept = filesOpen && platform().dataFilesKept();
   PlayerPrefs::close();
   Log::info("Stopped after " + std::to_string(frame) + " frames");
+  if (!saved || !filesKept) Log::error("This run's save was not completely written; see the lines above");
   // Without a limit an autoplay run ends back on the title; anything else cut it short.
   const bool asAsked = !pilot || options.seconds || options.frames || pilot->backOnTitle();
-  return saved && asAsked ? 0 : 1;
+  return saved && filesKept && shot && asAsked ? kExitDone : kExitFailed;
 }
 
 int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages) {

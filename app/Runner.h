@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayChoice.h"
+#include "app/Options.h"
 
 namespace zv::app {
-
-struct RunOptions {
-  bool headless = false;
-  bool window = false;              // a window or nothing (no headless fallback)
-  std::optional<double> seconds;    // stop after this much game-driver time
-  std::optional<int64_t> frames;    // or after this many frames
-  std::optional<uint32_t> seed;     // fixed seed for a replayable run
-  std::string dataDir;              // overrides the XDG data folder
-  bool autoplay = false;
-  PlayChoice choice;                // what the pilot plays
-  bool openAll = false;             // first write a save that opens and owns everything
-  bool autoplayAll = false;         // the pilot plays every sub-stage with a template
-  std::string firstScene = "Logo";
-  std::string screenshot;           // a picture of the last frame, written at the end
-};
 
 // What an autoplay run came to: its summary line and whether it cleared its play.
 struct RunReport {
@@ -56,12 +41,12 @@ class FrontEnd {
   virtual void finish() = 0;
 };
 
-// Parses argv; nullopt with the exit code in `exitCode` on --help or a bad command line.
-std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode);
-
-// Runs the game headless at a fixed 1/60 s per frame until a limit or a quit request.
-// Exit codes: 0 a run that ended as asked, 1 a failure, 2 a choice the save refuses or a
-// data folder --open-all refuses.
+// Runs the game headless at a fixed 1/60 s per frame until a limit, a quit request or a
+// signal (SIGINT, SIGTERM, SIGHUP: saved and stopped). Exit codes: 0 a run that ended as
+// asked with its save written; 1 the save, a data file or an asked-for screenshot not
+// written, or no start (the data folder in use by another game, settings.ini unreadable);
+// 2 a bad value: --data-dir naming a file, a choice the save refuses, a data folder
+// --open-all refuses.
 int runHeadless(const RunOptions& options, RunReport* report = nullptr);
 // The same run with frames paced and shown by a front end.
 int runGame(const RunOptions& options, FrontEnd* front, RunReport* report = nullptr);
@@ -70,7 +55,7 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report = null
 // one was cleared. Given `stages`, it plays those only.
 int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages = {});
 
-// Returns the process exit code: 0 on a normal end, 2 on a bad command line.
+// Returns the process exit code (above; 2 also for a bad command line).
 int runMain(int argc, char** argv);
 
 }  // namespace zv::app

@@ -102,7 +102,7 @@ std::optional<std::filesystem::path> findFont(std::span<const char* const> known
                                               std::string* tried) {
   if (auto chosen = Settings::get("window.font"); chosen && !chosen->empty()) {
     if (readable(*chosen)) return std::filesystem::path(*chosen);
-    Log::error("The font of the \"window.font\" setting cannot be read: " + *chosen);
+    Log::error("The font of the \"window.font\" setting cannot be read: " + Log::quoted(*chosen));
     note(tried, *chosen);
   }
   for (const char* p : known) {

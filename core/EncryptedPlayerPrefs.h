@@ -6,6 +6,10 @@
 //
 // For a key K the store holds K (the value), K + "_encryption_check" (the tag, 32
 // lowercase hex digits) and K + "_used_key" (the index of the list string).
+//
+// The tag does not name its key: a value, tag and index copied together from one key to
+// another pass there too. Every stored file was written in this format, so it stays; the
+// tag guards a value against editing, not against being moved.
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zv {
@@ -17,6 +18,86 @@ void emit(LogLevel level, std::string_view text) {
   if (g_capture) g_capture->add(std::move(line));
 }
 }  // namespace
+
+namespace {
+// The length of the well-formed UTF-8 sequence at s[i], or 0 when there is none.
+std::size_t sequenceLength(std::string_view s, std::size_t i) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = at(i);
+  std::size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) n = 2;
+  else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  }
+  if (n == 0 || i + n > s.size()) return 0;
+  if (at(i + 1) < lo || at(i + 1) > hi) return 0;
+  for (std::size_t k = 2; k < n; ++k)
+    if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+  return n;
+}
+
+void appendHex(std::string& out, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[c >> 4];
+  out += kHex[c & 0xF];
+}
+
+std::string escape(std::string_view text, bool quotes) {
+  std::string_view head = text.substr(0, std::min(text.size(), Log::kShownLimit));
+  // Cut between characters, not inside one.
+  if (head.size() < text.size())
+    while (!head.empty() && (static_cast<unsigned char>(text[head.size()]) & 0xC0) == 0x80)
+      head.remove_suffix(1);
+  std::string out;
+  out.reserve(head.size() + 2);
+  if (quotes) out += '"';
+  for (std::size_t i = 0; i < head.size();) {
+    const auto c = static_cast<unsigned char>(head[i]);
+    if (c < 0x80) {
+      if (c == '\\') out += "\\\\";
+      else if (c == '"' && quotes) out += "\\\"";
+      else if (c == '\n') out += "\\n";
+      else if (c == '\r') out += "\\r";
+      else if (c == '\t') out += "\\t";
+      else if (c < 0x20 || c == 0x7F) appendHex(out, c);
+      else out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const std::size_t n = sequenceLength(head, i);
+    if (n == 0) {
+      appendHex(out, c);
+      ++i;
+    } else if (n == 2 && c == 0xC2 && static_cast<unsigned char>(head[i + 1]) < 0xA0) {
+      // The C1 controls (U+0080 to U+009F) steer terminals as the C0 ones do.
+      appendHex(out, c);
+      appendHex(out, static_cast<unsigned char>(head[i + 1]));
+      i += 2;
+    } else {
+      out.append(head.substr(i, n));
+      i += n;
+    }
+  }
+  if (head.size() < text.size()) {
+    if (quotes) out += '"';
+    out += " ... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+  }
+  if (quotes) out += '"';
+  return out;
+}
+}  // namespace
+
+std::string Log::shown(std::string_view text) { return escape(text, false); }
+std::string Log::quoted(std::string_view text) { return escape(text, true); }
 
 void Log::info(std::string_view text) { emit(LogLevel::Info, text); }
 void Log::error(std::string_view text) { emit(LogLevel::Error, text); }

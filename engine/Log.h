@@ -23,6 +23,15 @@ class Log {
   using Sink = std::function<void(const LogLine&)>;
   static void setSink(Sink sink);
   static void setQuiet(bool quiet);
+
+  // A text from outside the game (a setting, a flag, a path, a stored key) as a line shows
+  // it: control characters and bytes that are not UTF-8 as escapes ("\n", "\t", "\x00",
+  // "\x1b"), a backslash doubled, and past kShownLimit bytes cut, with the whole length
+  // said (" ... (5000 bytes)"), so a hostile value can neither forge lines nor flood.
+  static std::string shown(std::string_view text);
+  // The same between double quotes, a quote inside escaped.
+  static std::string quoted(std::string_view text);
+  static constexpr std::size_t kShownLimit = 200;
 };
 
 // Collects every line logged while it lives; the previous sink is restored after.

@@ -161,4 +161,6 @@ void LocalCloudStorage::close() {
   snapshots_.clear();
 }
 
+bool LocalCloudStorage::keepsItsFile() const { return file_ && !file_->failed(); }
+
 }  // namespace zv

@@ -71,10 +71,11 @@ class LocalCloudStorage : public CloudStorage {
   void writeSnapshot(const std::string& name, Bytes data, Callback<bool> done) override;
   void deleteSnapshot(const std::string& name, Callback<bool> done) override;
 
-  // Opens the cloud file, reading what it holds. A file that cannot be read is moved
-  // aside under a new name, reported, and a fresh one started; false only when no
-  // file could be had at all (the record then lives in memory).
+  // Opens the cloud file, reading what it holds, by the rule of every data file
+  // (DataFile.h); false (and logged) when the record lives in memory for this run.
   bool open(const std::filesystem::path& file);
+  // Open, and no read or write of the file has failed.
+  bool keepsItsFile() const;
   // Synchronizes, then closes; the record goes back to memory only, empty.
   void close();
   bool isOpen() const { return file_ != nullptr; }

@@ -181,4 +181,6 @@ void LocalGameService::close() {
   best_.clear();
 }
 
+bool LocalGameService::keepsItsFile() const { return file_ && !file_->failed(); }
+
 }  // namespace zv

@@ -84,9 +84,11 @@ class LocalGameService : public GameService {
   // not empty; `totalSteps` > 0 makes one incremental.
   void define(const std::string& id, int totalSteps = 0);
 
-  // Keeps the player's progress in `file`, reading what it holds; a broken file is
-  // moved aside, reported, and a fresh one started.
+  // Keeps the player's progress in `file`, reading what it holds, by the rule of every
+  // data file (DataFile.h); false (and logged) when it stays in memory for this run.
   bool open(const std::filesystem::path& file);
+  // Open, and no read or write of the file has failed.
+  bool keepsItsFile() const;
   void close();
 
   Script& script() { return script_; }

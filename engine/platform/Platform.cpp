@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -23,7 +24,13 @@ std::string settingLower(std::string_view key) {
 }
 
 void logUnknownSetting(std::string_view key, std::string_view value) {
-  Log::error("Setting " + std::string(key) + " = " + std::string(value) + " is not one of its words; the default is kept");
+  Log::error("Setting " + std::string(key) + " = " + Log::quoted(value) + " is not one of its words; the default is kept");
+}
+
+void logBadNumber(std::string_view key, std::string_view value, bool isNumber, std::string_view takes) {
+  Log::error("Setting " + std::string(key) + " = " + Log::quoted(value) +
+             (isNumber ? " is out of range" : " is not a number") + "; it takes " + std::string(takes) +
+             "; the default is kept");
 }
 
 namespace {
@@ -39,17 +46,19 @@ Delay Delay::fromSettings(std::string_view prefix) {
   std::string p(prefix);
   if (auto s = Settings::get(p + ".delay")) {
     double v = 0;
-    if (parseNumber(*s, v) && v >= 0)
+    const bool number = parseNumber(*s, v) && std::isfinite(v);
+    if (number && v >= 0)
       d.seconds = v;
     else
-      logUnknownSetting(p + ".delay", *s);
+      logBadNumber(p + ".delay", *s, number, "seconds, 0 or more");
   }
   if (auto s = Settings::get(p + ".delay.frames")) {
     int v = 0;
-    if (parseNumber(*s, v) && v >= 1)
+    const bool number = parseNumber(*s, v);
+    if (number && v >= 1)
       d.frames = v;
     else
-      logUnknownSetting(p + ".delay.frames", *s);
+      logBadNumber(p + ".delay.frames", *s, number, "a whole number of frames, 1 or more");
   }
   return d;
 }
@@ -137,12 +146,21 @@ void Platform::install(std::unique_ptr<CloudStorage> s) { cloud_ = std::move(s);
 void Platform::install(std::unique_ptr<AnalyticsService> s) { analytics_ = std::move(s); }
 void Platform::install(std::unique_ptr<UrlOpener> s) { urls_ = std::move(s); }
 
-void Platform::openDataFiles() {
-  if (!DataDir::ensure()) return;
+bool Platform::openDataFiles() {
+  if (!DataDir::ensure()) return false;
   auto dir = DataDir::path();
-  if (auto* g = dynamic_cast<LocalGameService*>(&games())) g->open(dir / "games.sqlite");
-  if (auto* s = dynamic_cast<LocalStore*>(&store())) s->open(dir / "store.sqlite");
-  if (auto* c = dynamic_cast<LocalCloudStorage*>(&cloud())) c->open(dir / "cloud.sqlite");
+  bool ok = true;
+  if (auto* g = dynamic_cast<LocalGameService*>(&games())) ok = g->open(dir / "games.sqlite") && ok;
+  if (auto* s = dynamic_cast<LocalStore*>(&store())) ok = s->open(dir / "store.sqlite") && ok;
+  if (auto* c = dynamic_cast<LocalCloudStorage*>(&cloud())) ok = c->open(dir / "cloud.sqlite") && ok;
+  return ok;
+}
+
+bool Platform::dataFilesKept() {
+  auto* g = dynamic_cast<LocalGameService*>(&games());
+  auto* s = dynamic_cast<LocalStore*>(&store());
+  auto* c = dynamic_cast<LocalCloudStorage*>(&cloud());
+  return (!g || g->keepsItsFile()) && (!s || s->keepsItsFile()) && (!c || c->keepsItsFile());
 }
 
 }  // namespace zv

@@ -180,10 +180,13 @@ class Platform : public EngineSystem {
   void install(std::unique_ptr<AnalyticsService> s);
   void install(std::unique_ptr<UrlOpener> s);
 
-  // Opens the files of the local stand-ins in the data folder ("platform.sqlite" for
-  // the game service and the store, "cloud.sqlite" for the cloud). Until then they
-  // keep everything in memory, so tests and tools never touch the player's files.
-  void openDataFiles();
+  // Opens the files of the local stand-ins in the data folder ("games.sqlite",
+  // "store.sqlite", "cloud.sqlite"). Until then they keep everything in memory, so tests
+  // and tools never touch the player's files. False (each failure logged) when one of
+  // them stays in memory for this run.
+  bool openDataFiles();
+  // Every local stand-in's file is open and none has failed a read or write since.
+  bool dataFilesKept();
 
   // The application's quit request; the runner reads it and ends after the frame.
   void requestQuit() { quitRequested_ = true; }
@@ -219,6 +222,9 @@ void answer(AnswerSource& q, Delay delay, const ListenerRef<L>& listener, F&& ca
 
 std::string settingLower(std::string_view key);
 void logUnknownSetting(std::string_view key, std::string_view value);
+// "Setting store.delay = "abc" is not a number; it takes seconds, 0 or more; the default is
+// kept" ("is out of range" when it is a number).
+void logBadNumber(std::string_view key, std::string_view value, bool isNumber, std::string_view takes);
 
 template <class E, size_t N>
 E settingWord(std::string_view key, const Word<E> (&table)[N], E fallback) {

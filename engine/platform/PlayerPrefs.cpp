@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -15,7 +14,7 @@
 #include <variant>
 
 #include "engine/Log.h"
-#include "engine/platform/Clock.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/Settings.h"
 
 namespace zv {
@@ -27,12 +26,6 @@ using Value = std::variant<int, float, std::string>;
 
 // The type names stored beside each value, in the order of Value's alternatives.
 constexpr std::array<std::string_view, 3> kTypeNames = {"int", "float", "string"};
-
-// Long enough to ride out a backup tool's read, short enough not to stall a scene load.
-constexpr int kBusyTimeoutMs = 500;
-
-// SQLite's own side files, which belong to whichever main file sits beside them.
-constexpr std::array<std::string_view, 3> kSideFiles = {"-journal", "-wal", "-shm"};
 
 struct DbClose {
   // close_v2 waits for any statement still alive instead of failing and leaking.
@@ -77,24 +70,8 @@ void write(const std::string& key, Value value) {
   s.changed.insert(key);
 }
 
-// Why a load stopped: the file's contents are bad (move it aside), or the file could not
-// be reached at all (locked, no permission, disk error), which says nothing about it.
-enum class Fault { None, Unreadable, Unreachable };
-
-struct Load {
-  Fault fault = Fault::None;
-  std::string reason;
-};
-
-bool badContents(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-Load failure(sqlite3* db, int code) {
-  return {badContents(code) ? Fault::Unreadable : Fault::Unreachable,
-          db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
-}
+using Load = DataFile::Outcome;
+using Fault = DataFile::Fault;
 
 Stmt prepare(sqlite3* db, std::string_view sql, int& code) {
   sqlite3_stmt* st = nullptr;
@@ -152,39 +129,23 @@ std::optional<Value> rowValue(sqlite3_stmt* st) {
 // Opens the file into the store: the connection, its statements and every row.
 Load load(Store& s, const fs::path& file) {
   sqlite3* raw = nullptr;
-  int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+  Load connected = DataFile::connect(file, raw);
+  if (connected.fault != Fault::None) return connected;
   Db db(raw);
-  if (code != SQLITE_OK) return failure(db.get(), code);
-  sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-
-  // The rollback journal with full syncs: a commit is on disk when COMMIT returns, and
-  // a save cut short is rolled back from the journal at the next open.
-  code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return failure(db.get(), code);
-
-  // Reading every page finds damage that a plain read of the table would step over, and
-  // that would otherwise surface later as saves that fail forever.
-  auto check = single(db.get(), "PRAGMA quick_check", code);
-  if (!check) return failure(db.get(), code);
-  if (*check != "ok") return {Fault::Unreadable, "damaged: " + *check};
+  int code = SQLITE_OK;
 
   auto tables = single(db.get(), "SELECT count(*) FROM sqlite_master", code);
-  if (!tables) return failure(db.get(), code);
+  if (!tables) return DataFile::failure(db.get(), code);
   if (*tables == "0") {
     code = sqlite3_exec(db.get(),
                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
                         nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return failure(db.get(), code);
+    if (code != SQLITE_OK) return DataFile::failure(db.get(), code);
   }
 
   Stmt rows = prepare(db.get(), "SELECT key, type, value FROM prefs", code);
-  if (code != SQLITE_OK) {
-    // Another program's database, or a table of another shape: not ours to read.
-    if ((code & 0xff) == SQLITE_ERROR) return {Fault::Unreadable, sqlite3_errmsg(db.get())};
-    return failure(db.get(), code);
-  }
+  // Another program's database, or a table of another shape: not ours to read.
+  if (code != SQLITE_OK) return DataFile::shapeFailure(db.get(), code);
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(rows.get(), 0);
     if (!key) continue;
@@ -194,13 +155,13 @@ Load load(Store& s, const fs::path& file) {
       s.values[name] = std::move(*v);
     } else {
       // The row stays in the file until the key is written again.
-      Log::error("Preference \"" + name + "\" in " + file.string() +
+      Log::error("Preference " + Log::quoted(name) + " in " + Log::shown(file.string()) +
                  " does not hold a valid value; it reads as the default");
     }
   }
   if (code != SQLITE_DONE) {
     s.values.clear();
-    return failure(db.get(), code);
+    return DataFile::failure(db.get(), code);
   }
   rows.reset();
 
@@ -213,50 +174,11 @@ Load load(Store& s, const fs::path& file) {
     s.put.reset();
     s.drop.reset();
     s.dropAll.reset();
-    return failure(db.get(), code);
+    return DataFile::failure(db.get(), code);
   }
   s.db = std::move(db);
   s.file = file;
   return {};
-}
-
-bool anyExists(const fs::path& base) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(base, ec))) return true;
-  for (auto side : kSideFiles)
-    if (fs::exists(fs::symlink_status(fs::path(base.string() + std::string(side)), ec)))
-      return true;
-  return false;
-}
-
-// Moves the file and its side files to "<file>.broken-<yyyyMMdd-HHmmss>[-n]", never onto
-// an existing name. A side file left behind would be replayed into the fresh store, so
-// failing to move one fails the whole move.
-std::optional<fs::path> moveAside(const fs::path& file, std::string& why) {
-  DateTime t = Clock::now();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  std::string base = file.string() + ".broken-" + stamp;
-  fs::path aside = base;
-  for (int n = 2; anyExists(aside); ++n) aside = base + "-" + std::to_string(n);
-
-  std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec) {
-    why = ec.message();
-    return std::nullopt;
-  }
-  for (auto side : kSideFiles) {
-    fs::path from = file.string() + std::string(side);
-    if (!fs::exists(fs::symlink_status(from, ec))) continue;
-    fs::rename(from, aside.string() + std::string(side), ec);
-    if (ec) {
-      why = "moved, but " + from.string() + " could not follow it: " + ec.message();
-      return std::nullopt;
-    }
-  }
-  return aside;
 }
 
 bool exec(sqlite3* db, const char* sql) {
@@ -334,7 +256,7 @@ bool PlayerPrefs::save() {
   if (!ok) {
     std::string why = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-    Log::error("Preferences could not be saved to " + s.file.string() + ": " + why +
+    Log::error("Preferences could not be saved to " + Log::shown(s.file.string()) + ": " + why +
                "; the values stay in memory and the next save tries again");
     return false;
   }
@@ -347,27 +269,9 @@ bool PlayerPrefs::open(const fs::path& file) {
   if (isOpen()) close();
   auto& s = store();
   s = Store{};
-  Load result = load(s, file);
-  if (result.fault == Fault::Unreadable) {
-    std::string why;
-    auto aside = moveAside(file, why);
-    if (!aside) {
-      Log::error("Preferences file " + file.string() + " cannot be read (" + result.reason +
-                 ") and could not be moved aside (" + why +
-                 "); preferences stay in memory only");
-      return false;
-    }
-    Log::error("Preferences file " + file.string() + " cannot be read (" + result.reason +
-               "); it was moved to " + aside->string() + " and a fresh store was started");
-    result = load(s, file);
-  }
-  if (result.fault != Fault::None) {
-    Log::error("Preferences file " + file.string() + " cannot be opened (" + result.reason +
-               "); preferences stay in memory only");
-    s = Store{};
-    return false;
-  }
-  return true;
+  if (DataFile::open(file, "preferences", [&] { return load(s, file); })) return true;
+  s = Store{};
+  return false;
 }
 
 bool PlayerPrefs::openDefault() {

@@ -24,10 +24,12 @@ class PlayerPrefs {
   // the write failed; the values stay in memory and the next save tries again.
   static bool save();
 
-  // Opens the store file, reading what it holds. A file that cannot be read is moved
-  // aside under a new name, reported, and a fresh store starts. An open store is closed
-  // (and so saved) first; values held in memory only are dropped. False (and logged)
-  // when no file could be opened: the store then stays in memory only.
+  // Opens the store file, reading what it holds, by the rule of every data file
+  // (DataFile.h): a file that is no database or is corrupt is moved aside under a new
+  // name, reported, and a fresh store starts; one that cannot be reached is left as it
+  // is. An open store is closed (and so saved) first; values held in memory only are
+  // dropped. False (and logged) when no file could be opened: the store then stays in
+  // memory only.
   static bool open(const std::filesystem::path& file);
   // Opens "prefs.db" in the data folder, creating the folder when missing.
   static bool openDefault();

@@ -1,8 +1,15 @@
 #include "engine/platform/Settings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Format.h"
@@ -36,7 +43,8 @@ bool DataDir::ensure() {
   auto dir = path();
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
-    Log::error("Cannot create the data folder " + dir.string() + ": " + ec.message());
+    Log::error("Cannot create the data folder " + Log::shown(dir.string()) + ": " +
+               (ec ? ec.message() : "a file of that name is in the way"));
     return false;
   }
   return true;
@@ -47,23 +55,125 @@ std::map<std::string, std::string, std::less<>>& Settings::values() {
   return v;
 }
 
-void Settings::load() { loadFile(DataDir::path() / "settings.ini"); }
+DataDirLock DataDirLock::acquire() {
+  const auto file = DataDir::path() / kFileName;
+  const std::string name = Log::shown(DataDir::path().string());
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    Log::error("Cannot lock the data folder " + name + ": " + Log::shown(file.string()) + ": " + std::strerror(errno));
+    return DataDirLock(-1);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Log::error("Cannot lock the data folder " + name + ": " + Log::shown(file.string()) + " is not a regular file");
+    return DataDirLock(-1);
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK)
+      Log::error("The data folder " + name + " is in use by another game; close that one first, or give this one a "
+                 "folder of its own with --data-dir");
+    else
+      Log::error("Cannot lock the data folder " + name + ": " + std::strerror(err));
+    return DataDirLock(-1);
+  }
+  return DataDirLock(fd);
+}
 
-void Settings::loadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return;
-  std::string line;
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+}
+
+bool Settings::load() { return loadFile(DataDir::path() / "settings.ini"); }
+
+namespace {
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// The whole file, or why not. Non-blocking, so a FIFO or a device cannot stall the start.
+std::optional<std::string> readSettingsFile(const std::filesystem::path& file, std::string& why) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct FdClose {
+    int fd;
+    ~FdClose() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = "it is " + kindOf(st.st_mode) + ", not a regular file";
+    return std::nullopt;
+  }
+  const std::string tooBig = "it is larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(st.st_size) > Settings::kMaxFileBytes) {
+    why = tooBig;
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > Settings::kMaxFileBytes) {  // it grew while being read
+      why = tooBig;
+      return std::nullopt;
+    }
+  }
+  return text;
+}
+}  // namespace
+
+bool Settings::loadFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  // A link to nothing is a file that is there and cannot be read, not a missing one.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return true;
+  std::string why;
+  auto text = readSettingsFile(file, why);
+  if (!text) {
+    Log::error("Cannot read the settings file " + Log::shown(file.string()) + ": " + why +
+               ". The game stops here rather than run without it, as it may hold the key to the save; make it a "
+               "readable file or move it away");
+    return false;
+  }
+  parse(*text, file.string());
+  return true;
+}
+
+void Settings::parse(std::string_view text, std::string_view source) {
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++number;
-    auto text = trim(line);
-    if (text.empty() || text[0] == '#') continue;
-    auto eq = text.find('=');
-    if (eq == std::string::npos) {
-      Log::error(file.string() + ":" + std::to_string(number) + ": not a key = value line, skipped");
+    line = trimSpaces(line);
+    if (line.empty() || line[0] == '#') continue;
+    auto eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      // The line itself is not shown: it may be a key to the save that lost its '='.
+      Log::error(Log::shown(source) + ":" + std::to_string(number) + ": not a key = value line, skipped");
       continue;
     }
-    values()[trim(std::string_view(text).substr(0, eq))] = trim(std::string_view(text).substr(eq + 1));
+    values()[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
   }
 }
 

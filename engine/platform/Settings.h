@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zv {
 
@@ -21,11 +22,37 @@ class DataDir {
   static bool ensure();
 };
 
+// The data folder held for one run ("zarvoline.lock" in it, locked with flock), so a
+// second game on the same folder is turned away instead of racing for its files. The
+// system drops the lock when the holder dies, however it dies.
+class DataDirLock {
+ public:
+  // Takes the lock without waiting. Not held (and logged) when another game holds it or
+  // the lock file cannot be made.
+  static DataDirLock acquire();
+  DataDirLock(DataDirLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  DataDirLock& operator=(DataDirLock&&) = delete;
+  DataDirLock(const DataDirLock&) = delete;
+  ~DataDirLock();
+  bool held() const { return fd_ >= 0; }
+  static constexpr const char* kFileName = "zarvoline.lock";
+
+ private:
+  explicit DataDirLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
 class Settings {
  public:
-  // Reads settings.ini from the data folder; a missing file is no error.
-  static void load();
-  static void loadFile(const std::filesystem::path& file);
+  // Reads settings.ini from the data folder; a missing file is no error. One that is
+  // there but cannot be read (no permission, a folder, a FIFO, a device, over 1 MiB) is:
+  // false, and logged. The game must not run without it, as it may hold the player's own
+  // key for the save.
+  static bool load();
+  static bool loadFile(const std::filesystem::path& file);
+  // The lines of a settings file; `source` names it in messages.
+  static void parse(std::string_view text, std::string_view source);
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
   static std::optional<std::string> get(std::string_view key);
   static std::string get(std::string_view key, std::string_view fallback);
   // For tests and tools; the environment still wins.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/platform/DataFile.h"
 
 namespace zv {
 
@@ -95,89 +96,43 @@ SqliteFile::~SqliteFile() { sqlite3_close_v2(db_); }
 bool SqliteFile::exec(std::string_view sql) {
   char* err = nullptr;
   if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &err) == SQLITE_OK) return true;
-  Log::error("The " + what_ + " file " + path_.string() + ": " + (err ? err : "unknown error"));
+  Log::error("The " + what_ + " file " + Log::shown(path_.string()) + ": " + (err ? err : "unknown error"));
+  failed_ = true;
   sqlite3_free(err);
   return false;
 }
 
-void SqliteFile::logError(std::string_view doing) const {
-  Log::error("The " + what_ + " file " + path_.string() + ": error " + std::string(doing) + ": " + sqlite3_errmsg(db_));
-}
-
-fs::path SqliteFile::asideName(const fs::path& path) {
-  std::error_code ec;
-  fs::path aside = path.string() + ".broken";
-  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-journal", ec); ++n)
-    aside = path.string() + ".broken-" + std::to_string(n);
-  return aside;
-}
-
-sqlite3* SqliteFile::tryOpen(const fs::path& path, std::string_view schema, std::string_view probe, std::string& why) {
-  sqlite3* db = nullptr;
-  auto fail = [&](const char* text) {
-    why = text ? text : "unknown error";
-    sqlite3_close_v2(db);
-    return nullptr;
-  };
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return fail(db ? sqlite3_errmsg(db) : "cannot open");
-  sqlite3_extended_result_codes(db, 1);
-
-  // The whole-file check finds what a first read would not: torn pages, broken indexes.
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
-  int rc = sqlite3_step(check);
-  std::string verdict =
-      rc == SQLITE_ROW && sqlite3_column_text(check, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
-  if (rc != SQLITE_ROW) verdict = sqlite3_errmsg(db);
-  sqlite3_finalize(check);
-  if (verdict != "ok") return fail(verdict.c_str());
-
-  char* err = nullptr;
-  if (sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string text = err ? err : sqlite3_errmsg(db);
-    sqlite3_free(err);
-    return fail(text.c_str());
-  }
-  sqlite3_stmt* p = nullptr;
-  if (sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr) != SQLITE_OK)
-    return fail(sqlite3_errmsg(db));
-  sqlite3_finalize(p);
-  return db;
+void SqliteFile::logError(std::string_view doing) {
+  Log::error("The " + what_ + " file " + Log::shown(path_.string()) + ": error " + std::string(doing) + ": " +
+             sqlite3_errmsg(db_));
+  failed_ = true;
 }
 
 std::unique_ptr<SqliteFile> SqliteFile::open(const fs::path& path, std::string_view schema, std::string_view probe,
                                              std::string_view what) {
-  std::string name(what);
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  std::string why;
-  sqlite3* db = tryOpen(path, schema, probe, why);
-  if (!db) {
-    if (!fs::exists(path, ec)) {
-      Log::error("Cannot open the " + name + " file " + path.string() + ": " + why);
-      return nullptr;
+  sqlite3* db = nullptr;
+  auto attempt = [&]() -> DataFile::Outcome {
+    DataFile::Outcome o = DataFile::connect(path, db);
+    if (o.fault != DataFile::Fault::None) return o;
+    int code = sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+      sqlite3_stmt* p = nullptr;
+      code = sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr);
+      sqlite3_finalize(p);
+      if (code != SQLITE_OK) o = DataFile::shapeFailure(db, code);
+    } else {
+      o = DataFile::failure(db, code);
     }
-    // Keep the unreadable file for whoever wants to look at it; never write over it.
-    fs::path aside = asideName(path);
-    fs::rename(path, aside, ec);
-    if (ec) {
-      Log::error("The " + name + " file " + path.string() + " cannot be read (" + why +
-                 ") nor moved aside (" + ec.message() + "); it is left as it is and nothing is saved to it");
-      return nullptr;
+    if (o.fault != DataFile::Fault::None) {
+      sqlite3_close_v2(db);
+      db = nullptr;
     }
-    // A journal left beside the broken file belongs to it, not to the new one.
-    fs::path journal = path.string() + "-journal";
-    if (fs::exists(journal, ec)) fs::rename(journal, aside.string() + "-journal", ec);
-    Log::error("The " + name + " file " + path.string() + " cannot be read (" + why + "); it was moved to " +
-               aside.string() + " and a new one started");
-    db = tryOpen(path, schema, probe, why);
-    if (!db) {
-      Log::error("Cannot open the " + name + " file " + path.string() + ": " + why);
-      return nullptr;
-    }
-  }
-  return std::unique_ptr<SqliteFile>(new SqliteFile(db, path, name));
+    return o;
+  };
+  if (!DataFile::open(path, what, attempt)) return nullptr;
+  return std::unique_ptr<SqliteFile>(new SqliteFile(db, path, std::string(what)));
 }
 
 }  // namespace zv

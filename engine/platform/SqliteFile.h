@@ -1,8 +1,9 @@
 #pragma once
 // A small SQLite file of a platform stand-in. Values only ever reach SQL as bound
-// parameters. A file that is no database, fails its check or does not hold the tables
-// its owner expects is moved aside under a new name (never overwritten) and reported,
-// and a fresh file takes its place.
+// parameters. It opens by the rule of every data file (DataFile.h): a file that is no
+// database, fails its check or does not hold the tables its owner expects is moved aside
+// under a new name (never overwritten) and reported, and a fresh file takes its place; a
+// file that cannot be reached is left alone and its owner stays in memory.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,7 +49,8 @@ class SqliteFile {
   };
 
   // `schema` creates the tables when they are missing; `probe` is a query that must
-  // prepare on a good file. `what` names the file in messages ("cloud storage").
+  // prepare on a good file. `what` names the file in messages ("cloud storage"). Null
+  // (and logged) when the file cannot be opened.
   static std::unique_ptr<SqliteFile> open(const std::filesystem::path& path, std::string_view schema,
                                           std::string_view probe, std::string_view what);
   ~SqliteFile();
@@ -71,19 +73,19 @@ class SqliteFile {
   }
 
   const std::filesystem::path& path() const { return path_; }
-  void logError(std::string_view doing) const;
-
-  // The name a broken file is moved to: "<name>.broken", then "<name>.broken-2"...
-  static std::filesystem::path asideName(const std::filesystem::path& path);
+  // Logs the error and remembers that a read or write failed.
+  void logError(std::string_view doing);
+  // Whether any statement on the file has failed since it was opened: what the run meant
+  // to keep may not be in it.
+  bool failed() const { return failed_; }
 
  private:
   SqliteFile(sqlite3* db, std::filesystem::path path, std::string what);
-  static sqlite3* tryOpen(const std::filesystem::path& path, std::string_view schema, std::string_view probe,
-                          std::string& why);
 
   sqlite3* db_;
   std::filesystem::path path_;
   std::string what_;
+  bool failed_ = false;
 };
 
 }  // namespace zv

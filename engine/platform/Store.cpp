@@ -27,8 +27,9 @@ double priceSetting(const std::string& id) {
   if (!text) return kDefaultPrice;
   double v = 0;
   auto r = std::from_chars(text->data(), text->data() + text->size(), v);
-  if (r.ec != std::errc() || r.ptr != text->data() + text->size() || !std::isfinite(v) || v < 0) {
-    logUnknownSetting("store.price." + id, *text);
+  const bool number = r.ec == std::errc() && r.ptr == text->data() + text->size() && std::isfinite(v);
+  if (!number || v < 0) {
+    logBadNumber("store.price." + id, *text, number, "a price, 0 or more");
     return kDefaultPrice;
   }
   return v;
@@ -193,5 +194,7 @@ void LocalStore::close() {
   unfinished_.clear();
   for (auto& p : products_) p.owned = false;
 }
+
+bool LocalStore::keepsItsFile() const { return file_ && !file_->failed(); }
 
 }  // namespace zv

@@ -85,9 +85,11 @@ class LocalStore : public StoreService {
   void purchase(const std::string& productId) override;
   void restore(Callback<bool> done) override;
 
-  // Keeps ownership and unfinished purchases in `file`; a broken file is moved aside,
-  // reported, and a fresh one started.
+  // Keeps ownership and unfinished purchases in `file`, by the rule of every data file
+  // (DataFile.h); false (and logged) when they stay in memory for this run.
   bool open(const std::filesystem::path& file);
+  // Open, and no read or write of the file has failed.
+  bool keepsItsFile() const;
   void close();
 
   Script& script() { return script_; }

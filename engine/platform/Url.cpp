@@ -62,7 +62,7 @@ bool SpawnOpener::open(const std::string& url) {
   // ever reads it.
   int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
   if (rc != 0) {
-    Log::error("Cannot start " + args[0] + " to open a URL: " + std::strerror(rc));
+    Log::error("Cannot start " + Log::quoted(args[0]) + " to open a URL: " + std::strerror(rc));
     return false;
   }
   children_.push_back(pid);

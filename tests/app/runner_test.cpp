@@ -1,13 +1,23 @@
-// The command line: good flags parse, bad ones exit with 2 and a message; a headless
-// run walks the scene chain from the logo to the title.
+// The command line: good flags parse, bad ones exit with 2 and a message naming the flag; a
+// headless run walks the scene chain from the logo to the title; each end of a run has its
+// exit code; one game per data folder; the stop signals save.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Runner.h"
 #include "engine/Log.h"
+#include "engine/platform/Settings.h"
 
 using namespace zv;
 
@@ -62,31 +72,100 @@ TEST(Runner, ThePilotsChoiceParses) {
   EXPECT_TRUE(o->openAll);
 }
 
-TEST(Runner, BadFlagsExitWithTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},          {"--seconds", "-1"}, {"--seconds", "abc"}, {"--frames", "0"},
-      {"--seed", "seven"},  {"--seconds"},       {"--headless=maybe"},     {"stray"},
+// Every bad value exits 2 and names its flag; numbers are plain decimal and in range, and
+// a value that could steer a terminal is shown escaped.
+TEST(Runner, BadFlagsExitWithTwoAndSayWhichAndWhy) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Row rows[] = {
+      {{"--seed", "010"}, "--seed: \"010\" starts with 0: write the number without leading zeros"},
+      {{"--seed", "00"}, "--seed: \"00\" starts with 0"},
+      {{"--seed", "0x10"}, "--seed: \"0x10\" is not a number: write a whole number from 0 to 4294967295"},
+      {{"--seed", "+7"}, "--seed: \"+7\" is not a number"},
+      {{"--seed", " 7"}, "--seed: \" 7\" is not a number"},
+      {{"--seed", "7 "}, "--seed: \"7 \" is not a number"},
+      {{"--seed", "seven"}, "--seed: \"seven\" is not a number"},
+      {{"--seed", "-1"}, "--seed: \"-1\" is out of range: from 0 to 4294967295"},
+      {{"--seed", "4294967296"}, "--seed: \"4294967296\" is out of range"},
+      {{"--seed", ""}, "--seed: needs a value"},
+      {{"--seed="}, "--seed: needs a value"},
+      {{"--seed=", "5"}, "--seed: needs a value"},
+      {{"--data-dir=", "--headless"}, "--data-dir: needs a value"},
+      {{"--seed", "\x1b[2J"}, "--seed: \"\\x1b[2J\" is not a number"},
+      {{"--frames", "99999999999999999999"}, "--frames: \"99999999999999999999\" is out of range: from 1 to 9223372036854775807"},
+      {{"--frames", "9223372036854775808"}, "--frames: \"9223372036854775808\" is out of range"},
+      {{"--frames", "0"}, "--frames: \"0\" is out of range"},
+      {{"--frames", "-5"}, "--frames: \"-5\" is out of range"},
+      {{"--frames", "1.5"}, "--frames: \"1.5\" is not a number"},
+      {{"--frames", "1e3"}, "--frames: \"1e3\" is not a number"},
+      {{"--frames", ""}, "--frames: needs a value"},
+      {{"--seconds", "inf"}, "--seconds: \"inf\" is not a finite number of seconds"},
+      {{"--seconds", "nan"}, "--seconds: \"nan\" is not a finite number of seconds"},
+      {{"--seconds", "1e999"}, "--seconds: \"1e999\" is not a finite number of seconds"},
+      {{"--seconds", "-1"}, "--seconds: \"-1\" must be above 0"},
+      {{"--seconds", "0"}, "--seconds: \"0\" must be above 0"},
+      {{"--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
+      {{"--seconds", "0x10"}, "--seconds: \"0x10\" is not a number"},
+      {{"--seconds", "2,5"}, "--seconds: \"2,5\" is not a number"},
+      {{"--seconds", ""}, "--seconds: needs a value"},
+      {{"--seconds"}, "--seconds"},
+      {{"--data-dir", ""}, "--data-dir: needs a value"},
+      {{"--screenshot", ""}, "--screenshot: needs a value"},
+      {{"--bogus"}, "--bogus"},
+      {{"--headless=maybe"}, "--headless"},
+      {{"stray"}, "stray"},
+      {{"--seed", "1", "--seed", "2"}, "--seed"},
       // What the pilot plays: a sub-stage that exists, a difficulty by name, a plane 1 to 26,
       // and only with a pilot to play it.
-      {"--autoplay", "--stage", "0-1"}, {"--autoplay", "--stage", "14-1"}, {"--autoplay", "--stage", "1-6"},
-      {"--autoplay", "--stage", "1-"},  {"--autoplay", "--stage", "endless-easy"},
-      {"--autoplay", "--difficulty", "medium"}, {"--autoplay", "--difficulty", "1"},
-      {"--autoplay", "--plane", "0"},   {"--autoplay", "--plane", "27"},
-      {"--stage", "1-1"},               {"--plane", "2"},                  {"--difficulty", "easy"},
-      {"--autoplay-all", "--autoplay"}, {"--autoplay-all", "--stage", "1-2"},
+      {{"--autoplay", "--stage", "0-1"}, "--stage: must be a sub-stage 1-1 to 13-5, endless or endless-hard, not \"0-1\""},
+      {{"--autoplay", "--stage", "14-1"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", "1-6"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", "1-"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", "endless-easy"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", ""}, "--stage: needs a value"},
+      {{"--autoplay", "--difficulty", "medium"}, "--difficulty: must be easy, normal or hard, not \"medium\""},
+      {{"--autoplay", "--difficulty", "1"}, "--difficulty: must be easy, normal or hard"},
+      {{"--autoplay", "--difficulty", ""}, "--difficulty: needs a value"},
+      {{"--autoplay", "--plane", "0"}, "--plane: \"0\" is out of range: from 1 to 26"},
+      {{"--autoplay", "--plane", "27"}, "--plane: \"27\" is out of range: from 1 to 26"},
+      {{"--autoplay", "--plane", "026"}, "--plane: \"026\" starts with 0"},
+      {{"--autoplay", "--plane", "0x1a"}, "--plane: \"0x1a\" is not a number"},
+      {{"--stage", "1-1"}, "--stage: chooses what the pilot plays: add --autoplay"},
+      {{"--plane", "2"}, "--plane: chooses what the pilot plays"},
+      {{"--difficulty", "easy"}, "--difficulty: chooses what the pilot plays"},
+      {{"--autoplay-all", "--autoplay"}, "--autoplay"},
+      {{"--autoplay-all", "--stage", "1-2"}, "--stage"},
   };
-  for (const auto& args : cases) {
-    int code = -1;
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    auto o = parse(args, code);
-    std::string said = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+  for (const Row& r : rows) {
     std::string line;
-    for (const auto& a : args) line += a + " ";
-    EXPECT_FALSE(o) << line;
-    EXPECT_EQ(code, 2) << line;
-    EXPECT_FALSE(said.empty()) << line;
+    for (const auto& a : r.args) line += a + " ";
+    SCOPED_TRACE(line);
+    int code = -1;
+    LogCapture log;
+    auto o = parse(r.args, code);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(code, 2);
+    ASSERT_EQ(log.errors(), 1);
+    EXPECT_TRUE(log.contains(r.says)) << log.lines()[0].text;
+    for (char ch : log.lines()[0].text) EXPECT_FALSE(ch == '\x1b' || ch == '\n') << "raw control in the message";
   }
+}
+
+TEST(Runner, NumbersAtTheEdgesOfTheirRangesParse) {
+  int code = -1;
+  auto o = parse({"--seed", "0", "--frames", "9223372036854775807", "--seconds", "1e-3", "--autoplay", "--plane", "26"},
+                 code);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->seed.value(), 0u);
+  EXPECT_EQ(o->frames.value(), 9223372036854775807);
+  EXPECT_DOUBLE_EQ(o->seconds.value(), 1e-3);
+  EXPECT_EQ(o->choice.plane, 26);
+  o = parse({"--seed=4294967295", "--frames=1", "--seconds=100"}, code);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->seed.value(), 4294967295u);
+  EXPECT_EQ(o->frames.value(), 1);
 }
 
 TEST(Runner, HeadlessRunWalksTheSceneChain) {
@@ -104,4 +183,129 @@ TEST(Runner, HeadlessRunWalksTheSceneChain) {
   EXPECT_TRUE(log.contains("Stopped after 180 frames"));
   EXPECT_TRUE(std::filesystem::is_directory(dir));
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A headless run of a few frames in a data folder of its own.
+class RunExit : public ::testing::Test {
+ protected:
+  RunExit() {
+    Log::setQuiet(true);
+    Settings::clear();
+    dir = std::filesystem::temp_directory_path() /
+          ("zv-exit-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.headless = true;
+    options.frames = 5;
+    options.seed = 2;
+    options.dataDir = dir.string();
+  }
+  ~RunExit() override {
+    DataDir::clearOverride();
+    Settings::clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+ public:
+  std::filesystem::path dir;
+  app::RunOptions options;
+};
+}  // namespace
+
+TEST_F(RunExit, EachEndOfARunHasItsCode) {
+  struct Row {
+    const char* name;
+    void (*prepare)(RunExit&);
+    int code;
+    const char* says;
+  };
+  const Row rows[] = {
+      {"a run that ended as asked", [](RunExit&) {}, 0, "Stopped after 5 frames"},
+      {"--data-dir naming a file",
+       [](RunExit& t) {
+         std::ofstream(t.dir / "plain") << "x";
+         t.options.dataDir = (t.dir / "plain").string();
+       },
+       2, "--data-dir: "},
+      {"a screenshot that cannot be written",
+       [](RunExit& t) { t.options.screenshot = (t.dir / "no-such-folder" / "shot.png").string(); }, 1,
+       "Screenshot: cannot write"},
+      {"settings.ini that is a folder",
+       [](RunExit& t) { std::filesystem::create_directories(t.dir / "settings.ini"); }, 1,
+       "Cannot read the settings file"},
+      {"settings.ini that is a FIFO", [](RunExit& t) { ASSERT_EQ(mkfifo((t.dir / "settings.ini").c_str(), 0644), 0); },
+       1, "it is a FIFO, not a regular file"},
+      {"settings.ini over 1 MiB",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << std::string(Settings::kMaxFileBytes + 1, '#'); }, 1,
+       "it is larger than 1048576 bytes"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.dataDir = dir.string();
+    options.screenshot.clear();
+    r.prepare(*this);
+    LogCapture log;
+    EXPECT_EQ(app::runHeadless(options), r.code);
+    EXPECT_TRUE(log.contains(r.says));
+    // A run that cannot start never opens the save, so it cannot write it with the wrong key.
+    if (r.code != 0 && std::string(r.name).starts_with("settings")) {
+      EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db"));
+    }
+  }
+}
+
+TEST_F(RunExit, ASecondGameOnTheSameFolderIsTurnedAwayAndTouchesNothing) {
+  // The first game holds the folder.
+  const DataDirLock first = [&] {
+    DataDir::setOverride(dir);
+    return DataDirLock::acquire();
+  }();
+  ASSERT_TRUE(first.held());
+  LogCapture log;
+  EXPECT_EQ(app::runHeadless(options), 1);
+  EXPECT_TRUE(log.contains("The data folder " + dir.string() + " is in use by another game"));
+  for (const char* f : {"prefs.db", "games.sqlite", "store.sqlite", "cloud.sqlite"})
+    EXPECT_FALSE(std::filesystem::exists(dir / f)) << f;
+}
+
+TEST_F(RunExit, TheLockGoesWithTheRunSoTheNextRunStarts) {
+  EXPECT_EQ(app::runHeadless(options), 0);
+  EXPECT_EQ(app::runHeadless(options), 0);
+  DataDir::setOverride(dir);
+  EXPECT_TRUE(DataDirLock::acquire().held());
+}
+
+// SIGINT, SIGTERM and SIGHUP each save and stop the run, which ends with 0; the handlers
+// before the run are back after it.
+TEST_F(RunExit, AStopSignalSavesAndStops) {
+  options.frames.reset();  // only the signal ends it
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    std::filesystem::remove_all(dir);
+    std::atomic<bool> running{false};
+    Log::setSink([&](const LogLine& line) {
+      if (line.text == "Scene: Logo") running = true;
+    });
+    std::thread stopper([&] {
+      while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::kill(::getpid(), sig);
+    });
+    LogCapture log;
+    const int code = app::runHeadless(options);
+    stopper.join();
+    Log::setSink(nullptr);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(log.contains("Stopped after"));
+    EXPECT_EQ(log.errors(), 0);
+    EXPECT_GT(std::filesystem::file_size(dir / "prefs.db"), 0u);
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+  }
 }

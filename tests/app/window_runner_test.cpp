@@ -76,7 +76,7 @@ TEST_F(WindowChoice, AHeadlessRunWritesItsLastFrameAsAPicture) {
   png_image_free(&img);
   EXPECT_EQ(run({"--headless", "--frames", "1", "--data-dir", dir.string(), "--screenshot",
                  (dir / "no-such-folder" / "x.png").string()}),
-            0)
-      << "a picture that cannot be written is said, and the run still ends well";
+            1)
+      << "a picture the run was asked for and could not write is said, and the exit code says it";
   EXPECT_TRUE(log.contains("Screenshot: cannot write"));
 }

@@ -174,6 +174,19 @@ TEST_F(PrefsTest, ThreeEntriesPerKeyAndDeleteKeyTakesAllThree) {
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("ShowContinueAD"), 0);
 }
 
+// Kept as the stored files have it: the tag covers the type, the key strings and the value,
+// not the key's name, so a value copied with its tag and index to another key passes there.
+TEST_F(PrefsTest, ATagDoesNotNameItsKeySoACopiedRecordPassesUnderAnotherKey) {
+  EncryptedPlayerPrefs::SetInt("Coin", 5000);
+  PlayerPrefs::setInt("Cash", PlayerPrefs::getInt("Coin"));
+  PlayerPrefs::setString("Cash_encryption_check", PlayerPrefs::getString("Coin_encryption_check"));
+  PlayerPrefs::setInt("Cash_used_key", PlayerPrefs::getInt("Coin_used_key"));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Cash", -1), 5000);
+  // The type word is in the tag: the same record read as a float does not pass.
+  PlayerPrefs::setFloat("Cash", 5000.f);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetFloat("Cash", -1.f), -1.f);
+}
+
 TEST_F(PrefsTest, OneArgumentReadsDefaultToZeroAndEmpty) {
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("absent"), 0);
   EXPECT_EQ(EncryptedPlayerPrefs::GetFloat("absent"), 0.f);

@@ -218,11 +218,19 @@ TEST_F(AdsTest, TheScriptComesFromTheSettings) {
 
   Settings::set("ads.rewarded", "sometimes");
   Settings::set("ads.delay", "-1");
+  Settings::set("ads.delay.frames", "three");
   s = LocalAds::Script::fromSettings();
   EXPECT_EQ(s.rewarded, LocalAds::Rewarded::Completed);
   EXPECT_DOUBLE_EQ(s.delay.seconds, 0);
-  EXPECT_TRUE(log.contains("ads.rewarded = sometimes"));
-  EXPECT_TRUE(log.contains("ads.delay = -1"));
+  EXPECT_EQ(s.delay.frames, 1);
+  EXPECT_TRUE(log.contains("Setting ads.rewarded = \"sometimes\" is not one of its words"));
+  EXPECT_TRUE(log.contains("Setting ads.delay = \"-1\" is out of range; it takes seconds, 0 or more"));
+  EXPECT_TRUE(log.contains("Setting ads.delay.frames = \"three\" is not a number; it takes a whole number of frames"));
+  // A value that never ends is no delay either.
+  Settings::set("ads.delay", "inf");
+  s = LocalAds::Script::fromSettings();
+  EXPECT_DOUBLE_EQ(s.delay.seconds, 0);
+  EXPECT_TRUE(log.contains("Setting ads.delay = \"inf\" is not a number"));
 }
 
 // The requester may go at any point before its answer: it hears nothing, and the

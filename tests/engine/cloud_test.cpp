@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "PlatformFixture.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/CloudStorage.h"
 #include "engine/platform/SqliteFile.h"
 
@@ -89,14 +90,15 @@ TEST_F(CloudTest, AFailedSynchronizeKeepsTheWritesForTheNextTry) {
 
 TEST_F(CloudTest, ABrokenFileIsMovedAsideReportedAndAFreshOneStarted) {
   const std::string garbage = "this is not a database, only noise \x01\x02\x03";
-  for (const char* aside : {"cloud.sqlite.broken", "cloud.sqlite.broken-2"}) {
+  Clock::set(*DateTime::make(2024, 3, 9, 14, 5, 7));
+  for (const char* aside : {"cloud.sqlite.broken-20240309-140507", "cloud.sqlite.broken-20240309-140507-2"}) {
     SCOPED_TRACE(aside);
     log.clear();
     {
       std::ofstream(file(), std::ios::binary | std::ios::trunc) << garbage;
     }
     auto c = opened();
-    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_TRUE(log.contains("is not a database or is corrupt"));
     EXPECT_TRUE(log.contains(std::string("moved to ") + (dir / aside).string()));
     EXPECT_EQ(contents(dir / aside), garbage) << "kept as it was";
     EXPECT_FALSE(c->hasKey("Coin_ix"));
@@ -105,6 +107,7 @@ TEST_F(CloudTest, ABrokenFileIsMovedAsideReportedAndAFreshOneStarted) {
     c.reset();
     EXPECT_EQ(opened()->getInt("Coin_ix"), 5);
   }
+  Clock::useSystem();
 }
 
 TEST_F(CloudTest, AFileWithOtherTablesIsTreatedAsBroken) {
@@ -121,7 +124,11 @@ TEST_F(CloudTest, AFileWithOtherTablesIsTreatedAsBroken) {
   ASSERT_TRUE(db);
   db.reset();
   auto c = opened();
-  EXPECT_TRUE(std::filesystem::exists(dir / "cloud.sqlite.broken"));
+  EXPECT_TRUE(log.contains("is not a database or is corrupt (other tables: "));
+  bool aside = false;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    aside = aside || e.path().filename().string().starts_with("cloud.sqlite.broken-");
+  EXPECT_TRUE(aside);
   c->setString("a", "1");
   EXPECT_TRUE(c->synchronize());
 }

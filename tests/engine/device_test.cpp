@@ -86,7 +86,7 @@ TEST_F(DeviceTest, TheSpawnedOpenerGetsTheUrlWordForWordWithoutAShell) {
 
   Settings::set("urls.opener", "zv-no-such-opener");
   EXPECT_FALSE(opener.open("https://example.com"));
-  EXPECT_TRUE(log.contains("Cannot start zv-no-such-opener"));
+  EXPECT_TRUE(log.contains("Cannot start \"zv-no-such-opener\" to open a URL"));
 }
 
 TEST_F(DeviceTest, TextsAnOpenerMustNotBeGivenAreRefused) {

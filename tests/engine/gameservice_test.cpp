@@ -190,6 +190,9 @@ TEST_F(GameServiceTest, ProgressSurvivesAReopenAndABrokenFileIsMovedAside) {
   LocalGameService g(platform().answers(), {});
   EXPECT_TRUE(g.open(file));
   EXPECT_TRUE(g.achievements().empty());
-  EXPECT_TRUE(std::filesystem::exists(dir / "games.sqlite.broken"));
+  bool aside = false;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    aside = aside || e.path().filename().string().starts_with("games.sqlite.broken-");
+  EXPECT_TRUE(aside);
   EXPECT_TRUE(log.contains("moved to"));
 }

@@ -18,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
@@ -335,6 +336,7 @@ TEST_F(PrefsFile, AFileThatCannotBeReachedIsLeftAloneAndTheStoreStaysInMemory) {
 }
 
 TEST_F(PrefsFile, ASaveBlockedByAnotherWriterFailsKeepsTheValuesAndTheNextSaveWrites) {
+  DataFile::setBusyTimeoutMs(100);  // longer than a save, shorter than the test's patience
   ASSERT_TRUE(PlayerPrefs::open(file));
   PlayerPrefs::setInt("score", 1);
   ASSERT_TRUE(PlayerPrefs::save());
@@ -351,6 +353,7 @@ TEST_F(PrefsFile, ASaveBlockedByAnotherWriterFailsKeepsTheValuesAndTheNextSaveWr
   sqlite3_close(other);
 
   EXPECT_TRUE(PlayerPrefs::save());
+  DataFile::setBusyTimeoutMs(DataFile::kBusyTimeoutMs);
   reopen();
   EXPECT_EQ(PlayerPrefs::getInt("score"), 2);
 }

@@ -58,7 +58,7 @@ TEST_F(StoreTest, ProductsCarryTheirPricesFromTheSettings) {
   EXPECT_EQ(store().product("plane2")->priceText, "2.50 KRW");
   EXPECT_DOUBLE_EQ(store().product("coin1")->price, 0.99);
   EXPECT_DOUBLE_EQ(store().product("sub")->price, 0.99);
-  EXPECT_TRUE(log.contains("store.price.sub = cheap"));
+  EXPECT_TRUE(log.contains("Setting store.price.sub = \"cheap\" is not a number; it takes a price, 0 or more; the default is kept"));
   EXPECT_FALSE(store().product("nothing"));
 }
 
