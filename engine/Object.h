@@ -28,6 +28,10 @@ inline uint64_t g_poseWrites = 0;
 // Which per-frame hooks a class overrides; the world only lists those.
 enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookTrigger = 8 };
 
+namespace detail {
+struct RoutineTask;
+}
+
 class Component : public Handled {
  public:
   Component() = default;
@@ -57,8 +61,9 @@ class Component : public Handled {
   template <class T>
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
-  // Behaviours are enabled or not; plain components always are.
-  virtual bool enabledSelf() const { return true; }
+  // Behaviours are enabled or not; plain components always are. A plain flag, not a
+  // virtual call: the frame asks it of every listed component.
+  bool enabledSelf() const { return enabled_; }
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
   bool hasStarted() const { return started_; }
@@ -117,6 +122,7 @@ class Component : public Handled {
  private:
   friend class Object;
   friend class World;
+  friend class Behaviour;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
   // Runs a table entry: a plain method at once, a routine method as a routine of its name.
@@ -134,20 +140,21 @@ class Component : public Handled {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame
-  // Upper bounds of this component's live routines and pending calls, so that removing
-  // a component that has none never searches the world's lists.
-  uint32_t liveRoutines_ = 0;
+  bool enabled_ = true;     // a Behaviour's switch; plain components keep it on
+  // Its live routines, oldest first (the world's tasks link to each other through these).
+  detail::RoutineTask* routines_ = nullptr;
+  detail::RoutineTask* routinesTail_ = nullptr;
+  // Where it stands in the world's per-frame hook lists (see detail::HookList).
+  uint32_t hookAt_[3] = {0, 0, 0};
+  // An upper bound of its pending calls, so that removing a component that has none never
+  // searches the world's list.
   uint32_t pendingCalls_ = 0;
 };
 
 class Behaviour : public Component {
  public:
-  bool enabled() const { return enabled_; }
-  bool enabledSelf() const override { return enabled_; }
+  bool enabled() const { return enabledSelf(); }
   void setEnabled(bool on);
-
- private:
-  bool enabled_ = true;
 };
 
 // Position, rotation and scale, local to the parent; the hierarchy lives here.
@@ -160,17 +167,17 @@ class Transform final : public Component {
   glm::vec3 localPosition() const { return lpos_; }
   void setLocalPosition(glm::vec3 p) {
     lpos_ = p;
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::quat localRotation() const { return lrot_; }
   void setLocalRotation(glm::quat q) {
     lrot_ = glm::normalize(q);
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::vec3 localScale() const { return lscale_; }
   void setLocalScale(glm::vec3 s) {
     lscale_ = s;
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
@@ -184,8 +191,8 @@ class Transform final : public Component {
   glm::vec3 lossyScale() const;
 
   glm::mat4 localMatrix() const;
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  glm::mat4 localToWorldMatrix() const { return worldMatrix(); }
+  glm::mat4 worldToLocalMatrix() const { return inverseWorldMatrix(); }
   glm::vec3 transformPoint(glm::vec3 p) const;
   glm::vec3 inverseTransformPoint(glm::vec3 p) const;
   glm::vec3 transformDirection(glm::vec3 d) const;
@@ -215,11 +222,28 @@ class Transform final : public Component {
  private:
   friend class World;
   friend class Object;
+  // The world pose is kept once worked out, and marked stale by any change of this
+  // transform or of one above it. A stale part is stale in the whole subtree below, so a
+  // change stops walking down where it finds everything already stale.
+  enum Stale : uint8_t { kWorld = 1, kInverse = 2, kRotation = 4, kScale = 8, kAllStale = 15 };
+  void poseChanged() {
+    ++detail::g_poseWrites;
+    if (stale_ != kAllStale) markStale();
+  }
+  void markStale();
+  const glm::mat4& worldMatrix() const;
+  const glm::mat4& inverseWorldMatrix() const;
+
   glm::vec3 lpos_{0.0f};
   glm::quat lrot_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 lscale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint8_t stale_ = kAllStale;
+  mutable glm::quat wrot_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 wscale_{1.0f};
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 inverse_{1.0f};
 };
 
 class Object : public Handled {

@@ -79,6 +79,39 @@ TEST_F(EngineTest, ExecutionOrderRunsLowerFirstWhateverTheCreationOrder) {
   EXPECT_EQ(events(), expect);
 }
 
+// The per-frame lists lose their entries as components go and are squeezed now and then;
+// what stays keeps its order, and what comes joins the end of its execution order.
+TEST_F(EngineTest, UpdatesKeepTheirOrderAsManyComponentsComeAndGo) {
+  std::vector<Object*> objs;
+  auto add = [&](int i, bool early) {
+    Object& o = world.createObject("o" + std::to_string(i));
+    if (early)
+      o.addComponent<Early>().id = "e" + std::to_string(i);
+    else
+      o.addComponent<Probe>().id = "p" + std::to_string(i);
+    objs.push_back(&o);
+  };
+  for (int i = 0; i < 60; ++i) add(i, i % 4 == 0);
+  frame();
+  // Three quarters go, over two frames; one is made and removed before its first pass.
+  for (int i = 0; i < 60; ++i)
+    if (i % 4 != 1) world.destroy(*objs[static_cast<size_t>(i)], i < 30 ? 0.0f : 0.01f);
+  frame();
+  Object& brief = world.createObject("brief");
+  brief.addComponent<Probe>().id = "brief";
+  world.destroy(brief);
+  frames(2);
+  for (int i = 60; i < 64; ++i) add(i, i % 2 == 0);
+  frame();
+  events().clear();
+  frame();
+  std::vector<std::string> expect = {"e60.update", "e62.update"};
+  for (int i = 1; i < 60; i += 4) expect.push_back("p" + std::to_string(i) + ".update");
+  expect.push_back("p61.update");
+  expect.push_back("p63.update");
+  EXPECT_EQ(events(), expect);
+}
+
 TEST_F(EngineTest, DeactivatedBeforeItsFirstFrameStartsOnceAtNextActivation) {
   auto& o = world.createObject("a");
   o.addComponent<Probe>();
