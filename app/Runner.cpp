@@ -91,6 +91,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     exitCode = cli.exit(e) == 0 ? 0 : 2;
     return std::nullopt;
   }
+  o.commandLine.assign(argv, argv + argc);
   if (!stage.empty()) parseStage(stage, o.choice);
   if (auto d = parseDifficulty(difficulty)) o.choice.difficulty = *d;
   exitCode = 0;

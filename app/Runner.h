@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PlayChoice.h"
 
@@ -22,6 +23,7 @@ struct RunOptions {
   bool autoplayAll = false;         // the pilot plays every sub-stage with a template
   std::string firstScene = "Logo";
   std::string screenshot;           // a picture of the last frame, written at the end
+  std::vector<std::string> commandLine;  // as given, for the window build to take over
 };
 
 // What an autoplay run came to: its summary line and whether it cleared its play.

@@ -144,6 +144,7 @@ bool Component::callMethod(std::string_view name) {
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  gameObject().lookupsChanged();
   Object* o = &gameObject();
   if (!o->activeInHierarchy() || isDestroyed()) return;
   if (on)
@@ -337,6 +338,17 @@ void Transform::setParent(Transform* p, bool keepWorld) {
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
 
+void Object::setTag(std::string t) {
+  if (t == tag_) return;
+  if (!world_) {
+    tag_ = std::move(t);
+    return;
+  }
+  world_->unindexTag(*this);
+  tag_ = std::move(t);
+  if (!destroyed_) world_->indexTag(*this);
+}
+
 Component& Object::attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks) {
   c->owner_ = this;
   c->clone_ = clone;
@@ -362,6 +374,7 @@ void Object::propagateActive(bool parentActive) {
   if (now && w.building()) {
     // Hooks of a tree under construction run when the build ends.
     activeInHierarchy_ = true;
+    lookupsChanged();
     for (Transform* c : transform_->children_) c->gameObject().propagateActive(true);
     return;
   }
@@ -370,6 +383,7 @@ void Object::propagateActive(bool parentActive) {
   } else {
     // Going dark: children first see their parent go, then this object.
     activeInHierarchy_ = false;
+    lookupsChanged();
     for (auto& c : components_)
       if (c->created_ && c->enabledSelf() && !c->destroyed_) w.disableComponent(*c);
     w.endRoutinesOf(*this);

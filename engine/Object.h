@@ -20,6 +20,18 @@ class Collider2D;
 class World;
 
 namespace detail {
+// The objects of one tag, oldest first, for look-ups by tag; a place is null once its
+// object has gone (squeezed out now and then). `epoch` changes whenever what a look-up by
+// the tag could find may have changed: an object takes or drops the tag, is switched on or
+// off, is destroyed, or gains, loses or switches a component. Epochs are drawn from one
+// counter, so a number is never seen twice.
+struct TagIndex {
+  std::vector<std::pair<uint64_t, Object*>> objects;  // (creation sequence, object)
+  size_t dead = 0;
+  uint64_t epoch = 0;
+};
+inline uint64_t g_lookupEpochs = 0;
+
 // Counts writes to any transform or layer, so a cache of world poses (the physics
 // queries) can tell at a glance that nothing moved since it last looked.
 inline uint64_t g_poseWrites = 0;
@@ -256,7 +268,7 @@ class Object : public Handled {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  void setTag(std::string t);
   bool compareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void setLayer(int l) {
@@ -298,9 +310,14 @@ class Object : public Handled {
  private:
   friend class World;
   friend class Component;
+  friend class Behaviour;
   friend class Transform;
   Component& attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks);
   void propagateActive(bool parentActive);
+  // What look-ups by this object's tag may see has changed (see detail::TagIndex).
+  void lookupsChanged() {
+    if (tagIndex_) tagIndex_->epoch = ++detail::g_lookupEpochs;
+  }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -315,6 +332,8 @@ class Object : public Handled {
   uint64_t seq_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  World* world_ = nullptr;
+  detail::TagIndex* tagIndex_ = nullptr;  // null for assets and "Untagged"
 };
 
 namespace detail {

@@ -52,6 +52,7 @@ World& detail::fallbackWorld() {
 Object& World::createObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
+  o.world_ = this;
   o.seq_ = ++seq_;
   obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
@@ -72,6 +73,7 @@ Object& World::createObject(std::string name, Transform* parent) {
 Object& World::createAsset(std::string name) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
+  o.world_ = this;
   o.seq_ = ++seq_;
   o.asset_ = true;
   obj->worldSlot_ = objects_.size();
@@ -85,6 +87,7 @@ void World::onComponentAttached(Component& c) {
   c.seq_ = ++seq_;
   registerComponent(c);
   Object& o = c.gameObject();
+  o.lookupsChanged();
   if (o.activeInHierarchy_ && !building() && !o.asset_) {
     c.created_ = true;
     callHook(c, "onCreate", [&] { c.onCreate(); });
@@ -150,6 +153,7 @@ void World::activateTree(Object& root) {
 
 void World::markActive(Object& o) {
   o.activeInHierarchy_ = true;
+  o.lookupsChanged();
   for (auto& c : o.components_) activating_.emplace_back(c.get());
   for (Transform* k : o.transform_->children_) {
     Object& ko = k->gameObject();
@@ -265,10 +269,12 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
       detail::g_adoptSlot = n.objSlot;
       auto obj = std::make_unique<Object>(n.src->name_);
       Object& o = *obj;
+      o.world_ = this;
       o.tag_ = n.src->tag_;
       o.layer_ = n.src->layer_;
       o.activeSelf_ = n.src->activeSelf_;
       o.seq_ = ++seq_;
+      indexTag(o);
       for (size_t i = 0; i < n.src->components_.size(); ++i) {
         const Component& sc = *n.src->components_[i];
         detail::g_adoptSlot = n.compSlots[i];
@@ -329,7 +335,10 @@ void World::destroy(Component& c, float delay) {
     Log::error("A Transform cannot be removed from its object; destroy the object instead");
     return;
   }
-  if (delay <= 0) c.destroyed_ = true;
+  if (delay <= 0) {
+    c.destroyed_ = true;
+    c.gameObject().lookupsChanged();
+  }
   destroys_.push_back({{}, &c, Time::timeExact() + (delay > 0 ? delay : 0)});
 }
 
@@ -375,6 +384,7 @@ void World::applyDestroys() {
     } else if (Component* c = d.comp.get()) {
       c->destroyed_ = true;
       Object& o = c->gameObject();
+      o.lookupsChanged();
       stopAllRoutines(*c);
       cancelAllCalls(*c);
       if (o.activeInHierarchy_ && c->created_ && c->enabledSelf()) disableComponent(*c);
@@ -402,6 +412,7 @@ void World::destroyTree(Object& root) {
   std::vector<Ref<Object>> order;
   std::function<void(Object&)> visit = [&](Object& o) {
     o.destroyed_ = true;
+    o.lookupsChanged();
     bool wasActive = o.activeInHierarchy_;
     endRoutinesOf(o);
     for (auto& c : o.components_) {
@@ -426,6 +437,7 @@ void World::destroyTree(Object& root) {
 
 void World::releaseObject(Object& obj) {
   endRoutinesOf(obj);  // anything its onDestroy started
+  unindexTag(obj);
   size_t slot = obj.worldSlot_;
   if (slot < objects_.size() && objects_[slot].get() == &obj) {
     dying_.push_back(std::move(objects_[slot]));
@@ -486,16 +498,74 @@ Object* World::find(std::string_view name) const {
   return nullptr;
 }
 
+// ---------------------------------------------------------------- the tag index
+
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+// Most objects are untagged: those a look-up finds by walking every object instead.
+void World::indexTag(Object& o) {
+  if (o.asset_ || o.tag_ == kUntagged) return;
+  detail::TagIndex& index = tags_.try_emplace(o.tag_).first->second;
+  auto& list = index.objects;
+  if (list.empty() || list.back().first < o.seq_) {
+    list.emplace_back(o.seq_, &o);
+  } else {
+    auto at = std::lower_bound(list.begin(), list.end(), o.seq_,
+                               [](const std::pair<uint64_t, Object*>& e, uint64_t seq) { return e.first < seq; });
+    list.insert(at, {o.seq_, &o});
+  }
+  o.tagIndex_ = &index;
+  o.lookupsChanged();
+}
+
+void World::unindexTag(Object& o) {
+  detail::TagIndex* index = o.tagIndex_;
+  if (!index) return;
+  o.lookupsChanged();
+  o.tagIndex_ = nullptr;
+  auto& list = index->objects;
+  auto at = std::lower_bound(list.begin(), list.end(), o.seq_,
+                             [](const std::pair<uint64_t, Object*>& e, uint64_t seq) { return e.first < seq; });
+  if (at == list.end() || at->second != &o) return;
+  at->second = nullptr;
+  // Squeezed once half of it has gone, so a tag of many short lives stays short.
+  if (++index->dead * 2 > list.size()) {
+    std::erase_if(list, [](const std::pair<uint64_t, Object*>& e) { return !e.second; });
+    index->dead = 0;
+  }
+}
+
+uint64_t World::tagEpoch(std::string_view tag) const {
+  auto it = tags_.find(tag);
+  return it == tags_.end() ? 0 : it->second.epoch;
+}
+
 Object* World::findWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  if (tag == kUntagged) {
+    for (const auto& o : objects_)
+      if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+    return nullptr;
+  }
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return nullptr;
+  for (const auto& [seq, o] : it->second.objects)
+    if (o && o->activeInHierarchy_ && !o->destroyed_) return o;
   return nullptr;
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
-  for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  if (tag == kUntagged) {
+    for (const auto& o : objects_)
+      if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+  }
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return out;
+  for (const auto& [seq, o] : it->second.objects)
+    if (o && o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
 }
 

@@ -138,6 +138,11 @@ class World {
   bool building() const { return buildDepth_ > 0; }
 
   // --- look-ups (active, not destroyed, not assets; by type, disabled behaviours too)
+  // A number that changes whenever what a look-up by this tag could find may have changed
+  // (an object taking or dropping it, switched on or off, destroyed, or one of its
+  // components coming, going or switched); 0 while no object has had it. A look-up that
+  // runs every frame keeps its answer until the number moves.
+  uint64_t tagEpoch(std::string_view tag) const;
   Object* find(std::string_view name) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
@@ -226,12 +231,19 @@ class World {
   void releaseObject(Object& obj);
   void endRoutinesOf(const Object& obj);
   void compactObjects();
+  void indexTag(Object& o);
+  void unindexTag(Object& o);
   template <class F>
   void forEachSystem(F&& f);
   template <class F>
   void broadcast(const char* hook, F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, detail::TagIndex, TextHash, std::equal_to<>> tags_;
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
   detail::HookList hooks_[3];  // onUpdate, onFixedUpdate, onLateUpdate
   std::vector<Ref<Component>> startQueue_;
@@ -274,6 +286,26 @@ class World {
 };
 
 inline World& world() { return World::current(); }
+
+// The answer of a look-up by tag that runs every frame (the main camera, the play's
+// manager), kept until what look-ups by that tag see changes in the current world.
+template <class T>
+class TagLookupCache {
+ public:
+  template <class F>
+  T* get(std::string_view tag, F&& find) {
+    const uint64_t epoch = world().tagEpoch(tag);
+    if (epoch != 0 && epoch == epoch_) return found_.get();
+    T* found = find();
+    epoch_ = epoch;
+    found_ = found;
+    return found;
+  }
+
+ private:
+  uint64_t epoch_ = 0;
+  Ref<T> found_;
+};
 
 // The engine's usual free functions.
 inline Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation,

@@ -133,10 +133,14 @@ sqlite3* SqliteFile::tryOpen(const fs::path& path, std::string_view schema, std:
   sqlite3_finalize(check);
   if (verdict != "ok") return fail(verdict.c_str());
 
+  // The tables of a new file in one commit, not one per table: each commit is a few
+  // syncs to the disk. Deferred, so a file whose tables stand takes no write lock.
   char* err = nullptr;
-  if (sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+  const std::string script = "BEGIN;" + std::string(schema) + ";COMMIT;";
+  if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     std::string text = err ? err : sqlite3_errmsg(db);
     sqlite3_free(err);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return fail(text.c_str());
   }
   sqlite3_stmt* p = nullptr;
