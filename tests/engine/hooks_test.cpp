@@ -6,6 +6,14 @@ using namespace zv::test;
 
 namespace {
 
+// A letter and a number; appended, since GCC 12 at -O3 misreads a literal plus a number
+// (-Wrestrict).
+std::string numbered(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return s;
+}
+
 struct Probe : Behaviour {
   std::string id = "p";
   void onCreate() override { record(id + ".create"); }
@@ -84,11 +92,11 @@ TEST_F(EngineTest, ExecutionOrderRunsLowerFirstWhateverTheCreationOrder) {
 TEST_F(EngineTest, UpdatesKeepTheirOrderAsManyComponentsComeAndGo) {
   std::vector<Object*> objs;
   auto add = [&](int i, bool early) {
-    Object& o = world.createObject("o" + std::to_string(i));
+    Object& o = world.createObject(numbered("o", i));
     if (early)
-      o.addComponent<Early>().id = "e" + std::to_string(i);
+      o.addComponent<Early>().id = numbered("e", i);
     else
-      o.addComponent<Probe>().id = "p" + std::to_string(i);
+      o.addComponent<Probe>().id = numbered("p", i);
     objs.push_back(&o);
   };
   for (int i = 0; i < 60; ++i) add(i, i % 4 == 0);
@@ -106,7 +114,7 @@ TEST_F(EngineTest, UpdatesKeepTheirOrderAsManyComponentsComeAndGo) {
   events().clear();
   frame();
   std::vector<std::string> expect = {"e60.update", "e62.update"};
-  for (int i = 1; i < 60; i += 4) expect.push_back("p" + std::to_string(i) + ".update");
+  for (int i = 1; i < 60; i += 4) expect.push_back(numbered("p", i) + ".update");
   expect.push_back("p61.update");
   expect.push_back("p63.update");
   EXPECT_EQ(events(), expect);

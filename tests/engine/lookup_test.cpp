@@ -8,6 +8,14 @@ using namespace zv::test;
 
 namespace {
 
+// A letter and a number; appended, since GCC 12 at -O3 misreads a literal plus a number
+// (-Wrestrict).
+std::string numbered(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return s;
+}
+
 struct Scene {
   Object *old, *young;
   Camera *oldCam, *youngCam;
@@ -109,7 +117,7 @@ TEST_F(EngineTest, ACameraTaggedLaterOrCopiedIsFoundAndTheFirstStillWins) {
 TEST_F(EngineTest, LookUpsByTagKeepCreationOrderThroughRetagsAndShortLives) {
   std::vector<Object*> made;
   for (int i = 0; i < 40; ++i) {
-    Object& o = world.createObject("o" + std::to_string(i));
+    Object& o = world.createObject(numbered("o", i));
     o.setTag(i % 2 ? "Enemy" : "Shot");
     made.push_back(&o);
   }
