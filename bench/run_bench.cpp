@@ -1,9 +1,9 @@
 // Whole runs. A sub-stage of about 90 s (1-2 on easy, logo to title) played by the pilot
 // in the release zarvoline, headless: the wall time and the peak memory of the process,
 // and the shared libraries it loads. Then the busiest frame of the busiest stage: each
-// built sub-stage is played once by the seeded pilot, the frame with the most objects of
-// the one that reaches the most is picked, and each iteration plays that sub-stage again
-// and times that one frame.
+// built sub-stage is played once by the seeded pilot, the play frame with the most live
+// objects of the one that reaches the most is picked, and each iteration plays that
+// sub-stage again and times that one frame.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -149,7 +149,10 @@ const Busiest& busiest() {
     }
     for (const app::PlayChoice& c : stages) {
       play(c, [&](int f, World& w) {
-        if (w.objects().size() > best.objects) best = {c, f, w.objects().size()};
+        if (SceneManager::activeScene() != "Play_01") return false;
+        size_t live = 0;
+        for (const auto& o : w.objects()) live += o && !o->isAsset() && o->activeInHierarchy();
+        if (live > best.objects) best = {c, f, live};
         return false;
       });
     }
