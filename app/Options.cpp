@@ -147,6 +147,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     exitCode = kExitRefused;
     return std::nullopt;
   }
+  o.commandLine.assign(argv, argv + argc);
   exitCode = kExitDone;
   return o;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "app/PlayChoice.h"
@@ -24,6 +25,7 @@ struct RunOptions {
   bool autoplayAll = false;         // the pilot plays every sub-stage with a template
   std::string firstScene = "Logo";
   std::string screenshot;           // a picture of the last frame, written at the end
+  std::vector<std::string> commandLine;  // as given, for the window build to take over
 };
 
 // The exit codes of a run.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/common.hpp>
 
@@ -49,7 +50,7 @@ size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mappin
   float k = mapping.view.scale;
   world_.clear();
   world_.background = list.background;
-  std::vector<glm::vec2> pts;
+  std::vector<glm::vec2>& pts = points_;
   for (size_t i = 0; i < end; ++i) {
     const DrawItem& it = items[i];
     auto src = list.points(it);
@@ -61,7 +62,6 @@ size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mappin
       world_.addEllipse(pts[0], pts[1], pts[2], it.color, it.pass, it.order, it.depth);
   }
   int w = mapping.view.width, h = mapping.view.height;
-  Bitmap picture = rasterize(world_, w, h);
   if (!picture_ || w != pictureW_ || h != pictureH_) {
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -69,11 +69,28 @@ size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mappin
     pictureH_ = h;
     if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
   }
-  if (picture_) {
-    SDL_UpdateTexture(picture_, nullptr, picture.rgba.data(), w * 4);
-    SDL_Rect dst = sdlRect(mapping.view);
-    SDL_RenderCopy(renderer_, picture_, nullptr, &dst);
+  if (!picture_) return end;
+  // The picture is painted where the texture keeps its pixels, so nothing is copied up;
+  // a texture with padded rows gets the frame's kept bitmap copied in instead.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) == 0) {
+    if (pitch == w * 4) {
+      rasterize(world_, w, h, static_cast<uint8_t*>(pixels));
+    } else {
+      rasterize(world_, w, h, bitmap_);
+      for (int row = 0; row < h; ++row)
+        std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * static_cast<size_t>(pitch),
+                    bitmap_.rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(w) * 4,
+                    static_cast<size_t>(w) * 4);
+    }
+    SDL_UnlockTexture(picture_);
+  } else {
+    rasterize(world_, w, h, bitmap_);
+    SDL_UpdateTexture(picture_, nullptr, bitmap_.rgba.data(), w * 4);
   }
+  SDL_Rect dst = sdlRect(mapping.view);
+  SDL_RenderCopy(renderer_, picture_, nullptr, &dst);
   return end;
 }
 

@@ -51,6 +51,8 @@ class SdlPainter {
   SdlText* text_;
   bool software_ = false;
   DrawList world_;                  // the world's items in the picture's own pixels
+  std::vector<glm::vec2> points_;   // one item's points, scaled (kept for the next frame)
+  Bitmap bitmap_;                   // the picture when it cannot go straight into the texture
   SDL_Texture* picture_ = nullptr;  // where the rasterised world goes up
   int pictureW_ = 0, pictureH_ = 0;
   std::vector<SDL_Vertex> vertices_;

@@ -24,12 +24,8 @@ std::unique_ptr<FrontEnd> openWindow(const RunOptions&, std::string& whyNot) {
 std::unique_ptr<SdlWindow> SdlWindow::create(std::string& whyNot) {
   // Ctrl-C is the runner's to handle.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // SDL would fall back on a window nobody can see; that one only when asked for by name.
+  if (noDisplay(whyNot)) return nullptr;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    whyNot = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return nullptr;
-  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     whyNot = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;

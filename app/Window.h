@@ -11,4 +11,7 @@ namespace zv::app {
 // no window, or there is no display to open one on).
 std::unique_ptr<FrontEnd> openWindow(const RunOptions& options, std::string& whyNot);
 
+// True, with the reason, when no display is there to open a window on.
+bool noDisplay(std::string& whyNot);
+
 }  // namespace zv::app

@@ -18,9 +18,17 @@ namespace zv {
 // ---------------------------------------------------------------- Component
 
 Component::Component(const Component& o)
-    : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_) {}
+    : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_), enabled_(o.enabled_) {}
 
-Component::~Component() = default;
+// Its routines were ended before it went (destroy and deactivation end them); any left
+// over forget their owner here and end at their next wake.
+Component::~Component() {
+  while (detail::RoutineTask* t = routines_) {
+    routines_ = t->ownerNext;
+    t->owner = nullptr;
+    t->ownerPrev = t->ownerNext = nullptr;
+  }
+}
 
 const char* Component::typeName() const {
   // Names are kept for the life of the process; one string per class.
@@ -136,6 +144,7 @@ bool Component::callMethod(std::string_view name) {
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  gameObject().lookupsChanged();
   Object* o = &gameObject();
   if (!o->activeInHierarchy() || isDestroyed()) return;
   if (on)
@@ -158,42 +167,78 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, lscale_);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+void Transform::markStale() {
+  stale_ = kAllStale;
+  for (Transform* c : children_)
+    if (c->stale_ != kAllStale) c->markStale();
+}
+
+const glm::mat4& Transform::worldMatrix() const {
+  if (stale_ & kWorld) {
+    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+    stale_ &= static_cast<uint8_t>(~kWorld);
+  }
+  return world_;
 }
 
 // Built from the parts rather than by inverting the product: a scale of 0 on an axis (a
 // flattened parent, which the game uses) has no inverse, and its axis maps to 0 instead.
-glm::mat4 Transform::worldToLocalMatrix() const {
-  auto inv = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
-  glm::mat4 m = glm::scale(glm::mat4(1.0f), glm::vec3(inv(lscale_.x), inv(lscale_.y), inv(lscale_.z)));
-  m *= glm::mat4_cast(glm::conjugate(lrot_));
-  m = glm::translate(m, -lpos_);
-  return parent_ ? m * parent_->worldToLocalMatrix() : m;
+const glm::mat4& Transform::inverseWorldMatrix() const {
+  if (stale_ & kInverse) {
+    auto inv = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+    glm::mat4 m = glm::scale(glm::mat4(1.0f), glm::vec3(inv(lscale_.x), inv(lscale_.y), inv(lscale_.z)));
+    m *= glm::mat4_cast(glm::conjugate(lrot_));
+    m = glm::translate(m, -lpos_);
+    inverse_ = parent_ ? m * parent_->inverseWorldMatrix() : m;
+    stale_ &= static_cast<uint8_t>(~kInverse);
+  }
+  return inverse_;
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(lpos_, 1.0f)) : lpos_;
+  return parent_ ? glm::vec3(parent_->worldMatrix() * glm::vec4(lpos_, 1.0f)) : lpos_;
 }
 
 void Transform::setPosition(glm::vec3 p) {
-  setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+  setLocalPosition(parent_ ? glm::vec3(parent_->inverseWorldMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
+// A root clears its marks too: a change stops walking down only where the whole subtree
+// is stale, which a root left marked above clean children would break.
+glm::quat Transform::rotation() const {
+  if (!parent_) {
+    stale_ &= static_cast<uint8_t>(~kRotation);
+    return lrot_;
+  }
+  if (stale_ & kRotation) {
+    wrot_ = parent_->rotation() * lrot_;
+    stale_ &= static_cast<uint8_t>(~kRotation);
+  }
+  return wrot_;
+}
 
 void Transform::setRotation(glm::quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 glm::vec3 Transform::eulerAngles() const { return zv::eulerAngles(rotation()); }
 void Transform::setEulerAngles(glm::vec3 d) { setRotation(euler(d)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lscale_ : lscale_; }
+glm::vec3 Transform::lossyScale() const {
+  if (!parent_) {
+    stale_ &= static_cast<uint8_t>(~kScale);
+    return lscale_;
+  }
+  if (stale_ & kScale) {
+    wscale_ = parent_->lossyScale() * lscale_;
+    stale_ &= static_cast<uint8_t>(~kScale);
+  }
+  return wscale_;
+}
 
 glm::vec3 Transform::transformPoint(glm::vec3 p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(worldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(inverseWorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::transformDirection(glm::vec3 d) const { return rotation() * d; }
 
@@ -274,7 +319,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
   glm::vec3 ws = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
-  ++detail::g_poseWrites;
+  poseChanged();
   if (p) p->children_.push_back(this);
   if (keepWorld) {
     setPosition(wp);
@@ -282,6 +327,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
     glm::vec3 ps = p ? p->lossyScale() : glm::vec3(1.0f);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
     lscale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    poseChanged();
   }
   Object& o = gameObject();
   o.propagateActive(p ? p->gameObject().activeInHierarchy() : !o.asset_);
@@ -291,6 +337,17 @@ void Transform::setParent(Transform* p, bool keepWorld) {
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
+
+void Object::setTag(std::string t) {
+  if (t == tag_) return;
+  if (!world_) {
+    tag_ = std::move(t);
+    return;
+  }
+  world_->unindexTag(*this);
+  tag_ = std::move(t);
+  if (!destroyed_) world_->indexTag(*this);
+}
 
 Component& Object::attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks) {
   c->owner_ = this;
@@ -317,6 +374,7 @@ void Object::propagateActive(bool parentActive) {
   if (now && w.building()) {
     // Hooks of a tree under construction run when the build ends.
     activeInHierarchy_ = true;
+    lookupsChanged();
     for (Transform* c : transform_->children_) c->gameObject().propagateActive(true);
     return;
   }
@@ -325,6 +383,7 @@ void Object::propagateActive(bool parentActive) {
   } else {
     // Going dark: children first see their parent go, then this object.
     activeInHierarchy_ = false;
+    lookupsChanged();
     for (auto& c : components_)
       if (c->created_ && c->enabledSelf() && !c->destroyed_) w.disableComponent(*c);
     w.endRoutinesOf(*this);

@@ -20,6 +20,18 @@ class Collider2D;
 class World;
 
 namespace detail {
+// The objects of one tag, oldest first, for look-ups by tag; a place is null once its
+// object has gone (squeezed out now and then). `epoch` changes whenever what a look-up by
+// the tag could find may have changed: an object takes or drops the tag, is switched on or
+// off, is destroyed, or gains, loses or switches a component. Epochs are drawn from one
+// counter, so a number is never seen twice.
+struct TagIndex {
+  std::vector<std::pair<uint64_t, Object*>> objects;  // (creation sequence, object)
+  size_t dead = 0;
+  uint64_t epoch = 0;
+};
+inline uint64_t g_lookupEpochs = 0;
+
 // Counts writes to any transform or layer, so a cache of world poses (the physics
 // queries) can tell at a glance that nothing moved since it last looked.
 inline uint64_t g_poseWrites = 0;
@@ -27,6 +39,10 @@ inline uint64_t g_poseWrites = 0;
 
 // Which per-frame hooks a class overrides; the world only lists those.
 enum HookBits : uint8_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookTrigger = 8 };
+
+namespace detail {
+struct RoutineTask;
+}
 
 class Component : public Handled {
  public:
@@ -57,8 +73,9 @@ class Component : public Handled {
   template <class T>
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
-  // Behaviours are enabled or not; plain components always are.
-  virtual bool enabledSelf() const { return true; }
+  // Behaviours are enabled or not; plain components always are. A plain flag, not a
+  // virtual call: the frame asks it of every listed component.
+  bool enabledSelf() const { return enabled_; }
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
   bool hasStarted() const { return started_; }
@@ -117,6 +134,7 @@ class Component : public Handled {
  private:
   friend class Object;
   friend class World;
+  friend class Behaviour;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
   // Runs a table entry: a plain method at once, a routine method as a routine of its name.
@@ -134,20 +152,21 @@ class Component : public Handled {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame
-  // Upper bounds of this component's live routines and pending calls, so that removing
-  // a component that has none never searches the world's lists.
-  uint32_t liveRoutines_ = 0;
+  bool enabled_ = true;     // a Behaviour's switch; plain components keep it on
+  // Its live routines, oldest first (the world's tasks link to each other through these).
+  detail::RoutineTask* routines_ = nullptr;
+  detail::RoutineTask* routinesTail_ = nullptr;
+  // Where it stands in the world's per-frame hook lists (see detail::HookList).
+  uint32_t hookAt_[3] = {0, 0, 0};
+  // An upper bound of its pending calls, so that removing a component that has none never
+  // searches the world's list.
   uint32_t pendingCalls_ = 0;
 };
 
 class Behaviour : public Component {
  public:
-  bool enabled() const { return enabled_; }
-  bool enabledSelf() const override { return enabled_; }
+  bool enabled() const { return enabledSelf(); }
   void setEnabled(bool on);
-
- private:
-  bool enabled_ = true;
 };
 
 // Position, rotation and scale, local to the parent; the hierarchy lives here.
@@ -160,17 +179,17 @@ class Transform final : public Component {
   glm::vec3 localPosition() const { return lpos_; }
   void setLocalPosition(glm::vec3 p) {
     lpos_ = p;
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::quat localRotation() const { return lrot_; }
   void setLocalRotation(glm::quat q) {
     lrot_ = glm::normalize(q);
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::vec3 localScale() const { return lscale_; }
   void setLocalScale(glm::vec3 s) {
     lscale_ = s;
-    ++detail::g_poseWrites;
+    poseChanged();
   }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
@@ -184,8 +203,8 @@ class Transform final : public Component {
   glm::vec3 lossyScale() const;
 
   glm::mat4 localMatrix() const;
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  glm::mat4 localToWorldMatrix() const { return worldMatrix(); }
+  glm::mat4 worldToLocalMatrix() const { return inverseWorldMatrix(); }
   glm::vec3 transformPoint(glm::vec3 p) const;
   glm::vec3 inverseTransformPoint(glm::vec3 p) const;
   glm::vec3 transformDirection(glm::vec3 d) const;
@@ -215,11 +234,28 @@ class Transform final : public Component {
  private:
   friend class World;
   friend class Object;
+  // The world pose is kept once worked out, and marked stale by any change of this
+  // transform or of one above it. A stale part is stale in the whole subtree below, so a
+  // change stops walking down where it finds everything already stale.
+  enum Stale : uint8_t { kWorld = 1, kInverse = 2, kRotation = 4, kScale = 8, kAllStale = 15 };
+  void poseChanged() {
+    ++detail::g_poseWrites;
+    if (stale_ != kAllStale) markStale();
+  }
+  void markStale();
+  const glm::mat4& worldMatrix() const;
+  const glm::mat4& inverseWorldMatrix() const;
+
   glm::vec3 lpos_{0.0f};
   glm::quat lrot_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 lscale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint8_t stale_ = kAllStale;
+  mutable glm::quat wrot_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 wscale_{1.0f};
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 inverse_{1.0f};
 };
 
 class Object : public Handled {
@@ -232,7 +268,7 @@ class Object : public Handled {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  void setTag(std::string t);
   bool compareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void setLayer(int l) {
@@ -274,9 +310,14 @@ class Object : public Handled {
  private:
   friend class World;
   friend class Component;
+  friend class Behaviour;
   friend class Transform;
   Component& attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks);
   void propagateActive(bool parentActive);
+  // What look-ups by this object's tag may see has changed (see detail::TagIndex).
+  void lookupsChanged() {
+    if (tagIndex_) tagIndex_->epoch = ++detail::g_lookupEpochs;
+  }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -291,6 +332,8 @@ class Object : public Handled {
   uint64_t seq_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  World* world_ = nullptr;
+  detail::TagIndex* tagIndex_ = nullptr;  // null for assets and "Untagged"
 };
 
 namespace detail {

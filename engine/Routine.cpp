@@ -49,7 +49,7 @@ void Routine::promise_type::unhandled_exception() {
   }
   if (task) {
     task->dead = true;
-    if (Component* c = task->owner.get()) {
+    if (Component* c = task->owner) {
       std::string hook = "routine " + (task->name.empty() ? std::string("(unnamed)") : task->name);
       logHookFailure(*c, hook.c_str(), what);
       return;

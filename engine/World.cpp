@@ -6,7 +6,7 @@
 namespace zv {
 
 namespace {
-World* g_current = nullptr;
+World*& g_current = detail::g_currentWorld;
 
 bool byOrder(const detail::HookEntry& a, const detail::HookEntry& b) {
   return a.order != b.order ? a.order < b.order : a.seq < b.seq;
@@ -42,12 +42,9 @@ void World::forEachSystem(F&& f) {
   for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
 }
 
-World& World::current() {
-  if (!g_current) {
-    static World fallback;  // a world always exists, so game code never meets a null one
-    return fallback;
-  }
-  return *g_current;
+World& detail::fallbackWorld() {
+  static World fallback;  // a world always exists, so game code never meets a null one
+  return fallback;
 }
 
 // ---------------------------------------------------------------- objects
@@ -55,6 +52,7 @@ World& World::current() {
 Object& World::createObject(std::string name, Transform* parent) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
+  o.world_ = this;
   o.seq_ = ++seq_;
   obj->worldSlot_ = objects_.size();
   objects_.push_back(std::move(obj));
@@ -75,6 +73,7 @@ Object& World::createObject(std::string name, Transform* parent) {
 Object& World::createAsset(std::string name) {
   auto obj = std::make_unique<Object>(std::move(name));
   Object& o = *obj;
+  o.world_ = this;
   o.seq_ = ++seq_;
   o.asset_ = true;
   obj->worldSlot_ = objects_.size();
@@ -88,6 +87,7 @@ void World::onComponentAttached(Component& c) {
   c.seq_ = ++seq_;
   registerComponent(c);
   Object& o = c.gameObject();
+  o.lookupsChanged();
   if (o.activeInHierarchy_ && !building() && !o.asset_) {
     c.created_ = true;
     callHook(c, "onCreate", [&] { c.onCreate(); });
@@ -95,12 +95,51 @@ void World::onComponentAttached(Component& c) {
   }
 }
 
+namespace {
+constexpr uint8_t kHookOfList[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
+// hookAt_ of a component still in a list's pending part.
+constexpr uint32_t kPendingBit = 0x80000000u;
+}  // namespace
+
 void World::registerComponent(Component& c) {
   if (c.gameObject().asset_) return;  // templates never run
-  detail::HookEntry e{c.order_, c.seq_, &c, c.handleIndex(), c.handleGen()};
-  if (c.hooks_ & kHookUpdate) updatePending_.push_back(e);
-  if (c.hooks_ & kHookFixedUpdate) fixedPending_.push_back(e);
-  if (c.hooks_ & kHookLateUpdate) latePending_.push_back(e);
+  for (int k = 0; k < 3; ++k)
+    if (c.hooks_ & kHookOfList[k]) {
+      c.hookAt_[k] = kPendingBit | static_cast<uint32_t>(hooks_[k].pending.size());
+      hooks_[k].pending.push_back(&c);
+    }
+}
+
+// A component about to be freed leaves a null in each of its lists.
+void World::forgetHooks(Component& c) {
+  if (c.gameObject().asset_) return;
+  for (int k = 0; k < 3; ++k) {
+    if (!(c.hooks_ & kHookOfList[k])) continue;
+    detail::HookList& list = hooks_[k];
+    uint32_t at = c.hookAt_[k];
+    if (at & kPendingBit) {
+      at &= ~kPendingBit;
+      if (at < list.pending.size() && list.pending[at] == &c) list.pending[at] = nullptr;
+      continue;
+    }
+    for (auto& run : list.runs) {
+      if (run.order != c.order_) continue;
+      if (at < run.entries.size() && run.entries[at] == &c) {
+        run.entries[at] = nullptr;
+        ++run.dead;
+      }
+      break;
+    }
+  }
+}
+
+// What was removed this frame is freed here; nothing may point at it afterwards.
+void World::freeDying() {
+  if (dying_.empty()) return;
+  for (auto& o : dying_)
+    for (auto& c : o->components_)
+      if (c->hooks_ & (kHookUpdate | kHookFixedUpdate | kHookLateUpdate)) forgetHooks(*c);
+  dying_.clear();
 }
 
 // Every path that switches a tree on (a scene load, a copy, setActive, a new parent) does it
@@ -114,6 +153,7 @@ void World::activateTree(Object& root) {
 
 void World::markActive(Object& o) {
   o.activeInHierarchy_ = true;
+  o.lookupsChanged();
   for (auto& c : o.components_) activating_.emplace_back(c.get());
   for (Transform* k : o.transform_->children_) {
     Object& ko = k->gameObject();
@@ -229,10 +269,12 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
       detail::g_adoptSlot = n.objSlot;
       auto obj = std::make_unique<Object>(n.src->name_);
       Object& o = *obj;
+      o.world_ = this;
       o.tag_ = n.src->tag_;
       o.layer_ = n.src->layer_;
       o.activeSelf_ = n.src->activeSelf_;
       o.seq_ = ++seq_;
+      indexTag(o);
       for (size_t i = 0; i < n.src->components_.size(); ++i) {
         const Component& sc = *n.src->components_[i];
         detail::g_adoptSlot = n.compSlots[i];
@@ -293,7 +335,10 @@ void World::destroy(Component& c, float delay) {
     Log::error("A Transform cannot be removed from its object; destroy the object instead");
     return;
   }
-  if (delay <= 0) c.destroyed_ = true;
+  if (delay <= 0) {
+    c.destroyed_ = true;
+    c.gameObject().lookupsChanged();
+  }
   destroys_.push_back({{}, &c, Time::timeExact() + (delay > 0 ? delay : 0)});
 }
 
@@ -339,6 +384,7 @@ void World::applyDestroys() {
     } else if (Component* c = d.comp.get()) {
       c->destroyed_ = true;
       Object& o = c->gameObject();
+      o.lookupsChanged();
       stopAllRoutines(*c);
       cancelAllCalls(*c);
       if (o.activeInHierarchy_ && c->created_ && c->enabledSelf()) disableComponent(*c);
@@ -357,7 +403,7 @@ void World::applyDestroys() {
       }
     }
   }
-  if (!dying_.empty()) dying_.clear();
+  freeDying();
   if (objectsDirty_) compactObjects();
 }
 
@@ -366,6 +412,7 @@ void World::destroyTree(Object& root) {
   std::vector<Ref<Object>> order;
   std::function<void(Object&)> visit = [&](Object& o) {
     o.destroyed_ = true;
+    o.lookupsChanged();
     bool wasActive = o.activeInHierarchy_;
     endRoutinesOf(o);
     for (auto& c : o.components_) {
@@ -383,12 +430,14 @@ void World::destroyTree(Object& root) {
   visit(root);
   if (Transform* p = root.transform_->parent_) std::erase(p->children_, root.transform_);
   root.transform_->parent_ = nullptr;
+  root.transform_->poseChanged();
   for (auto& r : order)
     if (Object* o = r.get()) releaseObject(*o);
 }
 
 void World::releaseObject(Object& obj) {
   endRoutinesOf(obj);  // anything its onDestroy started
+  unindexTag(obj);
   size_t slot = obj.worldSlot_;
   if (slot < objects_.size() && objects_[slot].get() == &obj) {
     dying_.push_back(std::move(objects_[slot]));
@@ -449,16 +498,74 @@ Object* World::find(std::string_view name) const {
   return nullptr;
 }
 
+// ---------------------------------------------------------------- the tag index
+
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+// Most objects are untagged: those a look-up finds by walking every object instead.
+void World::indexTag(Object& o) {
+  if (o.asset_ || o.tag_ == kUntagged) return;
+  detail::TagIndex& index = tags_.try_emplace(o.tag_).first->second;
+  auto& list = index.objects;
+  if (list.empty() || list.back().first < o.seq_) {
+    list.emplace_back(o.seq_, &o);
+  } else {
+    auto at = std::lower_bound(list.begin(), list.end(), o.seq_,
+                               [](const std::pair<uint64_t, Object*>& e, uint64_t seq) { return e.first < seq; });
+    list.insert(at, {o.seq_, &o});
+  }
+  o.tagIndex_ = &index;
+  o.lookupsChanged();
+}
+
+void World::unindexTag(Object& o) {
+  detail::TagIndex* index = o.tagIndex_;
+  if (!index) return;
+  o.lookupsChanged();
+  o.tagIndex_ = nullptr;
+  auto& list = index->objects;
+  auto at = std::lower_bound(list.begin(), list.end(), o.seq_,
+                             [](const std::pair<uint64_t, Object*>& e, uint64_t seq) { return e.first < seq; });
+  if (at == list.end() || at->second != &o) return;
+  at->second = nullptr;
+  // Squeezed once half of it has gone, so a tag of many short lives stays short.
+  if (++index->dead * 2 > list.size()) {
+    std::erase_if(list, [](const std::pair<uint64_t, Object*>& e) { return !e.second; });
+    index->dead = 0;
+  }
+}
+
+uint64_t World::tagEpoch(std::string_view tag) const {
+  auto it = tags_.find(tag);
+  return it == tags_.end() ? 0 : it->second.epoch;
+}
+
 Object* World::findWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+  if (tag == kUntagged) {
+    for (const auto& o : objects_)
+      if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) return o.get();
+    return nullptr;
+  }
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return nullptr;
+  for (const auto& [seq, o] : it->second.objects)
+    if (o && o->activeInHierarchy_ && !o->destroyed_) return o;
   return nullptr;
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> out;
-  for (const auto& o : objects_)
-    if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+  if (tag == kUntagged) {
+    for (const auto& o : objects_)
+      if (o && o->activeInHierarchy_ && !o->destroyed_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+  }
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return out;
+  for (const auto& [seq, o] : it->second.objects)
+    if (o && o->activeInHierarchy_ && !o->destroyed_) out.push_back(o);
   return out;
 }
 
@@ -477,7 +584,7 @@ void World::clearScene() {
   std::erase_if(destroys_, [](const PendingDestroy& d) {
     return !d.obj && !d.comp;
   });
-  dying_.clear();
+  freeDying();
   compactObjects();
   for (auto& hook : sceneClearedHooks_) hook();
 }
@@ -495,8 +602,7 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   auto task = std::make_unique<detail::RoutineTask>();
   detail::RoutineTask& t = *task;
   t.id = nextTaskId_++;
-  t.owner = &owner;
-  ++owner.liveRoutines_;
+  linkTask(t, owner);
   t.name = std::move(name);
   Routine::Handle h = routine.release();
   h.promise().task = &t;
@@ -506,6 +612,33 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   uint64_t id = t.id;
   resumeTask(t);
   return RoutineRef(id);
+}
+
+void World::linkTask(detail::RoutineTask& t, Component& owner) {
+  t.owner = &owner;
+  t.ownerPrev = owner.routinesTail_;
+  t.ownerNext = nullptr;
+  if (owner.routinesTail_)
+    owner.routinesTail_->ownerNext = &t;
+  else
+    owner.routines_ = &t;
+  owner.routinesTail_ = &t;
+}
+
+void World::unlinkTask(detail::RoutineTask& t) {
+  Component* c = t.owner;
+  if (!c) return;
+  (t.ownerPrev ? t.ownerPrev->ownerNext : c->routines_) = t.ownerNext;
+  (t.ownerNext ? t.ownerNext->ownerPrev : c->routinesTail_) = t.ownerPrev;
+  t.owner = nullptr;
+  t.ownerPrev = t.ownerNext = nullptr;
+}
+
+// Ids only grow and the list keeps its order when tasks are swept, so a search halves it.
+detail::RoutineTask* World::taskById(uint64_t id) const {
+  auto it = std::lower_bound(tasks_.begin(), tasks_.end(), id,
+                             [](const std::unique_ptr<detail::RoutineTask>& t, uint64_t v) { return t->id < v; });
+  return it != tasks_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 void World::setWait(detail::RoutineTask& t, WaitAwaiter& w, std::coroutine_handle<> h) {
@@ -522,12 +655,12 @@ void World::setWait(detail::RoutineTask& t, WaitAwaiter& w, std::coroutine_handl
     case WaitKind::RealSeconds: t.wakeAt = Time::realtimeExact() + w.amount; break;
     default: t.wakeAt = 0; break;
   }
-  Waiter entry{&t, t.waitSerial};
-  switch (w.kind) {
-    case WaitKind::FixedStep: fixedWaiters_.push_back(entry); break;
-    case WaitKind::EndOfFrame: endWaiters_.push_back(entry); break;
-    default: frameWaiters_.push_back(entry); break;
+  std::vector<Waiter>& list = waitList(w.kind);
+  if (&t == inPlaceTask_ && &list == inPlaceList_) {
+    inPlaceSerial_ = t.waitSerial;
+    return;
   }
+  list.push_back({&t, t.waitSerial});
 }
 
 void World::resumeTask(detail::RoutineTask& t) {
@@ -540,8 +673,7 @@ void World::resumeTask(detail::RoutineTask& t) {
 }
 
 void World::endTask(detail::RoutineTask& t) {
-  if (!t.dead)
-    if (Component* c = t.owner.get(); c && c->liveRoutines_ > 0) --c->liveRoutines_;
+  unlinkTask(t);
   t.dead = true;
   tasksToSweep_ = true;
   if (t.running) return;  // ended once it next suspends
@@ -567,19 +699,26 @@ void World::sweepTasks() {
   });
 }
 
+// One pass over the waiters of a phase. A routine that waits again on the same list keeps
+// its place in it instead of going to the back: the list stays in the order in which the
+// waits began as long as nothing that stays behind it began earlier, which is the usual
+// frame (every routine waking and waiting again). When the pass cannot keep that order (a
+// waiter still sleeping behind one that waited again, or a new routine's wait made before
+// a later waiter's), the list is put back in order at the end.
 void World::resumeWaiting(WaitKind kind) {
-  auto& list = kind == WaitKind::FixedStep ? fixedWaiters_
-               : kind == WaitKind::EndOfFrame ? endWaiters_
-                                              : frameWaiters_;
-  // Waits made while this batch resumes land in the list again and wake on a later pass.
-  waitBatch_.clear();
-  waitBatch_.swap(list);
-  std::vector<Waiter> batch;
-  batch.swap(waitBatch_);
+  std::vector<Waiter>& list = waitList(kind);
+  const size_t n = list.size();
   size_t kept = 0;
+  uint64_t lastKept = 0;
+  bool inOrder = true;
+  auto keep = [&](Waiter w) {
+    inOrder = inOrder && w.serial > lastKept;
+    lastKept = w.serial;
+    list[kept++] = w;
+  };
   double now = Time::timeExact(), real = Time::realtimeExact();
-  for (size_t i = 0; i < batch.size(); ++i) {
-    Waiter w = batch[i];
+  for (size_t i = 0; i < n; ++i) {
+    Waiter w = list[i];
     detail::RoutineTask& t = *w.t;
     if (t.dead || t.running || t.waitSerial != w.serial || t.wait == WaitKind::None) continue;
     bool ready = true;
@@ -607,57 +746,61 @@ void World::resumeWaiting(WaitKind kind) {
       }
       if (failure) {
         std::string hook = "routine " + (t.name.empty() ? std::string("(unnamed)") : t.name) + " condition";
-        logHookFailure(*t.owner.get(), hook.c_str(), failure);
+        logHookFailure(*t.owner, hook.c_str(), failure);
         endTask(t);
         continue;
       }
     }
     if (!ready) {
-      batch[kept++] = w;
+      keep(w);
       continue;
     }
+    detail::RoutineTask* savedTask = inPlaceTask_;
+    const std::vector<Waiter>* savedList = inPlaceList_;
+    inPlaceTask_ = &t;
+    inPlaceList_ = &list;
+    inPlaceSerial_ = 0;
     resumeTask(t);
+    uint64_t again = inPlaceSerial_;
+    inPlaceTask_ = savedTask;
+    inPlaceList_ = savedList;
+    inPlaceSerial_ = 0;
+    if (again) keep({&t, again});
   }
-  batch.resize(kept);
-  // Those still waiting keep their place ahead of the waits made during this pass.
-  batch.insert(batch.end(), list.begin(), list.end());
-  list.swap(batch);
-  batch.clear();
-  waitBatch_.swap(batch);  // keep the buffer for the next pass
+  // Waits made during the pass by others (new routines, other lists' routines) were put
+  // behind the first n places; they close up behind the kept ones.
+  const bool appended = list.size() > n;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+  if (!inOrder || (appended && kept > 0 && lastKept > list[kept].serial))
+    std::sort(list.begin(), list.end(), [](const Waiter& a, const Waiter& b) { return a.serial < b.serial; });
   sweepTasks();
 }
 
 void World::stopRoutines(const Component& owner, std::string_view name) {
-  for (auto& t : tasks_)
-    if (!t->dead && t->owner.get() == &owner && !t->name.empty() && t->name == name) endTask(*t);
+  // Listed first: ending a routine runs its locals' destructors.
+  std::vector<detail::RoutineTask*> named;
+  for (detail::RoutineTask* t = owner.routines_; t; t = t->ownerNext)
+    if (!t->dead && !t->name.empty() && t->name == name) named.push_back(t);
+  for (detail::RoutineTask* t : named)
+    if (!t->dead) endTask(*t);
 }
 
 void World::stopRoutine(uint64_t id) {
-  for (auto& t : tasks_)
-    if (t->id == id) endTask(*t);
+  if (detail::RoutineTask* t = taskById(id)) endTask(*t);
 }
 
 void World::stopAllRoutines(const Component& owner) {
-  if (owner.liveRoutines_ == 0) return;
-  for (auto& t : tasks_)
-    if (!t->dead && t->owner.get() == &owner) endTask(*t);
+  // Each end unlinks its task, so this walks the owner's list from its head.
+  while (detail::RoutineTask* t = owner.routines_) endTask(*t);
 }
 
 bool World::routineRunning(uint64_t id) const {
-  for (auto& t : tasks_)
-    if (t->id == id) return !t->dead && !t->finished;
-  return false;
+  detail::RoutineTask* t = taskById(id);
+  return t && !t->dead && !t->finished;
 }
 
 void World::endRoutinesOf(const Object& obj) {
-  bool any = false;
-  for (auto& c : obj.components_) any |= c->liveRoutines_ > 0;
-  if (!any) return;
-  for (auto& t : tasks_) {
-    if (t->dead) continue;
-    Component* c = t->owner.get();
-    if (!c || &c->gameObject() == &obj) endTask(*t);
-  }
+  for (auto& c : obj.components_) stopAllRoutines(*c);
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -720,36 +863,49 @@ void World::fireDelayedCalls() {
 
 // ---------------------------------------------------------------- the frame
 
-void World::mergePending(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending) {
-  if (pending.empty()) return;
-  std::sort(pending.begin(), pending.end(), byOrder);
-  size_t mid = list.size();
-  list.insert(list.end(), pending.begin(), pending.end());
-  std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), byOrder);
-  pending.clear();
+void World::mergePending(detail::HookList& list, int which) {
+  // A run is squeezed once half of it has gone, so a long play does not walk a list of
+  // holes; only here, before a pass, do entries move.
+  for (auto& run : list.runs)
+    if (run.dead > 16 && run.dead * 2 > run.entries.size()) {
+      size_t w = 0;
+      for (Component* e : run.entries)
+        if (e) {
+          e->hookAt_[which] = static_cast<uint32_t>(w);
+          run.entries[w++] = e;
+        }
+      run.entries.resize(w);
+      run.dead = 0;
+    }
+  if (list.pending.empty()) return;
+  for (Component* c : list.pending) {
+    if (!c) continue;  // freed before its first pass
+    auto run = std::lower_bound(list.runs.begin(), list.runs.end(), c->order_,
+                                [](const detail::HookList::Run& r, int order) { return r.order < order; });
+    if (run == list.runs.end() || run->order != c->order_) run = list.runs.insert(run, {c->order_, {}, 0});
+    c->hookAt_[which] = static_cast<uint32_t>(run->entries.size());
+    run->entries.push_back(c);
+  }
+  list.pending.clear();
 }
 
-void World::runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending, uint8_t bit) {
-  mergePending(list, pending);
-  size_t n = list.size();
-  bool sawDead = false;
-  for (size_t i = 0; i < n; ++i) {
-    detail::HookEntry e = list[i];
-    if (!e.alive()) {
-      sawDead = true;
-      continue;
-    }
-    Component& c = *e.c;
-    if (!c.started_ || c.destroyed_) continue;
-    const Object& o = c.gameObject();
-    if (!o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
-    switch (bit) {
-      case kHookUpdate: callHook(c, "onUpdate", [&] { c.onUpdate(); }); break;
-      case kHookFixedUpdate: callHook(c, "onFixedUpdate", [&] { c.onFixedUpdate(); }); break;
-      default: callHook(c, "onLateUpdate", [&] { c.onLateUpdate(); }); break;
+void World::runHooks(detail::HookList& list, int which) {
+  mergePending(list, which);
+  // What registers during the pass waits in `pending` for the next one, so the runs hold
+  // still: no entry is added or freed while they are walked.
+  for (auto& run : list.runs) {
+    for (size_t i = 0; i < run.entries.size(); ++i) {
+      Component* c = run.entries[i];
+      if (!c || !c->started_ || c->destroyed_ || !c->enabled_) continue;
+      const Object& o = *c->owner_;
+      if (!o.activeInHierarchy_ || o.destroyed_ || o.pendingDestroy_) continue;
+      switch (which) {
+        case 0: callHook(*c, "onUpdate", [&] { c->onUpdate(); }); break;
+        case 1: callHook(*c, "onFixedUpdate", [&] { c->onFixedUpdate(); }); break;
+        default: callHook(*c, "onLateUpdate", [&] { c->onLateUpdate(); }); break;
+      }
     }
   }
-  if (sawDead) std::erase_if(list, [](const detail::HookEntry& e) { return !e.alive(); });
 }
 
 template <class F>
@@ -810,7 +966,7 @@ void World::step(float dt) {
       ts.inFixed = true;
       ts.deltaTime = ts.fixedDeltaTime;
       flushStarts();
-      runHooks(fixedUpdate_, fixedPending_, kHookFixedUpdate);
+      runHooks(hooks_[1], 1);
       forEachSystem([&](EngineSystem& s) { s.fixedStep(ts.fixedDeltaTime); });
       resumeWaiting(WaitKind::FixedStep);
       ts.inFixed = false;
@@ -821,14 +977,14 @@ void World::step(float dt) {
 
   // 2. starts, updates
   flushStarts();
-  runHooks(update_, updatePending_, kHookUpdate);
+  runHooks(hooks_[0], 0);
   // 3. routines
   resumeWaiting(WaitKind::NextFrame);
   // 4. delayed calls
   fireDelayedCalls();
   // 5. tweens, late updates, draw
   forEachSystem([&](EngineSystem& s) { s.update(); });
-  runHooks(lateUpdate_, latePending_, kHookLateUpdate);
+  runHooks(hooks_[2], 2);
   forEachSystem([&](EngineSystem& s) { s.draw(); });
   // 6. end of frame, destroys
   resumeWaiting(WaitKind::EndOfFrame);

@@ -39,7 +39,11 @@ struct RoutineTask {
   uint64_t waitFrame = 0;
   double wakeAt = 0;
   std::coroutine_handle<> current;
-  Ref<Component> owner;
+  // The component it belongs to, null once that has gone. Each component lists its own
+  // routines (ownerPrev/ownerNext), so ending them never searches the world's tasks.
+  Component* owner = nullptr;
+  RoutineTask* ownerPrev = nullptr;
+  RoutineTask* ownerNext = nullptr;
   uint64_t id = 0;
   std::coroutine_handle<> root;
   std::function<bool()> pred;
@@ -62,6 +66,35 @@ struct HookEntry {
   uint32_t index, gen;
   bool alive() const { return handles().get(index, gen) != nullptr; }
 };
+
+// The components that override one per-frame hook, by execution order. Within one order the
+// creation sequence only grows, so a new component always goes at the end of its run and no
+// entry ever moves but by compaction. An entry is the component itself, or null once it has
+// gone (the component knows where its entries are), so the frame reads a dense array of
+// pointers and checks no handle.
+struct HookList {
+  struct Run {
+    int order;
+    std::vector<Component*> entries;
+    size_t dead = 0;
+  };
+  std::vector<Run> runs;           // by order
+  std::vector<Component*> pending; // registered since the last pass, in creation order
+};
+}  // namespace detail
+
+class World;
+namespace detail {
+inline World* g_currentWorld = nullptr;
+World& fallbackWorld();
+// Each engine system class gets a small number of its own, so a world finds its systems by
+// index rather than by comparing type names.
+inline size_t g_systemSlots = 0;
+template <class T>
+size_t systemSlot() {
+  static const size_t slot = g_systemSlots++;
+  return slot;
+}
 }  // namespace detail
 
 // Calls a game hook; whatever it throws is logged with the class and hook, and the
@@ -78,7 +111,7 @@ class World {
   World& operator=(const World&) = delete;
 
   // The current world; a new World becomes current and the old one comes back when it dies.
-  static World& current();
+  static World& current() { return detail::g_currentWorld ? *detail::g_currentWorld : detail::fallbackWorld(); }
 
   // One frame of dt real seconds.
   void step(float dt);
@@ -105,6 +138,11 @@ class World {
   bool building() const { return buildDepth_ > 0; }
 
   // --- look-ups (active, not destroyed, not assets; by type, disabled behaviours too)
+  // A number that changes whenever what a look-up by this tag could find may have changed
+  // (an object taking or dropping it, switched on or off, destroyed, or one of its
+  // components coming, going or switched); 0 while no object has had it. A look-up that
+  // runs every frame keeps its answer until the number moves.
+  uint64_t tagEpoch(std::string_view tag) const;
   Object* find(std::string_view name) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
@@ -176,9 +214,13 @@ class World {
   void disableComponent(Component& c);
   void queueStart(Component& c);
   void flushStarts();
-  void runHooks(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending,
-                uint8_t bit);
-  void mergePending(std::vector<detail::HookEntry>& list, std::vector<detail::HookEntry>& pending);
+  void runHooks(detail::HookList& list, int which);
+  void mergePending(detail::HookList& list, int which);
+  void forgetHooks(Component& c);
+  void freeDying();
+  void linkTask(detail::RoutineTask& t, Component& owner);
+  void unlinkTask(detail::RoutineTask& t);
+  detail::RoutineTask* taskById(uint64_t id) const;
   void resumeWaiting(WaitKind kind);
   void resumeTask(detail::RoutineTask& t);
   void endTask(detail::RoutineTask& t);
@@ -189,15 +231,21 @@ class World {
   void releaseObject(Object& obj);
   void endRoutinesOf(const Object& obj);
   void compactObjects();
+  void indexTag(Object& o);
+  void unindexTag(Object& o);
   template <class F>
   void forEachSystem(F&& f);
   template <class F>
   void broadcast(const char* hook, F&& f);
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, detail::TagIndex, TextHash, std::equal_to<>> tags_;
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
-  std::vector<detail::HookEntry> update_, fixedUpdate_, lateUpdate_;
-  std::vector<detail::HookEntry> updatePending_, fixedPending_, latePending_;
+  detail::HookList hooks_[3];  // onUpdate, onFixedUpdate, onLateUpdate
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
   // Suspended routines by the phase that wakes them, in the order they began to wait.
@@ -205,7 +253,15 @@ class World {
     detail::RoutineTask* t;
     uint64_t serial;
   };
-  std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_, waitBatch_;
+  std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_;
+  std::vector<Waiter>& waitList(WaitKind kind) {
+    return kind == WaitKind::FixedStep ? fixedWaiters_ : kind == WaitKind::EndOfFrame ? endWaiters_ : frameWaiters_;
+  }
+  // While a pass resumes a waiter, a wait that routine makes on the same list takes the
+  // waiter's own place instead of going to the back (see resumeWaiting).
+  detail::RoutineTask* inPlaceTask_ = nullptr;
+  const std::vector<Waiter>* inPlaceList_ = nullptr;
+  uint64_t inPlaceSerial_ = 0;
   bool tasksToSweep_ = false;
   std::vector<detail::DelayedCall> calls_;
   std::unordered_set<std::string> saidOnce_;
@@ -219,7 +275,8 @@ class World {
   // The components of the trees being switched on, a stretch per activation (a hook may
   // switch on another tree inside one).
   std::vector<Ref<Component>> activating_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // creation order
+  std::vector<EngineSystem*> systemBySlot_;  // by detail::systemSlot<T>()
   std::vector<std::function<void()>> sceneClearedHooks_;
   std::vector<std::function<void()>> frameEndHooks_;
   World* previous_ = nullptr;
@@ -229,6 +286,26 @@ class World {
 };
 
 inline World& world() { return World::current(); }
+
+// The answer of a look-up by tag that runs every frame (the main camera, the play's
+// manager), kept until what look-ups by that tag see changes in the current world.
+template <class T>
+class TagLookupCache {
+ public:
+  template <class F>
+  T* get(std::string_view tag, F&& find) {
+    const uint64_t epoch = world().tagEpoch(tag);
+    if (epoch != 0 && epoch == epoch_) return found_.get();
+    T* found = find();
+    epoch_ = epoch;
+    found_ = found;
+    return found;
+  }
+
+ private:
+  uint64_t epoch_ = 0;
+  Ref<T> found_;
+};
 
 // The engine's usual free functions.
 inline Object& instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
@@ -274,14 +351,16 @@ template <class T>
 T& World::system() {
   if (T* s = findSystem<T>()) return *s;
   systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+  const size_t slot = detail::systemSlot<T>();
+  if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+  systemBySlot_[slot] = systems_.back().second.get();
   return static_cast<T&>(*systems_.back().second);
 }
 
 template <class T>
 T* World::findSystem() const {
-  for (const auto& [type, s] : systems_)
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
-  return nullptr;
+  const size_t slot = detail::systemSlot<T>();
+  return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
 }
 
 // Like every look-up, these see active objects that are not destroyed; a switched-off

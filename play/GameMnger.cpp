@@ -27,9 +27,14 @@
 
 namespace zv {
 
+// Asked by every shot and enemy as it is made: the answer is kept until the objects tagged
+// "Canvas" change.
 GameMnger* GameMnger::find() {
-  Object* canvas = world().findWithTag("Canvas");
-  return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  static TagLookupCache<GameMnger> cache;
+  return cache.get("Canvas", [] {
+    Object* canvas = world().findWithTag("Canvas");
+    return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  });
 }
 
 

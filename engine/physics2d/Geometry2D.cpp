@@ -248,22 +248,42 @@ void moveShape(ConvexShape2D& w, const LocalShape2D& local, const Affine2& xf) {
   w.valid = placeVertices(w, local, xf);
 }
 
+// What placeShape would give at the origin, reduced to its extent: the same vertices and the
+// same checks of the edges, without the normals (the shape itself is placed when looked at).
 TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m) {
   TurnedBounds b;
-  // Placed at the origin, the vertices are exactly the turned and scaled ones.
-  ConvexShape2D at0 = placeShape(local, Affine2{m, glm::vec2(0.0f)});
-  b.valid = at0.valid;
-  if (!at0.valid) return b;
-  if (!at0.polygon) {
-    b.lo = b.hi = at0.center;
-    b.pad = at0.radius + kPhysicsSlop;
+  if (!local.valid) return b;
+  const glm::vec2 zero(0.0f);
+  if (!local.polygon) {
+    float radius = local.radius * std::max(glm::length(m[0]), glm::length(m[1]));
+    glm::vec2 center = m * local.center + zero;
+    b.valid = finite(center) && std::isfinite(radius) && radius > 0.0f;
+    if (!b.valid) return b;
+    b.lo = b.hi = center;
+    b.pad = radius + kPhysicsSlop;
     return b;
   }
-  b.lo = b.hi = at0.v[0];
-  for (int i = 1; i < at0.count; ++i) {
-    b.lo = glm::min(b.lo, at0.v[i]);
-    b.hi = glm::max(b.hi, at0.v[i]);
+  float det = m[0].x * m[1].y - m[1].x * m[0].y;
+  if (!(std::fabs(det) > 1e-12f)) return b;
+  const bool flip = det < 0.0f;
+  const int count = local.count;
+  std::array<glm::vec2, kMaxPolygonVertices> p;
+  for (int i = 0; i < count; ++i) p[i] = m * local.v[vertexAt(local, i, flip)];
+  for (int i = 0; i < count; ++i) {
+    float len = glm::length(p[(i + 1) % count] - p[i]);
+    if (!(len > 1e-10f) || !std::isfinite(len)) return b;
   }
+  for (int i = 0; i < count; ++i) {
+    glm::vec2 q = p[i] + zero;
+    if (!finite(q)) return b;
+    if (i == 0) {
+      b.lo = b.hi = q;
+    } else {
+      b.lo = glm::min(b.lo, q);
+      b.hi = glm::max(b.hi, q);
+    }
+  }
+  b.valid = true;
   b.pad = kPhysicsSlop;
   return b;
 }

@@ -36,19 +36,19 @@ const PhysicsWorld2D::Hot* PhysicsWorld2D::slotOf(ProxyId id) const {
   return const_cast<PhysicsWorld2D*>(this)->slotOf(id);
 }
 
-void PhysicsWorld2D::place(std::uint32_t index) {
-  Hot& h = hot_[index];
-  Cold& c = cold_[index];
+void PhysicsWorld2D::turn(std::uint32_t index) {
   Pose& p = pose_[index];
-  c.world = placeShape(c.local, p.transform);
-  c.current = true;
-  p.turned = turnedBounds(c.local, p.transform.m);
-  refreshBounds(h, p.turned, p.transform.t);
+  cold_[index].placed = cold_[index].current = false;
+  p.turned = turnedBounds(cold_[index].local, p.transform.m);
+  refreshBounds(hot_[index], p.turned, p.transform.t);
 }
 
 const ConvexShape2D& PhysicsWorld2D::shapeOf(std::uint32_t index) const {
   Cold& c = cold_[index];
-  if (!c.current) {
+  if (!c.placed) {
+    c.world = placeShape(c.local, pose_[index].transform);
+    c.placed = c.current = true;
+  } else if (!c.current) {
     moveShape(c.world, c.local, pose_[index].transform);
     c.current = true;
   }
@@ -76,7 +76,7 @@ ProxyId PhysicsWorld2D::createProxy(const ProxyDef2D& def) {
   h.layer = def.layer;
   h.alive = true;
   h.quiet = false;
-  place(index);
+  turn(index);
   ++live_;
   markDirty();
   return {index, h.generation};
@@ -114,7 +114,7 @@ void PhysicsWorld2D::destroyProxy(ProxyId id) {
 void PhysicsWorld2D::setShape(ProxyId id, const ShapeDef2D& shape) {
   if (!slotOf(id)) return;
   cold_[id.index].local = LocalShape2D::prepare(shape);
-  place(id.index);
+  turn(id.index);
   markDirty();
 }
 

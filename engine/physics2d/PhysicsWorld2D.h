@@ -118,11 +118,13 @@ class PhysicsWorld2D {
     Affine2 transform;
     TurnedBounds turned;
   };
-  // The shape, placed in world space only when a narrow test or a query needs it.
+  // The shape, placed in world space only when a narrow test or a query needs it: a turn
+  // or a scale only works out the new bounds, a move only shifts them.
   struct Cold {
     LocalShape2D local;
     ConvexShape2D world;
-    bool current = false;  // world matches the transform
+    bool placed = false;   // world has the transform's turn and scale
+    bool current = false;  // and its position
   };
   // What the grid keeps per (proxy, cell), packed so that a candidate is turned down
   // without touching the proxy itself.
@@ -172,7 +174,8 @@ class PhysicsWorld2D {
   static std::uint32_t layerBit(int layer) { return layer >= 0 && layer < kLayers ? 1u << layer : 0u; }
   Hot* slotOf(ProxyId id);
   const Hot* slotOf(ProxyId id) const;
-  void place(std::uint32_t index);
+  // A new turn or scale: the bounds now, the shape when it is looked at.
+  void turn(std::uint32_t index);
   // Gives the live proxies the sequences 1..n, in the same order, when the counter nears
   // 32 bits (after some four billion proxies).
   void renumber();
@@ -260,7 +263,7 @@ inline void PhysicsWorld2D::update(ProxyId id, const Affine2& xf, int layer, std
   Pose& p = pose_[id.index];
   if (p.transform.m != xf.m) {
     p.transform = xf;
-    place(id.index);
+    turn(id.index);
     markDirty();
   } else if (p.transform.t != xf.t) {
     // Only moved: the bounds follow at once, the vertices when someone looks.

@@ -116,7 +116,11 @@ std::unique_ptr<SqliteFile> SqliteFile::open(const fs::path& path, std::string_v
   auto attempt = [&]() -> DataFile::Outcome {
     DataFile::Outcome o = DataFile::connect(path, db);
     if (o.fault != DataFile::Fault::None) return o;
-    int code = sqlite3_exec(db, std::string(schema).c_str(), nullptr, nullptr, nullptr);
+    // The tables of a new file in one commit, not one per table: each commit is a few
+    // syncs to the disk. Deferred, so a file whose tables stand takes no write lock.
+    const std::string script = "BEGIN;" + std::string(schema) + ";COMMIT;";
+    int code = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
       sqlite3_stmt* p = nullptr;
       code = sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr);

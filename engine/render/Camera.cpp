@@ -8,10 +8,14 @@
 namespace zv {
 
 Camera* Camera::main() {
-  for (Object* o : world().findAllWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) return c;
-  return nullptr;
+  static TagLookupCache<Camera> cache;
+  return cache.get("MainCamera", [] () -> Camera* {
+    for (Object* o : world().findAllWithTag("MainCamera"))
+      for (const auto& c : o->components())
+        if (!c->isDestroyed())
+          if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) return cam;
+    return nullptr;
+  });
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

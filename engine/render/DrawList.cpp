@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 #include <png.h>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ namespace {
 
 struct Canvas8 {
   int w, h;
-  std::vector<uint8_t>& px;
+  uint8_t* px;  // w * h pixels of 4 bytes, top row first
 
   // Source-over onto the span [x0, x1) of one row (counted from the bottom).
   void span(int y, float x0, float x1, const Color& c) {
@@ -148,21 +150,35 @@ struct Canvas8 {
 
 }  // namespace
 
-Bitmap rasterize(const DrawList& list, int width, int height) {
-  Bitmap bm;
-  bm.width = std::max(0, width);
-  bm.height = std::max(0, height);
-  bm.rgba.resize(static_cast<size_t>(bm.width) * bm.height * 4);
+void rasterize(const DrawList& list, int width, int height, uint8_t* rgba) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (bytes == 0) return;
   const uint8_t bg[4] = {toByte(list.background.r), toByte(list.background.g),
                          toByte(list.background.b), 255};
-  for (size_t i = 0; i < bm.rgba.size(); i += 4) std::copy_n(bg, 4, &bm.rgba[i]);
-  Canvas8 cv{bm.width, bm.height, bm.rgba};
+  // One pixel, then the filled part copied onto the rest, doubling each time.
+  std::copy_n(bg, 4, rgba);
+  for (size_t done = 4; done < bytes; done *= 2) std::memcpy(rgba + done, rgba, std::min(done, bytes - done));
+  Canvas8 cv{width, height, rgba};
   for (const DrawItem& it : list.items()) {
     if (it.kind == DrawItem::Kind::Polygon)
       cv.polygon(list.points(it), it.color);
     else
       cv.ellipse(list.points(it), it.color);
   }
+}
+
+void rasterize(const DrawList& list, int width, int height, Bitmap& into) {
+  into.width = std::max(0, width);
+  into.height = std::max(0, height);
+  into.rgba.resize(static_cast<size_t>(into.width) * static_cast<size_t>(into.height) * 4);
+  rasterize(list, into.width, into.height, into.rgba.data());
+}
+
+Bitmap rasterize(const DrawList& list, int width, int height) {
+  Bitmap bm;
+  rasterize(list, width, height, bm);
   return bm;
 }
 

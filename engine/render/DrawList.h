@@ -89,6 +89,10 @@ struct Bitmap {
 
 // Paints a sorted list; no smoothing, so pictures are exact and repeatable.
 Bitmap rasterize(const DrawList& list, int width, int height);
+// The same into a picture kept from frame to frame (its storage is reused), or straight
+// into width * height * 4 bytes of pixels, top row first (a texture the window holds).
+void rasterize(const DrawList& list, int width, int height, Bitmap& into);
+void rasterize(const DrawList& list, int width, int height, uint8_t* rgba);
 
 // False, with the reason in the log, when the file cannot be written.
 bool writePng(const std::filesystem::path& path, const Bitmap& image);

@@ -45,10 +45,10 @@ void buildTree(ObjectBuilder root) {
   r.id = "root";
   r.looks = true;
   auto a = root.child("A");
-  a.add<Seer>().id = "a";
+  a.add<Seer>().id = std::string("a");  // GCC 12 at -O3 misreads the assignment of a one-letter literal (-Wrestrict)
   a.child("A1").add<Seer>().id = "a1";
   auto b = root.child("B");
-  b.add<Seer>().id = "b";
+  b.add<Seer>().id = std::string("b");
   b.add<Seer>().id = "b2";
 }
 

@@ -6,6 +6,14 @@ using namespace zv::test;
 
 namespace {
 
+// A letter and a number; appended, since GCC 12 at -O3 misreads a literal plus a number
+// (-Wrestrict).
+std::string numbered(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return s;
+}
+
 struct Probe : Behaviour {
   std::string id = "p";
   void onCreate() override { record(id + ".create"); }
@@ -76,6 +84,39 @@ TEST_F(EngineTest, ExecutionOrderRunsLowerFirstWhateverTheCreationOrder) {
   frame();
   std::vector<std::string> expect{"early.start", "zero.start", "late.start",
                                   "early.update", "zero.update", "late.update"};
+  EXPECT_EQ(events(), expect);
+}
+
+// The per-frame lists lose their entries as components go and are squeezed now and then;
+// what stays keeps its order, and what comes joins the end of its execution order.
+TEST_F(EngineTest, UpdatesKeepTheirOrderAsManyComponentsComeAndGo) {
+  std::vector<Object*> objs;
+  auto add = [&](int i, bool early) {
+    Object& o = world.createObject(numbered("o", i));
+    if (early)
+      o.addComponent<Early>().id = numbered("e", i);
+    else
+      o.addComponent<Probe>().id = numbered("p", i);
+    objs.push_back(&o);
+  };
+  for (int i = 0; i < 60; ++i) add(i, i % 4 == 0);
+  frame();
+  // Three quarters go, over two frames; one is made and removed before its first pass.
+  for (int i = 0; i < 60; ++i)
+    if (i % 4 != 1) world.destroy(*objs[static_cast<size_t>(i)], i < 30 ? 0.0f : 0.01f);
+  frame();
+  Object& brief = world.createObject("brief");
+  brief.addComponent<Probe>().id = "brief";
+  world.destroy(brief);
+  frames(2);
+  for (int i = 60; i < 64; ++i) add(i, i % 2 == 0);
+  frame();
+  events().clear();
+  frame();
+  std::vector<std::string> expect = {"e60.update", "e62.update"};
+  for (int i = 1; i < 60; i += 4) expect.push_back(numbered("p", i) + ".update");
+  expect.push_back("p61.update");
+  expect.push_back("p63.update");
   EXPECT_EQ(events(), expect);
 }
 

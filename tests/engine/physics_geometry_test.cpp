@@ -399,3 +399,25 @@ TEST(PhysicsGeometry, PolygonsPastTheVertexCapAreThinnedToAConvexSubset) {
   EXPECT_TRUE(shapeContainsPoint(w, {0.9f, 0}));
   EXPECT_FALSE(shapeContainsPoint(w, {1.01f, 0}));
 }
+
+// A turn or a scale works out only the bounds and leaves the shape to be placed when looked
+// at; those bounds must be placeShape's, bit for bit, and so must the shape placed later.
+TEST(PhysicsGeometry, TurnedBoundsAreThoseOfThePlacedShapeBitForBit) {
+  Random r;
+  auto same = [](glm::vec2 a, glm::vec2 b) { return a.x == b.x && a.y == b.y; };
+  for (int i = 0; i < 20000; ++i) {
+    Sample s = randomSample(r);
+    // Now and then a flattened axis or a far-off, non-finite place.
+    if (i % 97 == 0) s.xf.m[1] = glm::vec2(0.0f);
+    if (i % 211 == 0) s.xf.t.x = std::numeric_limits<float>::infinity();
+    LocalShape2D local = LocalShape2D::prepare(s.def);
+    ConvexShape2D placed = placeShape(local, s.xf);
+    TurnedBounds turned = turnedBounds(local, s.xf.m);
+    ConvexShape2D at0 = placeShape(local, Affine2{s.xf.m, glm::vec2(0.0f)});
+    ASSERT_EQ(turned.valid, at0.valid) << "sample " << i;
+    if (!placed.valid) continue;
+    ASSERT_TRUE(turned.valid) << "sample " << i;
+    Aabb2 b = turned.at(s.xf.t);
+    ASSERT_TRUE(same(b.min, placed.bounds.min) && same(b.max, placed.bounds.max)) << "sample " << i;
+  }
+}

@@ -100,6 +100,49 @@ TEST_F(EngineTest, EachWaitResumesWhenItShould) {
   Time::setTimeScale(1);
 }
 
+// Waiters wake in the order in which their waits began, whichever of them waits again, sleeps
+// on, or starts another routine inside its step.
+TEST_F(EngineTest, WaitersWakeInTheOrderTheirWaitsBegan) {
+  auto& r = world.createObject("r").addComponent<Runner>();
+  frame();
+  auto loop = [](std::string tag) -> Routine {
+    for (;;) {
+      record(tag);
+      co_await nextFrame();
+    }
+  };
+  // a waits every frame; b, begun after it, sleeps three frames. From a's second wait on,
+  // b's wait is the older one, so on the frame b wakes it goes first.
+  r.startRoutine(loop("a"));
+  r.startRoutine(r.Steps(seconds(0.05f), "b"));
+  events().clear();
+  frames(3);
+  EXPECT_EQ(events(), (std::vector<std::string>{"update", "a", "late", "update", "a", "late", "update", "b.1", "a", "late"}));
+
+  // c starts d inside its step, before its own wait: d's wait is older than c's next one,
+  // and e's (begun after c) younger.
+  World w;
+  auto& q = w.createObject("q").addComponent<Runner>();
+  w.step(1 / 60.f);
+  auto starter = [&q, loop](std::string tag) -> Routine {
+    record(tag);
+    co_await nextFrame();
+    record(tag);
+    q.startRoutine(loop("d"));
+    for (;;) {
+      co_await nextFrame();
+      record(tag);
+    }
+  };
+  q.startRoutine(starter("c"));
+  q.startRoutine(loop("e"));
+  w.step(1 / 60.f);
+  events().clear();
+  w.step(1 / 60.f);
+  w.step(1 / 60.f);
+  EXPECT_EQ(events(), (std::vector<std::string>{"update", "d", "c", "e", "late", "update", "d", "c", "e", "late"}));
+}
+
 TEST_F(EngineTest, EndOfFrameWaitsResumeAfterLateUpdate) {
   auto& r = world.createObject("r").addComponent<Runner>();
   frame();
