@@ -45,6 +45,8 @@ void registerTitleScene() {
     auto& tu = cam.add<Title_Upgrade>();
     tl.TU = &tu;
 
+    adsObject(b, true);
+
     auto flowObj = b.object("SceneMove");
     auto& flow = flowObj.add<SceneMoveTitle>();
     flowObj.add<AudioSource>({.clip = {"test_flight", 1.0f}, .playOnAwake = false});
