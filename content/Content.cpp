@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/EndlessWaves.h"
 #include "content/templates/Specials.h"
 #include "engine/physics2d/GameLayers.h"
 
@@ -9,10 +10,12 @@ void registerContent() {
   installGameCollisionMatrix();
   registerSprites();
   registerShotTemplates();
+  registerSideWeaponTemplates();
   registerSpecialTemplates();
   registerPlaneTemplates();
   registerWaveTemplates();
   registerStage1Waves();
+  registerEndlessWaves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

@@ -37,6 +37,8 @@ inline constexpr int kWaveEnemies = 20;
 
 // One per template file under content/templates/.
 void registerShotTemplates();
+// The side missiles, the pod and its shot, the beam and the debugging gun (SideWeapons.h).
+void registerSideWeaponTemplates();
 // Stage 1's wave templates, the fallback stage, and the enemies, coins and items in them.
 void registerStage1Waves();
 

@@ -38,6 +38,12 @@ struct EnemyKindDef {
   bool HitColorOn = false;
 };
 
+// The stage-1 kinds' template paths, as the wave templates name them.
+inline constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
+inline constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
+inline constexpr const char* kBurster = "Prefab/Enemy/Burster";
+inline constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
+
 std::span<const EnemyKindDef> enemyKinds();
 // The kind of that template path; the first kind for an unknown one.
 const EnemyKindDef& enemyKind(std::string_view path);

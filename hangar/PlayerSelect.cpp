@@ -1,22 +1,266 @@
+// The plane hangar's model: creation, the ownership recount, the coin purchase and the
+// store's purchase results. The panel's drawing is PlayerSelectPanel.cpp.
 #include "hangar/PlayerSelect.h"
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "hangar/PlaneCatalogue.h"
+#include "play/Hud.h"
+#include "player/HubMessages.h"
+#include "services/AdManager.h"
+#include "text/menu/Localizing_Language.h"
+#include "title/Title_LevelSelect.h"
 
 namespace zv {
 
+using hangar::kPlanes;
+using hangar::planeRow;
+using hud::show;
+
+namespace {
+template <class T>
+Ref<T> onMainCamera() {
+  Camera* cam = Camera::main();
+  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
+}
+
+constexpr Color kCoinLineColor{0, 1, 1, 1};
+}  // namespace
+
+const std::array<std::string PlayerSelect::*, 26> PlayerSelect::kNames = {
+    &PlayerSelect::PlayerNameP1,  &PlayerSelect::PlayerNameP2,  &PlayerSelect::PlayerNameP3,
+    &PlayerSelect::PlayerNameP4,  &PlayerSelect::PlayerNameP5,  &PlayerSelect::PlayerNameP6,
+    &PlayerSelect::PlayerNameP7,  &PlayerSelect::PlayerNameP8,  &PlayerSelect::PlayerNameP9,
+    &PlayerSelect::PlayerNameP10, &PlayerSelect::PlayerNameP11, &PlayerSelect::PlayerNameP12,
+    &PlayerSelect::PlayerNameP13, &PlayerSelect::PlayerNameP14, &PlayerSelect::PlayerNameP15,
+    &PlayerSelect::PlayerNameP16, &PlayerSelect::PlayerNameP17, &PlayerSelect::PlayerNameP18,
+    &PlayerSelect::PlayerNameP19, &PlayerSelect::PlayerNameP20, &PlayerSelect::PlayerNameP21,
+    &PlayerSelect::PlayerNameP22, &PlayerSelect::PlayerNameP23, &PlayerSelect::PlayerNameP24,
+    &PlayerSelect::PlayerNameP25, &PlayerSelect::PlayerNameP26};
+
+namespace {
+// The menu texts' name slots, in plane order.
+const std::array<std::string Localizing_Language::*, 26> kSlotNames = {
+    &Localizing_Language::PlayerNameP1,  &Localizing_Language::PlayerNameP2,  &Localizing_Language::PlayerNameP3,
+    &Localizing_Language::PlayerNameP4,  &Localizing_Language::PlayerNameP5,  &Localizing_Language::PlayerNameP6,
+    &Localizing_Language::PlayerNameP7,  &Localizing_Language::PlayerNameP8,  &Localizing_Language::PlayerNameP9,
+    &Localizing_Language::PlayerNameP10, &Localizing_Language::PlayerNameP11, &Localizing_Language::PlayerNameP12,
+    &Localizing_Language::PlayerNameP13, &Localizing_Language::PlayerNameP14, &Localizing_Language::PlayerNameP15,
+    &Localizing_Language::PlayerNameP16, &Localizing_Language::PlayerNameP17, &Localizing_Language::PlayerNameP18,
+    &Localizing_Language::PlayerNameP19, &Localizing_Language::PlayerNameP20, &Localizing_Language::PlayerNameP21,
+    &Localizing_Language::PlayerNameP22, &Localizing_Language::PlayerNameP23, &Localizing_Language::PlayerNameP24,
+    &Localizing_Language::PlayerNameP25, &Localizing_Language::PlayerNameP26};
+}  // namespace
+
 int PlayerSelect::LockOpen(int plane) const {
   if (plane == 1) return 1;
-  if (plane < 2 || plane > 26) return 0;
+  if (plane < 2 || plane > kPlanes) return 0;
   return this->*kLockOpen[static_cast<size_t>(plane - 2)];
 }
 
+void PlayerSelect::SetLockOpen(int plane, int value) {
+  if (plane >= 2 && plane <= kPlanes) this->*kLockOpen[static_cast<size_t>(plane - 2)] = value;
+}
+
+const std::string& PlayerSelect::PlayerName(int plane) const {
+  static const std::string none;
+  if (plane < 1 || plane > kPlanes) return none;
+  return this->*kNames[static_cast<size_t>(plane - 1)];
+}
+
 void PlayerSelect::onCreate() {
-  // The hangar shows the plane chosen last; a number past the hangar's planes shows the first.
-  playerIndex = EncryptedPlayerPrefs::GetInt("PlayerNum");
-  if (playerIndex < 0 || playerIndex >= static_cast<int>(kLockOpen.size()) + 1) playerIndex = 0;
-  for (int plane = 2; plane <= 26; ++plane)
-    this->*kLockOpen[static_cast<size_t>(plane - 2)] = EncryptedPlayerPrefs::GetInt(lockOpenKey(plane));
+  if (!EncryptedPlayerPrefs::configured()) EncryptedPlayerPrefs::configure();
+  TL = onMainCamera<Title_LevelSelect>();
+  LLang = onMainCamera<Localizing_Language>();
+  PlaneTypeCPriceStr = PlayerPrefs::getString(planeTypePriceKey(2));
+  PlaneTypeBPriceStr = PlayerPrefs::getString(planeTypePriceKey(3));
+  PlaneTypeAPriceStr = PlayerPrefs::getString(planeTypePriceKey(4));
+  PlaneTypeSPriceStr = PlayerPrefs::getString(planeTypePriceKey(5));
+  if (LLang) {
+    FreePlayStrMain = LLang->FreePlayStrMain;
+    FreePlayStr = LLang->FreePlayStr;
+  }
+  PSstarting();
+  if (LLang) {
+    for (const Ref<Text>& t : {TestFlightNumText, TestFlightNumTextUP, PlayerLockMessageText, PlayerNameUnLockText})
+      if (t) t->setFont(LLang->ExtraFont);
+    for (size_t i = 0; i < kNames.size(); ++i) this->*kNames[i] = (*LLang).*kSlotNames[i];
+  }
+  TallScreenLayout();
+}
+
+void PlayerSelect::PSstarting() {
+  PlayrBuyNum = 0;
+  AddBulletPower = 0;
+  AddMissilePower = 0;
+  for (int plane = 2; plane <= kPlanes; ++plane) {
+    const int owned = EncryptedPlayerPrefs::GetInt(lockOpenKey(plane));
+    SetLockOpen(plane, owned);
+    if (owned < 1) continue;
+    PlayrBuyNum += 1;
+    if (plane >= 15) AddBonus(plane, planeRow(plane)->grade.color);
+  }
+
+  // The selection restore: the plane chosen last is on view. A number no arrow could have
+  // written shows the first plane.
+  show(LeftButton, false);
+  show(LockButton01, false);
+  for (size_t i = 0; i < playerObj.size(); ++i) ShowModel(static_cast<int>(i), false);
+  int i = EncryptedPlayerPrefs::GetInt("PlayerNum");
+  if (i < 0 || i >= kPlanes) {
+    if (i != 0) Log::info("PlayerSelect: saved plane index " + std::to_string(i) + " is out of range; plane 1 is shown");
+    i = 0;
+  }
+  ShowModel(i, true);
+  playerIndex = i;
+  PlayerSelectCtr();
+  if (playerIndex == LastIndex()) show(RightButton, false);
+}
+
+int PlayerSelect::LastIndex() const {
+  return (playerObj.empty() ? kPlanes : static_cast<int>(playerObj.size())) - 1;
+}
+
+void PlayerSelect::ShowModel(int index, bool on) {
+  if (index >= 0 && index < static_cast<int>(playerObj.size())) show(playerObj[static_cast<size_t>(index)], on);
+}
+
+int PlayerSelect::PerfectClears() {
+  // The one live facade holds the count; a copy made by a second title would be gone.
+  Ref<AdManager> ad = AdManager::GetInstance();
+  return ad ? ad->PerfectClearCount : 0;
+}
+
+bool PlayerSelect::SaleHolds(int plane) const {
+  const hangar::PlaneRow* row = planeRow(plane);
+  if (!row) return false;
+  switch (row->sale) {
+    case hangar::SaleRule::None: return false;
+    case hangar::SaleRule::BuffCount: return EncryptedPlayerPrefs::GetInt("buffCount") >= row->saleAt;
+    case hangar::SaleRule::PerfectClears: return PerfectClears() >= row->saleAt;
+    case hangar::SaleRule::PlanesOwned: return PlayrBuyNum >= row->saleAt;
+    case hangar::SaleRule::StarKey: return EncryptedPlayerPrefs::GetInt(row->saleStarKey) >= row->saleAt;
+  }
+  return false;
+}
+
+void PlayerSelect::AddBonus(int plane, Color lineColor) {
+  const hangar::PlaneRow* row = planeRow(plane);
+  if (!row) return;
+  if (row->bonus == hangar::BonusSum::Missile) AddMissilePower += row->bonusAmount;
+  if (row->bonus == hangar::BonusSum::Bullet) AddBulletPower += row->bonusAmount;
+  const int line = hangar::abilityLine(plane);
+  if (TL && line >= 0 && line < static_cast<int>(TL->AbilityListTxt.size()))
+    if (const Ref<Text>& t = TL->AbilityListTxt[static_cast<size_t>(line)]) t->setColor(lineColor);
+}
+
+void PlayerSelect::UpgradeRefresh() {
+  if (TL && TL->TU) callByName(*TL->TU, "TUstarting");
+}
+
+void PlayerSelect::StartButtonOn() {
+  if (!TL) return;
+  if (TL->startbutton) TL->startbutton->setInteractable(true);
+  show(TL->StartBtn, true);
+  show(TL->PBuyBtnMain, false);
+}
+
+void PlayerSelect::DronSlotsUsable() {
+  Ref<PlayerDronSelect> dron = onMainCamera<PlayerDronSelect>();
+  if (!dron) return;
+  for (const Ref<Button>& b : {dron->DronAddBtnL, dron->DronAddBtnR})
+    if (b) b->setInteractable(true);
+}
+
+void PlayerSelect::PlayerSell() {
+  const int plane = playerIndex + 1;
+  const hangar::PlaneRow* row = planeRow(plane);
+  // The buttons show only for a locked plane; an owned one is never sold twice.
+  if (!row || plane == 1 || LockOpen(plane) != 0) {
+    Log::info("PlayerSelect: plane " + std::to_string(plane) + " is not for sale; nothing is bought");
+    return;
+  }
+  int coins = EncryptedPlayerPrefs::GetInt("Coin");
+  const int price = hangar::coinPrice(plane, SaleNum);
+  if (coins < price) {
+    if (TL) TL->GoShopMenu_Mini();
+    return;
+  }
+  if (plane >= 15) {
+    AddBonus(plane, kCoinLineColor);
+    UpgradeRefresh();
+  }
+  SetLockOpen(plane, 1);
+  PlayrBuyNum += 1;
+  EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
+  // The cheaper enhancement step of plane 26 is in force at once.
+  if (plane == 26) UpgradeRefresh();
+  coins -= price;
+  EncryptedPlayerPrefs::SetInt("Coin", coins);
+  Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
+  if (tu) hud::setText(tu->CurrentCoins, formatNumber(std::int64_t{coins}));
+  PlayerGetEffCtrl();
+
+  hud::enable(TestFlightNumText, false);
+  hud::enable(TestFlightNumTextUP, false);
+  show(UpgradeMenu, true);
+  show(UpgradeMessage, true);
+  show(PlayerLockMessage, false);
+  show(LockButton01, false);
+  show(UpgradeBtn, true);
+  show(PlayerBuyBtn, false);
+  if (tu) {
+    tu->Coins = EncryptedPlayerPrefs::GetInt("Coin");
+    callByName(*tu, "UpgradeHandleCtrl");
+  }
+  StartButtonOn();
+  DronSlotsUsable();
+  show(PGradeBuffOBJ, false);
+  show(PGradeSaleOBJ, false);
+}
+
+void PlayerSelect::BuyPlayer(int plane) {
+  const hangar::PlaneRow* row = planeRow(plane);
+  if (!row || plane == 1) return;
+  // A store result may come again for a plane already owned (a restore, a repeated
+  // report): it must not count the plane or add its bonus a second time.
+  if (LockOpen(plane) != 0) {
+    Log::info("PlayerSelect: plane " + std::to_string(plane) + " is already owned; the purchase grants nothing more");
+    return;
+  }
+  PlayerGetEffCtrl();
+  if (plane >= 15) {
+    AddBonus(plane, row->grade.color);
+    if (plane != 21 && plane != 22) UpgradeRefresh();
+  }
+  SetLockOpen(plane, 1);
+  PlayrBuyNum += 1;
+  EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
+  PlayerSelectCtr();
+  BuyBtnOff();
+  DronSlotsUsable();
+  if (plane >= 4) {
+    show(PGradeBuffOBJ, false);
+    show(PGradeSaleOBJ, false);
+  }
+  if (plane == 26) UpgradeRefresh();
+}
+
+void PlayerSelect::BuyBtnOff() {
+  TL = onMainCamera<Title_LevelSelect>();
+  StartButtonOn();
+}
+
+void PlayerSelect::PlayerGetEffCtrl() {
+  if (!TL || TL->TutorialCheck2 <= 4 || !PlayerGetEff) return;
+  const float y = !playerObj.empty() && playerObj[0] ? playerObj[0]->transform().position().y : 0.f;
+  instantiate(*PlayerGetEff, {transform().position().x, y, 0}, transform().rotation());
 }
 
 }  // namespace zv

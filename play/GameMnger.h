@@ -124,6 +124,8 @@ class GameMnger : public Behaviour {
   float ControlPosNum = 0;
   Ref<Object> SMissionMenu;
   Ref<Text> CurrentWaveText, StartText, Text_GameScore, Text_Combo;
+  Ref<Object> WaveClearUI;  // the endless wave-clear banner
+  Ref<Text> WaveClearText, WaveNextText;
   Ref<Object> StartTextObj;
   Ref<Object> Dialog, DialogTextOBJ;
   Ref<Text> DialogText;

@@ -157,25 +157,12 @@ Routine MainGuns::P12StartFire(PlayerMove& pm) {
 }
 
 namespace {
-Routine sideWeaponIdle() { co_return; }
-}  // namespace
-
-#define ZV_SIDE_GUN_DEF_(n) \
-  Routine SideGuns::n(PlayerMove&) { return sideWeaponIdle(); }
-ZV_SIDE_GUNS(ZV_SIDE_GUN_DEF_)
-#undef ZV_SIDE_GUN_DEF_
-
-namespace {
 using Starter = Routine (*)(PlayerMove&);
 #define ZV_MAIN_STARTER_(n) &MainGuns::n,
-#define ZV_SIDE_STARTER_(n) &SideGuns::n,
 constexpr Starter kMainStarters[] = {ZV_MAIN_GUNS(ZV_MAIN_STARTER_)};
-constexpr Starter kSideStarters[] = {ZV_SIDE_GUNS(ZV_SIDE_STARTER_)};
 #undef ZV_MAIN_STARTER_
-#undef ZV_SIDE_STARTER_
 }  // namespace
 
 Routine MainGuns::start(MainGunId gun, PlayerMove& pm) { return kMainStarters[static_cast<size_t>(gun)](pm); }
-Routine SideGuns::start(SideGunId gun, PlayerMove& pm) { return kSideStarters[static_cast<size_t>(gun)](pm); }
 
 }  // namespace zv

@@ -103,8 +103,8 @@ struct MainGuns {
   static Routine start(MainGunId gun, PlayerMove& pm);
 };
 
-// The side weapons come with their own work; until then each of these routines ends at
-// its first step without firing.
+// The side weapons, one routine per style (player/SideGuns.cpp plays the rows of
+// player/SideVolleys.h); started the same way as the main guns.
 struct SideGuns {
 #define ZV_SIDE_GUN_DECL_(n) static Routine n(PlayerMove& pm);
   ZV_SIDE_GUNS(ZV_SIDE_GUN_DECL_)

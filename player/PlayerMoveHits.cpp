@@ -365,7 +365,9 @@ void PlayerMove::PlayerON() {
     if (GM->playerNum == 24) hideEvent(0);
   }
 
-  if ((GM && GM->BossKilled) || m_bClearPending) StageClear();
+  // A boss that fell while the plane was down clears the stage; in the endless mode its
+  // wave runner goes on to the next wave instead.
+  if ((GM && GM->BossKilled && !GM->InfinityMode) || m_bClearPending) StageClear();
 
   if (GM) {
     if (GM->ControlBoxCol) callOn(*GM->ControlBoxCol, "ControlBoxArea", "IconAlphaCtrl");

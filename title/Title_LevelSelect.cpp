@@ -33,6 +33,8 @@ void Title_LevelSelect::onCreate() {
   StartWavesNum = EncryptedPlayerPrefs::GetInt("startWavesNum");
   StartHardWavesNum = EncryptedPlayerPrefs::GetInt("startHardWavesNum");
   TutorialCheck2 = EncryptedPlayerPrefs::GetInt("tutorialCheck2");
+  BestScore = EncryptedPlayerPrefs::GetInt("BestScore");
+  if (ModeBIcon) ChangedUiPosX = 3.26f - ModeBIcon->transform().position().x;
   if (!AS) AS = getComponent<AudioSource>();
 }
 

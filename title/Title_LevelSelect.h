@@ -15,6 +15,8 @@ class ScrollRect;
 class Button;
 class Text;
 class Title_Upgrade;
+class PlayerSelect;
+class PlayerDronSelect;
 
 class Title_LevelSelect : public Behaviour {
   ZV_METHODS(Title_LevelSelect, GoBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart)
@@ -34,12 +36,23 @@ class Title_LevelSelect : public Behaviour {
   Ref<Object> BuffMenuOBJ, InfiWarpMenuOBJ, DailyIconOBJ, InfiStartBtnOBJ, InfiAdsStartBtnOBJ, GameTipTXT;
   Ref<Object> InfiStartBtnEff;  // a template
   Ref<Object> ShopMenu_Mini;
-  Ref<Button> BuffBuyCoin, StartBtn;
+  Ref<Button> BuffBuyCoin;
   Ref<Text> TipMessageTXT;
   int UnlockWaveNum = 0, UnlockWaveNumHard = 0;
   bool UnlockWarp = false;
   Ref<AudioSource> AS;
-  std::vector<AudioClip> Sound;  // 0 a click, 2 the game start
+  std::vector<AudioClip> Sound;  // 0 a click, 2 the game start, 4 the preview's shot
+
+  // ---- what the hangars reach on the hub
+  Ref<PlayerSelect> PS;
+  Ref<PlayerDronSelect> PDron;
+  Ref<Button> startbutton;  // the start button's button: whether it can be pressed
+  Ref<Object> StartBtn;     // the start button's object: whether it shows
+  Ref<Object> PBuyBtnMain;  // the main screen's buy-plane group
+  Ref<Object> ModeBIcon;
+  float ChangedUiPosX = 0;  // the tall-screen layout's shift: 3.26 less the mode icon's x
+  std::vector<Ref<Text>> AbilityListTxt;  // 14 rows: the two sums, then planes 15 to 26
+  int BestScore = 0;                      // the endless mode's best score
 
   // Starts from the saved selection: stage, sub-stage, difficulty, mode and start waves.
   void onCreate() override;

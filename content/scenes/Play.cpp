@@ -3,6 +3,7 @@
 // stage itself (enemies, ground, lighting flags) comes with the wave template the manager
 // loads.
 #include "content/Content.h"
+#include "content/EndlessWaves.h"
 #include "content/EnemyKinds.h"
 #include "content/Ui.h"
 #include "engine/Scene.h"
@@ -27,6 +28,7 @@ void englishTexts(Localizing_Language_Play& t) {
   t.DialogText19 = "Take this!";
   t.DialogText17 = "Mission complete!";
   t.InfistageName = "WAVE";
+  t.WaveClreaSTR = "\nCLEAR";
   t.ComboMessageSRT1 = "Good!";
   t.ComboMessageSRT2 = "Great!";
   t.ComboMessageSRT3 = "Excellent!";
@@ -90,8 +92,7 @@ void registerPlayScene() {
     gm.MainLight = &mainLight;
     for (int i = 0; i < kDronCount; ++i) gm.DronObj.emplace_back(Resources::load(dronTemplatePath(i)));
     for (int i = 0; i < 4; ++i) gm.EMhitEffect.emplace_back(Resources::load("Prefab/MissileHit" + std::to_string(i)));
-    // Until the endless waves have their own templates, every start wave plays the fallback.
-    for (int w = 0; w <= 16; ++w) gm.InfiWaves.emplace_back(Resources::load(kFallbackWaveTemplate));
+    fillEndlessWaves(gm);  // the endless wave templates by start wave, each one checked
     for (const char* clip :
          {"sfx_coin", "sfx_gameover", "sfx_continue", "sfx_star", "sfx_result", "sfx_click", "sfx_count", "sfx_tally"})
       gm.Sound.push_back({clip, 0.3f});
@@ -217,6 +218,14 @@ void registerPlayScene() {
     auto wave = rect(hud, "CurrentWaveText", {kCenter, {0, 420}, {600, 100}});
     gm.CurrentWaveText = &text(wave, "", 64);
     gm.CurrentWaveText->setEnabled(false);
+    // The endless wave-clear banner: it waits left of the screen, crosses in with the wave
+    // cleared, moves on to the next wave's line and leaves to the right.
+    auto waveClear = rect(hud, "WaveClearUI", {kCenter, {-1028, 300}, {1028, 260}}).active(false);
+    auto clearLine = rect(waveClear, "WaveClearText", {kCenter, {0, 0}, {900, 240}});
+    gm.WaveClearText = &text(clearLine, "", 90, rgb(120, 230, 255));
+    auto nextLine = rect(waveClear, "WaveNextText", {kCenter, {-1028, 0}, {900, 240}});
+    gm.WaveNextText = &text(nextLine, "", 90, rgb(255, 240, 120));
+    gm.WaveClearUI = &waveClear.object();
     auto mission = rect(hud, "SMissionMenu", {kTop, {0, -360}, {800, 160}}).active(false);
     mission.add<Canvas>();
     image(mission, rgb(20, 20, 40, 180));

@@ -3,6 +3,7 @@
 // shop) come with the title's own scene data.
 #include "content/Content.h"
 #include "content/Ui.h"
+#include "content/scenes/TitleHangar.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Collider2D.h"
@@ -31,6 +32,7 @@ const std::vector<std::string> kTips = {
 }  // namespace
 
 void registerTitleScene() {
+  registerHangarTemplates();
   SceneManager::define("Title", [](SceneBuilder& b) {
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
     cam.add<Camera>({.orthographicSize = 9.6f, .backgroundColor = rgb(20, 40, 70)});
@@ -59,7 +61,8 @@ void registerTitleScene() {
     tu.CurrentCoins = &text(coins, "0", 48);
 
     auto start = rect(ui, "StartButton", {kBottom, {0, 420}, {520, 160}});
-    tl.StartBtn = &button(start, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.startbutton = &button(start, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.StartBtn = &start.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 240}, {360, 110}});
     button(ready, "READY", rgb(70, 110, 170), f, "ReadyButton");
     auto daily = rect(ui, "DailyIcon", {kTopLeft, {120, -200}, {120, 120}});
@@ -107,6 +110,8 @@ void registerTitleScene() {
       flow.LoadingTipOBJ.emplace_back(&pic.object());
     }
     flow.LoadingIMG = &loading.object();
+
+    buildHangarScreens(b, cam, ui, tl);
 
     // Decorations that drift off the title are removed as they leave the view.
     auto zone = b.object("DestroyArea_Title").layer("Zone");

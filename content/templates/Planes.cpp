@@ -1,10 +1,11 @@
 // The plane templates "Player_Level/Player01" to "Player_Level/Player026", the twelve drone
 // templates and the plane's effect templates. Every plane shares one build in its own
-// colour until the planes get their own looks and weapons; each keeps the names the play
-// looks for ("ShotPosition", "ShotLaser").
+// colour, with its own side weapon (SideWeapons.h); each keeps the names the play looks
+// for ("ShotPosition", "ShotLaser").
 #include <array>
 
 #include "content/Content.h"
+#include "content/templates/SideWeapons.h"
 #include "content/templates/Specials.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
@@ -19,7 +20,6 @@
 #include "player/PlaneHelpers.h"
 #include "player/PlayerDron.h"
 #include "player/PlayerMove.h"
-#include "weapons/MissilePlayer.h"
 #include "weapons/Spaceship.h"
 
 namespace zv::content {
@@ -72,15 +72,6 @@ void buildPlayerText(ObjectBuilder& root) {
       {.text = "POWER UP", .fontSize = 28, .color = rgb(255, 255, 160), .alignment = TextAnchor::MiddleCenter});
 }
 
-// The side weapon's missile: what the plane writes its missile stats into.
-void buildPlayerMissile(ObjectBuilder& root) {
-  root.layer("Missile(Player)").tag("Missile");
-  root.add<SpriteRenderer>({.sprite = "player_missile", .sortingOrder = 6});
-  root.add<BoxCollider2D>({.size = {0.2f, 0.5f}, .isTrigger = true});
-  root.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
-  root.add<MissilePlayer>();
-}
-
 ObjectBuilder hiddenChild(ObjectBuilder& root, const char* name, const char* sprite, glm::vec2 at = {0, 0}) {
   auto c = root.child(name).at(at.x, at.y).active(false);
   c.add<SpriteRenderer>({.sprite = sprite, .sortingOrder = kPlaneFxOrder});
@@ -109,7 +100,7 @@ void buildPlane(ObjectBuilder& root, int plane) {
   auto& ss = root.add<Spaceship>();
   ss.bullet = Resources::load("Prefab/Bullet/PlayerBullet");
   ss.bullet2 = Resources::load("Prefab/Bullet/PlayerPowerBullet");
-  ss.SideWeapons = Resources::load("Prefab/Missile/PlayerMissile");
+  ss.SideWeapons = Resources::load(planeSideTemplate(plane).path);
   ss.explosion = Resources::load("Prefab/Effect/Explosion");
   ss.Big_explosion = Resources::load("Prefab/Effect/BigExplosion");
   ss.hiteffect = Resources::load("Prefab/Effect/HitEffect");
@@ -202,13 +193,11 @@ void registerPlaneTemplates() {
   Sprites::define("charge_glow", {Shape::Circle, {1.1f, 1.1f}, rgb(255, 120, 255, 120)});
   Sprites::define("magnet_ring", {Shape::Circle, {2.0f, 2.0f}, rgb(160, 160, 255, 60)});
   Sprites::define("buff_wing", {Shape::Triangle, {1.4f, 0.5f}, rgb(255, 230, 120, 160)});
-  Sprites::define("player_missile", {Shape::Rectangle, {0.2f, 0.5f}, rgb(255, 200, 200)});
   Sprites::define("pet", {Shape::Triangle, {0.45f, 0.45f}, rgb(255, 200, 255)});
 
   for (const PlaneFx& fx : kPlaneFx)
     Resources::define(fx.path, [fx](ObjectBuilder& root) { burst(root, fx.color, fx.count); });
   Resources::define("Prefab/PlayerText", buildPlayerText);
-  Resources::define("Prefab/Missile/PlayerMissile", buildPlayerMissile);
   for (int plane = 1; plane <= 26; ++plane)
     Resources::define(planeTemplatePath(plane), [plane](ObjectBuilder& root) { buildPlane(root, plane); });
   for (int dron = 0; dron < kDronCount; ++dron)

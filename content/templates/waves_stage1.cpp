@@ -19,11 +19,6 @@ namespace zv::content {
 
 namespace {
 
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
-
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k011[] = {
     {4, kFlyer, 5, -3.2f, 1.6f},  {9, kFlyer, 4, -2.4f, 1.6f},  {14, kSwayer, 3, -2.5f, 2.5f},

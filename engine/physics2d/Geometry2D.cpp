@@ -355,4 +355,98 @@ std::optional<ShapeRayHit> raycastShape(const ConvexShape2D& s, glm::vec2 origin
   return ShapeRayHit{lower, origin + lower * dir, s.n[index]};
 }
 
+// ---------------------------------------------------------------- sweeps
+
+namespace {
+
+float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The first t in [0, 1] at which origin + t d comes within r of the circle's centre c.
+void circleEntry(glm::vec2 origin, glm::vec2 d, glm::vec2 c, float r, float& best) {
+  const glm::vec2 m = origin - c;
+  const float a = glm::dot(d, d);
+  const float b = glm::dot(m, d);
+  const float disc = b * b - a * (glm::dot(m, m) - r * r);
+  if (!(a > 0.0f) || disc < 0.0f) return;
+  const float t = (-b - std::sqrt(disc)) / a;
+  if (t >= 0.0f && t < best) best = t;
+}
+
+// The same for the segment a..b.
+void segmentEntry(glm::vec2 origin, glm::vec2 d, glm::vec2 a, glm::vec2 b, float& best) {
+  const glm::vec2 e = b - a;
+  const float den = cross2(d, e);
+  if (den == 0.0f) return;
+  const glm::vec2 w = a - origin;
+  const float t = cross2(w, e) / den;
+  const float u = cross2(w, d) / den;
+  if (t >= 0.0f && t < best && u >= 0.0f && u <= 1.0f) best = t;
+}
+
+// A point moving from outside into the polygon rounded by r: its boundary is the edges
+// pushed out by r and the arcs about the corners. Whole corner circles lie inside it, so
+// the first of all those crossings is the way in.
+std::optional<float> roundedPolygonEntry(const ConvexShape2D& s, float r, glm::vec2 origin, glm::vec2 d) {
+  float best = 2.0f;
+  for (int i = 0; i < s.count; ++i) {
+    const glm::vec2 push = s.n[i] * r;
+    segmentEntry(origin, d, s.v[i] + push, s.v[(i + 1) % s.count] + push, best);
+    circleEntry(origin, d, s.v[i], r, best);
+  }
+  if (best <= 1.0f) return best;
+  return std::nullopt;
+}
+
+void project(const ConvexShape2D& s, glm::vec2 n, float& lo, float& hi) {
+  lo = hi = glm::dot(s.v[0], n);
+  for (int i = 1; i < s.count; ++i) {
+    const float p = glm::dot(s.v[i], n);
+    lo = std::min(lo, p);
+    hi = std::max(hi, p);
+  }
+}
+
+// Two polygons that do not turn overlap at t exactly when their shadows overlap on every
+// edge normal of both; each axis gives an interval of t, and the move meets the shape at
+// the start of their common part.
+std::optional<float> polygonsEntry(const ConvexShape2D& a, glm::vec2 d, const ConvexShape2D& b) {
+  float enter = 0.0f, leave = 1.0f;
+  auto axis = [&](glm::vec2 n) {
+    float alo, ahi, blo, bhi;
+    project(a, n, alo, ahi);
+    project(b, n, blo, bhi);
+    const float v = glm::dot(d, n);
+    if (v == 0.0f) return alo <= bhi && ahi >= blo;
+    float t0 = (blo - ahi) / v, t1 = (bhi - alo) / v;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    return enter <= leave;
+  };
+  for (int i = 0; i < a.count; ++i)
+    if (!axis(a.n[i])) return std::nullopt;
+  for (int i = 0; i < b.count; ++i)
+    if (!axis(b.n[i])) return std::nullopt;
+  return enter;
+}
+
+}  // namespace
+
+std::optional<float> sweepShapes(const ConvexShape2D& moving, glm::vec2 d, const ConvexShape2D& still) {
+  if (!moving.valid || !still.valid || !finite(d)) return std::nullopt;
+  if (shapesOverlap(moving, still)) return 0.0f;
+  if (d == glm::vec2(0.0f)) return std::nullopt;
+  if (!moving.polygon && !still.polygon) {
+    float best = 2.0f;
+    circleEntry(moving.center, d, still.center, moving.radius + still.radius, best);
+    if (best <= 1.0f) return best;
+    return std::nullopt;
+  }
+  if (!moving.polygon) return roundedPolygonEntry(still, moving.radius, moving.center, d);
+  // A polygon against a still circle: the circle's centre meets the moving polygon, seen
+  // from the polygon, coming the other way.
+  if (!still.polygon) return roundedPolygonEntry(moving, still.radius, still.center, -d);
+  return polygonsEntry(moving, d, still);
+}
+
 }  // namespace zv

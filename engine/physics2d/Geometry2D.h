@@ -117,6 +117,13 @@ struct ShapeRayHit {
 std::optional<ShapeRayHit> raycastShape(const ConvexShape2D& s, glm::vec2 origin, glm::vec2 dir,
                                         float maxDistance);
 
+// How far `moving` may travel along d before it first touches `still`: the fraction of d
+// in [0, 1] at the first contact, none when they do not meet on the way or either has no
+// area; 0 when they touch already. Exact for a move without turning (a separating-axis test
+// over the swept interval for polygons, a ray against the shape rounded by the radius for
+// circles), so a fast shape meets what a slow one would, however far it goes in a step.
+std::optional<float> sweepShapes(const ConvexShape2D& moving, glm::vec2 d, const ConvexShape2D& still);
+
 // The slab test used to skip shapes whose box the ray misses; returns the entry distance.
 std::optional<float> raycastBox(const Aabb2& box, glm::vec2 origin, glm::vec2 dir, float maxDistance);
 

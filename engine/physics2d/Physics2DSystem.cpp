@@ -116,6 +116,7 @@ void Physics2DSystem::moveBodies(float dt) {
     Transform& t = *tb.transform;
     if (b->velocity_ != glm::vec2(0.0f)) {
       glm::vec2 d = b->velocity_ * dt;
+      if (b->continuous_) sweepColliders(*b, d);
       if (!t.parent()) {
         glm::vec3 p = t.localPosition();
         t.setLocalPosition({p.x + d.x, p.y + d.y, p.z});
@@ -133,6 +134,19 @@ void Physics2DSystem::moveBodies(float dt) {
     if (b->angularVelocity_ != 0.0f)
       t.setRotation(glm::angleAxis(glm::radians(b->angularVelocity_ * dt), glm::vec3(0, 0, 1)) * t.rotation());
   }
+}
+
+void Physics2DSystem::sweepColliders(const Rigidbody2D& body, glm::vec2 d) {
+  // Its colliders as they stand now (their proxies may be a step behind); the shapes on the
+  // way as of the last step. Colliders on children are not swept.
+  body.gameObject().forEachComponent([&](Component& c) {
+    auto* col = dynamic_cast<Collider2D*>(&c);
+    if (!col || !col->link_.registered() || !col->isActiveAndEnabled()) return;
+    const LocalShape2D* local = world_.localShape(col->link_.proxy);
+    if (!local) return;
+    const ConvexShape2D shape = placeShape(*local, worldAffine(col->transform()));
+    world_.sweep(col->link_.proxy, shape, col->gameObject().layer(), body.handleIndex(), d, Physics2D::layerMasks());
+  });
 }
 
 void Physics2DSystem::sync() {

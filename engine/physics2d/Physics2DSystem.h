@@ -52,6 +52,8 @@ class Physics2DSystem final : public EngineSystem {
   };
 
   void moveBodies(float dt);
+  // Notes what a continuous body's own colliders cross on the move d, for the step to meet.
+  void sweepColliders(const Rigidbody2D& body, glm::vec2 d);
   std::uint32_t bodyKeyOf(const Transform& t) const;
   void untrack(std::size_t slot);
   void warnIfThinned(const Collider2D& c);

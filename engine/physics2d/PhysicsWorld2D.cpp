@@ -292,14 +292,14 @@ bool PhysicsWorld2D::eligible(const Hot& a, const Hot& b, const LayerMasks& mask
          bodiesAllow(a.body, b.body) && a.bounds.overlaps(b.bounds);
 }
 
-void PhysicsWorld2D::addPair(std::uint32_t a, std::uint32_t b) {
+PhysicsWorld2D::Pair PhysicsWorld2D::pairOf(std::uint32_t a, std::uint32_t b) const {
   const Hot& sa = hot_[a];
   const Hot& sb = hot_[b];
-  if (sa.sequence < sb.sequence)
-    found_.push_back({std::uint64_t{sa.sequence} << 32 | sb.sequence, a, b});
-  else
-    found_.push_back({std::uint64_t{sb.sequence} << 32 | sa.sequence, b, a});
+  if (sa.sequence < sb.sequence) return {std::uint64_t{sa.sequence} << 32 | sb.sequence, a, b};
+  return {std::uint64_t{sb.sequence} << 32 | sa.sequence, b, a};
 }
+
+void PhysicsWorld2D::addPair(std::uint32_t a, std::uint32_t b) { found_.push_back(pairOf(a, b)); }
 
 void PhysicsWorld2D::pairsInCore(const LayerMasks& masks) {
   const Grid& g = grids_[kCore];
@@ -480,7 +480,32 @@ void PhysicsWorld2D::step(const LayerMasks& masks) {
     }
   }
   events_.insert(events_.end(), enters.begin(), enters.end());
+  passThroughs();
   pairs_.swap(found_);
+}
+
+// A shape that a swept move crossed and that neither touched before the step nor touches
+// after it was passed through between two steps: it is met and left in this one.
+void PhysicsWorld2D::passThroughs() {
+  if (crossed_.empty()) return;
+  std::sort(crossed_.begin(), crossed_.end(), [](const Crossing& x, const Crossing& y) {
+    return x.at != y.at ? x.at < y.at : x.pair < y.pair;
+  });
+  std::vector<std::uint64_t> met;
+  for (const Crossing& c : crossed_) {
+    const Pair& p = c.pair;
+    const Hot& a = hot_[p.a];
+    const Hot& b = hot_[p.b];
+    if (!a.alive || !b.alive || a.sequence != p.older() || b.sequence != p.younger() || a.quiet || b.quiet) continue;
+    if (std::binary_search(pairs_.begin(), pairs_.end(), p) || std::binary_search(found_.begin(), found_.end(), p))
+      continue;
+    // Two continuous bodies that crossed each other both noted it.
+    if (std::find(met.begin(), met.end(), p.key) != met.end()) continue;
+    met.push_back(p.key);
+    events_.push_back({a.userData, b.userData, true});
+    events_.push_back({a.userData, b.userData, false});
+  }
+  crossed_.clear();
 }
 
 // ---------------------------------------------------------------- queries
@@ -683,6 +708,28 @@ namespace {
 constexpr std::int64_t kQueryCells = 256;
 }  // namespace
 
+template <class F>
+void PhysicsWorld2D::visitBox(const Aabb2& box, std::uint32_t layerMask, F&& onCandidate) {
+  const Grid* grids[2];
+  int used = prepareQuery(layerMask, grids);
+  std::uint32_t stamp = nextStamp();
+  auto once = [&](std::uint32_t index) {
+    if (stamps_[index] == stamp) return;
+    stamps_[index] = stamp;
+    onCandidate(index);
+  };
+  CellRange r = rangeOf(box);
+  if (r.cells() > kQueryCells) {
+    for (std::uint32_t i = 0; i < hot_.size(); ++i)
+      if (hot_[i].alive) once(i);
+  } else {
+    for (int gi = 0; gi < used; ++gi) {
+      for (std::uint32_t o : grids[gi]->oversize) once(o);
+      visitCells(*grids[gi], r, [&](const Entry& e) { once(e.index); });
+    }
+  }
+}
+
 std::vector<std::uint64_t> PhysicsWorld2D::overlapPointAll(glm::vec2 p, std::uint32_t layerMask) {
   std::vector<std::uint64_t> out;
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return out;
@@ -716,29 +763,14 @@ std::vector<std::uint64_t> PhysicsWorld2D::overlapCircleAll(glm::vec2 center, fl
   std::vector<std::uint64_t> out;
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f)
     return out;
-  const Grid* grids[2];
-  int used = prepareQuery(layerMask, grids);
-  std::uint32_t stamp = nextStamp();
   std::vector<std::pair<std::uint64_t, std::uint64_t>> found;
   Aabb2 box{center - glm::vec2(radius), center + glm::vec2(radius)};
-  auto test = [&](std::uint32_t index) {
-    if (stamps_[index] == stamp) return;
-    stamps_[index] = stamp;
+  visitBox(box, layerMask, [&](std::uint32_t index) {
     const Hot& s = hot_[index];
     if ((layerBit(s.layer) & layerMask) && s.valid && s.bounds.overlaps(box) &&
         shapeOverlapsCircle(shapeOf(index), center, radius))
       found.emplace_back(s.sequence, s.userData);
-  };
-  CellRange r = rangeOf(box);
-  if (r.cells() > kQueryCells) {
-    for (std::uint32_t i = 0; i < hot_.size(); ++i)
-      if (hot_[i].alive) test(i);
-  } else {
-    for (int gi = 0; gi < used; ++gi) {
-      for (std::uint32_t o : grids[gi]->oversize) test(o);
-      visitCells(*grids[gi], r, [&](const Entry& e) { test(e.index); });
-    }
-  }
+  });
   std::sort(found.begin(), found.end());
   for (auto& f : found) out.push_back(f.second);
   return out;
@@ -749,6 +781,24 @@ std::optional<std::uint64_t> PhysicsWorld2D::overlapCircle(glm::vec2 center, flo
   auto all = overlapCircleAll(center, radius, layerMask);
   if (all.empty()) return std::nullopt;
   return all.front();
+}
+
+void PhysicsWorld2D::sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+                           const LayerMasks& masks) {
+  if (!slotOf(self) || !shape.valid || d == glm::vec2(0.0f) || !std::isfinite(d.x) || !std::isfinite(d.y)) return;
+  const std::uint32_t meet = meetMask(layer, masks);
+  if (!meet) return;
+  const Aabb2 swept{glm::min(shape.bounds.min, shape.bounds.min + d), glm::max(shape.bounds.max, shape.bounds.max + d)};
+  visitBox(swept, meet, [&](std::uint32_t index) {
+    const Hot& o = hot_[index];
+    if (index == self.index || !o.alive || !o.valid || o.quiet || !(layerBit(o.layer) & meet) ||
+        !bodiesAllow(body, o.body) || !o.bounds.overlaps(swept))
+      return;
+    // Shapes it touches already are the step's own business.
+    std::optional<float> t = sweepShapes(shape, d, shapeOf(index));
+    if (!t || !(*t > 0.0f)) return;
+    crossed_.push_back({pairOf(self.index, index), *t});
+  });
 }
 
 }  // namespace zv

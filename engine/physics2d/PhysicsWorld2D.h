@@ -69,7 +69,8 @@ class PhysicsWorld2D {
   const LocalShape2D* localShape(ProxyId id) const;
 
   // Finds the touching pairs and compares them with the last step's. Events: exits first,
-  // then enters, each ordered by the creation of the older proxy, then of the younger.
+  // then enters, each ordered by the creation of the older proxy, then of the younger; last
+  // the swept moves' crossings, an enter and its exit each, the earliest on its move first.
   void step(const LayerMasks& masks);
   const std::vector<ContactEvent2D>& events() const { return events_; }
   int pairCount() const { return static_cast<int>(pairs_.size()); }
@@ -88,6 +89,14 @@ class PhysicsWorld2D {
                                              std::uint32_t layerMask = kAllLayers);
   std::vector<std::uint64_t> overlapCircleAll(glm::vec2 center, float radius,
                                               std::uint32_t layerMask = kAllLayers);
+
+  // Notes the shapes that the shape of `self`, placed as `shape` on `layer` with `body`,
+  // crosses on its move d this step and could pair with (layers, bodies, quiet) but does not
+  // touch at the start. The next step() gives each of them an enter and then an exit, unless
+  // the two touch at its end (then it is a plain new pair) or have gone. The proxy itself
+  // is not read (it may be a step behind); the others stand as last updated.
+  void sweep(ProxyId self, const ConvexShape2D& shape, int layer, std::uint32_t body, glm::vec2 d,
+             const LayerMasks& masks);
 
   float cellSize() const { return cell_; }
 
@@ -190,14 +199,19 @@ class PhysicsWorld2D {
   // For look-ups: false for a cell outside a dense grid (it holds nothing).
   bool findBucket(const Grid& g, std::int32_t x, std::int32_t y, std::uint32_t& b) const;
   bool eligible(const Hot& a, const Hot& b, const LayerMasks& masks) const;
+  Pair pairOf(std::uint32_t a, std::uint32_t b) const;
   void addPair(std::uint32_t a, std::uint32_t b);
   void pairsInCore(const LayerMasks& masks);
   void pairsOfCrowd(const LayerMasks& masks);
   void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
   void pairsOfOversize(const LayerMasks& masks);
+  void passThroughs();
   std::uint32_t nextStamp();
   template <class F>
   void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
+  // Each proxy that may lie in the box, once, from the grids a query with this mask reads.
+  template <class F>
+  void visitBox(const Aabb2& box, std::uint32_t layerMask, F&& onCandidate);
   template <class F>
   bool walkRay(const Grid& g, glm::vec2 origin, glm::vec2 dir, float distance, F&& onCell) const;
 
@@ -229,6 +243,13 @@ class PhysicsWorld2D {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Pair> found_;
+  // The shapes a swept move crossed since the last step, with the share of the move at
+  // which it met each.
+  struct Crossing {
+    Pair pair;
+    float at;
+  };
+  std::vector<Crossing> crossed_;
   std::vector<ContactEvent2D> events_;
 };
 

@@ -15,6 +15,9 @@ struct Rigidbody2DDef {
   glm::vec2 velocity{0.0f};
   float angularVelocity = 0.0f;  // degrees per second, counter-clockwise
   float gravityScale = 0.0f;     // no gravity unless asked for
+  // A fast body: a shape that its colliders cross within one step, touching it neither
+  // before nor after, is met and left in that step, so it cannot pass a trigger unseen.
+  bool continuous = false;
 };
 
 class Rigidbody2D final : public Component {
@@ -25,7 +28,8 @@ class Rigidbody2D final : public Component {
       : type_(def.bodyType),
         velocity_(def.velocity),
         angularVelocity_(def.angularVelocity),
-        gravityScale_(def.gravityScale) {}
+        gravityScale_(def.gravityScale),
+        continuous_(def.continuous) {}
   const char* typeName() const override { return "Rigidbody2D"; }
 
   RigidbodyType2D bodyType() const { return type_; }
@@ -38,6 +42,8 @@ class Rigidbody2D final : public Component {
   void setAngularVelocity(float degreesPerSecond) { angularVelocity_ = degreesPerSecond; }
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float scale) { gravityScale_ = scale; }
+  bool continuous() const { return continuous_; }
+  void setContinuous(bool on) { continuous_ = on; }
 
   void onEnable() final;
   void onDisable() final;
@@ -48,6 +54,7 @@ class Rigidbody2D final : public Component {
   glm::vec2 velocity_{0.0f};
   float angularVelocity_ = 0.0f;
   float gravityScale_ = 0.0f;
+  bool continuous_ = false;
   detail::PhysicsLink link_;
 };
 

@@ -116,6 +116,29 @@ TEST_F(AutoplayRun, WithATimeLimitItGivesUpInTimeToBeBackOnTheTitle) {
   EXPECT_EQ(EPP::GetInt("StageGameCount"), 1);
 }
 
+// The endless mode from a fresh save, started from the title as a player starts it: the
+// pilot clears wave after wave until the plane is lost for good, and the endless result
+// keeps the best wave in the file.
+TEST_F(AutoplayRun, TheEndlessModeFromAFreshSaveClearsSeveralWavesBeforeItsGameOver) {
+  app::RunOptions o = options("endless");
+  app::RunReport report;
+  EXPECT_EQ(app::runHeadless(o, &report), 0);
+  EXPECT_NE(report.summary.find("Logo > Start > Title > Play_01 > Title; endless, plane 1: game over"),
+            std::string::npos)
+      << report.summary;
+  const size_t at = report.summary.find(", wave ");
+  ASSERT_NE(at, std::string::npos) << report.summary;
+  const int wave = std::stoi(report.summary.substr(at + 7));
+  EXPECT_GE(wave, 3) << report.summary;
+  EXPECT_FALSE(report.cleared);
+  openStore();
+  EXPECT_EQ(EPP::GetInt("infinityON"), 1);
+  EXPECT_EQ(EPP::GetInt("InfinityGameCount"), 1);
+  EXPECT_EQ(EPP::GetInt("bestWaveClear"), wave);
+  EXPECT_FALSE(EPP::HasKey("bestHardWaveClear"));
+  EXPECT_EQ(EPP::GetInt("startWavesNum", -1), 0);
+}
+
 TEST(AutoplayLosing, ItTakesTheContinueOfferedAndLeavesTheGameOverScreenForTheTitle) {
   Log::setQuiet(true);
   PlayerPrefs::deleteAll();

@@ -1,7 +1,6 @@
 #pragma once
-// Sub-stage 1-x opened headless from "Play_01" with a simple pilot in the player's seat:
-// it steers the plane under the lowest enemy it can hurt and fires while the gun may fire.
-// It flies shielded, so a run reaches the boss whatever it meets on the way.
+// A simple pilot in the player's seat for the headless plays of "Play_01", and sub-stage
+// 1-x opened with it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,17 +20,27 @@
 
 namespace zv::test {
 
-// Stands in for the player: flies under the lowest enemy it can hurt and keeps firing.
-// It flies shielded, so the run reaches the boss whatever it meets on the way.
+// Stands in for the player: flies under the lowest enemy it can hurt and keeps firing the
+// plane's bullets while the gun may fire. By default it flies shielded, so a run reaches the
+// boss whatever it meets on the way; told to ram, it stops firing and flies into the lowest
+// enemy instead.
 struct TestPilot : Behaviour {
   ZV_CLASS(TestPilot)
   Ref<GameMnger> GM;
   Ref<Object> shotTemplate;
   float cooldown = 0;
+  int medalsAtGo = 0;     // medals it picks up once the gun first goes on
+  bool ownShots = true;   // false leaves the shooting to the plane's own guns
+  bool shielded = true;
+  bool ram = false;
+  // The power of each shot it fires; 0 leaves the template's.
+  float power = 0;
 
   void onUpdate() override {
     if (!GM || !GM->Playerobj) return;
-    if (GM->PM) GM->PM->Shield = true;
+    if (GM->PM && shielded) GM->PM->Shield = true;
+    if (GM->GunFire && GM->PM)
+      for (; medalsAtGo > 0; --medalsAtGo) GM->PM->PowerUPGet();
     Transform& plane = GM->Playerobj->transform();
     const Enemy* target = nullptr;
     for (Object* o : world().findAllWithTag("Enemy")) {
@@ -42,6 +51,10 @@ struct TestPilot : Behaviour {
       if (!target || p.y < target->transform().position().y) target = e;
     }
     glm::vec3 at = plane.position();
+    if (ram && target) {
+      plane.setPosition(target->transform().position());
+      return;
+    }
     at.y = -6.5f;
     if (target) {
       const float dx = target->transform().position().x - at.x;
@@ -50,28 +63,34 @@ struct TestPilot : Behaviour {
     }
     plane.setPosition(at);
     cooldown -= Time::deltaTime();
-    if (cooldown > 0 || !GM->GunFire || !shotTemplate) return;
+    if (ram || cooldown > 0 || !GM->GunFire || !shotTemplate || !ownShots) return;
     cooldown = 0.08f;
-    for (float x : {-0.3f, 0.0f, 0.3f}) instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
+    for (float x : {-0.3f, 0.0f, 0.3f}) {
+      Object& shot = instantiate(*shotTemplate, at + glm::vec3(x, 0.7f, 0), glm::quat(1, 0, 0, 0));
+      if (power > 0)
+        if (auto* b = shot.getComponent<Bullet>()) b->power = power;
+    }
   }
 };
 
-// Opens sub-stage 1-`subStage` for the plane of that index (the saved "PlayerNum") in the
-// current world, seeded, with the pilot at the controls; the play's manager, or null.
-inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
-  Log::setQuiet(true);
+// The game's content, registered once for the whole test program.
+inline void registerContentOnce() {
   static bool registered = false;
   if (!registered) {
     content::registerContent();
     registered = true;
   }
+}
+
+// Opens "Play_01" in the current world, seeded, on a fresh save into which `choose` has
+// written the choice keys, with the pilot at the controls; the pilot, or null without a
+// play's manager.
+template <class Choose>
+TestPilot* openPlay(uint32_t seed, Choose choose) {
+  Log::setQuiet(true);
+  registerContentOnce();
   PlayerPrefs::deleteAll();
-  EncryptedPlayerPrefs::SetInt("Level", 1);
-  EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-  EncryptedPlayerPrefs::SetInt("Difficult", 0);
-  EncryptedPlayerPrefs::SetInt("infinityON", 0);
-  EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
-  EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  choose();
   Random::initState(seed);
   Time::setTimeScale(1);
   SceneManager::loadNow("Play_01");
@@ -82,8 +101,23 @@ inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) 
   auto& pilot = pilotObj.addComponent<TestPilot>();
   pilot.GM = gm;
   pilot.shotTemplate = Resources::load("Prefab/Bullet/PlayerBullet");
-  pilot.shotTemplate->getComponent<Bullet>()->power = 60;
-  return gm;
+  return &pilot;
+}
+
+// Opens sub-stage 1-`subStage` for the plane of that index (the saved "PlayerNum") with
+// the pilot at the controls; the play's manager, or null.
+inline GameMnger* openStageOne(uint32_t seed, int subStage, int planeIndex = 0) {
+  TestPilot* pilot = openPlay(seed, [&] {
+    EncryptedPlayerPrefs::SetInt("Level", 1);
+    EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
+    EncryptedPlayerPrefs::SetInt("Difficult", 0);
+    EncryptedPlayerPrefs::SetInt("infinityON", 0);
+    EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
+    EncryptedPlayerPrefs::SetFloat("EnemyHP", 260);
+  });
+  if (!pilot) return nullptr;
+  pilot->shotTemplate->getComponent<Bullet>()->power = 60;
+  return pilot->GM.get();
 }
 
 }  // namespace zv::test

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
+#include "content/templates/SideWeapons.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
 #include "enemies/BossControl.h"
@@ -30,6 +32,30 @@ using namespace zv;
 
 namespace {
 
+// Put on a side weapon's shot template: counts the enemies that its copies touched as they
+// died. The enemy is the older of the two, so it takes the hit first and has died when its
+// killer hears of the contact. An enemy two copies touch in its last frame counts once.
+struct SideKills : Behaviour {
+  ZV_CLASS(SideKills)
+  struct Tally {
+    int kills = 0;
+    std::vector<Ref<Object>> dying;  // the counted, until they are gone
+  };
+  static Tally& tally() {
+    static Tally t;
+    return t;
+  }
+  void onTriggerEnter(Collider2D& other) override {
+    const Enemy* e = other.gameObject().getComponent<Enemy>();
+    if (!e || !e->Edestroyed) return;
+    Tally& t = tally();
+    for (const Ref<Object>& d : t.dying)
+      if (d.get() == &other.gameObject()) return;
+    t.dying.emplace_back(&other.gameObject());
+    ++t.kills;
+  }
+};
+
 struct EndState {
   bool bossCame = false, bossKilled = false, cleared = false;
   int gs = -1;
@@ -38,6 +64,8 @@ struct EndState {
   float timeScaleAfter = 0;
   int stageName = 0, subStageName = 0, stars = 0, achievement = 0;
   std::string positions;  // every live enemy shot's and item's place, rounded
+  int sideKills = 0;       // enemies that died to the plane's side weapon
+  int maxPowUP = 0;
 
   bool operator==(const EndState&) const = default;
 };
@@ -46,18 +74,35 @@ std::ostream& operator<<(std::ostream& os, const EndState& s) {
   return os << "boss " << s.bossCame << s.bossKilled << " cleared " << s.cleared << " gs " << s.gs << " score "
             << s.gamescore << " kills " << s.EnemyCount << "/" << s.AllEnemiesCount << " left " << s.EnemiesCount
             << " coin items " << s.GetCoinItemNum << " frames " << s.bossOpenFrame << "/" << s.bossAwakeFrame << "/"
-            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame;
+            << s.bossDeadFrame << "/" << s.clearFrame << "/" << s.savedFrame << " side kills " << s.sideKills
+            << " medals " << s.maxPowUP;
 }
 
-EndState playStageOne(uint32_t seed, int subStage) {
+struct PilotPlan {
+  int plane = 1;
+  int medalsAtGo = 0;
+  bool ownShots = true;
+};
+
+EndState playStageOne(uint32_t seed, int subStage, PilotPlan plan = {}) {
   World world;
   EndState s;
-  GameMnger* gm = test::openStageOne(seed, subStage);
+  GameMnger* gm = test::openStageOne(seed, subStage, plan.plane - 1);
   if (!gm) return s;
+  if (auto* pilot = world.findObjectOfType<test::TestPilot>()) {
+    pilot->medalsAtGo = plan.medalsAtGo;
+    pilot->ownShots = plan.ownShots;
+  }
+  // The plane's side shots, as its template fires them: the missile, or the pod's own shot.
+  SideKills::tally() = {};
+  const content::SideTemplate& side = content::planeSideTemplate(plan.plane);
+  Ref<Object> sideShot = Resources::load(side.kind == content::SideKind::Pod ? content::kPodShotPath : side.path);
+  if (sideShot) sideShot->addComponent<SideKills>();
 
   const uint64_t limit = 60 * 400;
   for (uint64_t f = 0; f < limit; ++f) {
     world.step(1 / 60.f);
+    if (gm->PM) s.maxPowUP = std::max(s.maxPowUP, gm->PM->PowUP);
     BossControl* bc = gm->BossCtrl.get();
     if (!bc) continue;
     if (!s.bossCame && bc->BossOpen) {
@@ -95,6 +140,8 @@ EndState playStageOne(uint32_t seed, int subStage) {
       pos << o->name() << '@' << static_cast<int>(p.x * 100) << ',' << static_cast<int>(p.y * 100) << ';';
     }
   s.positions = pos.str();
+  s.sideKills = SideKills::tally().kills;
+  SideKills::tally() = {};
   Physics2D::resetLayerCollisions();
   return s;
 }
@@ -147,4 +194,27 @@ TEST(StageRun, SubStageOneFiveFightsItsThreePartsToTheClear) {
   EXPECT_EQ(s.subStageName, 5);
   EXPECT_GE(s.stars, 1);
   EXPECT_NE(s.achievement, 0) << "the body's death reports the stage's achievement";
+}
+
+// The side weapons in a real play: with the first medal taken (a side weapon launches
+// nothing without one) and the pilot leaving the shooting to the plane, plane 2's guided
+// missiles and plane 24's pods shoot enemies of 1-1 down beside the main gun.
+TEST(StageRun, SideWeaponsKillEnemiesOfOneOne) {
+  struct Row {
+    const char* name;
+    int plane;
+  };
+  for (const Row& r : {Row{"plane 2, missiles", 2}, Row{"plane 24, pods", 24}}) {
+    SCOPED_TRACE(r.name);
+    const EndState s = playStageOne(7, 1, {.plane = r.plane, .medalsAtGo = 1, .ownShots = false});
+    std::cout << "1-1, seed 7, " << r.name << ": " << ::testing::PrintToString(s) << "\n";
+    EXPECT_TRUE(s.bossKilled);
+    EXPECT_TRUE(s.cleared);
+    EXPECT_GT(s.sideKills, 0);
+    EXPECT_LE(s.sideKills, s.EnemyCount + 3);  // the boss's parts may count, the stage's kills not
+    // Seeded, it replays: the sway tweens and the missiles' draws of a target included.
+    const EndState again = playStageOne(7, 1, {.plane = r.plane, .medalsAtGo = 1, .ownShots = false});
+    EXPECT_EQ(again, s);
+    EXPECT_EQ(again.positions, s.positions);
+  }
 }

@@ -137,7 +137,8 @@ TEST_F(GunTest, AOneVolleyLevelFiresEveryPeriodPlusOneFrameWithOneSoundEach) {
   ASSERT_GE(at.size(), 5u);
   EXPECT_EQ(at.front(), 1) << "the frame after the switch goes on";
   for (int g : gaps(at)) EXPECT_EQ(g, framesFor(period()) + 1);
-  EXPECT_EQ(shotSounds(), static_cast<int>(at.size()));
+  // Plane 1's side weapon plays the same clip, once in these two seconds.
+  EXPECT_EQ(shotSounds(), static_cast<int>(at.size()) + 1);
 }
 
 TEST_F(GunTest, ATwoVolleyLevelFiresItsPairAPeriodApartAndRepeatsAfterTwoPeriodsAndAFrame) {
@@ -224,7 +225,7 @@ TEST_F(GunTest, AStockBelowZeroFiresNothingButKeepsTheCycleGoing) {
   arm(1, -1);
   gm->GunFire = true;
   EXPECT_TRUE(volleysOver(60).empty());
-  EXPECT_EQ(shotSounds(), 0);
+  EXPECT_EQ(shotSounds(), 1) << "only the side weapon's, which keeps its sound at any stock";
   pm->PowUP = 1;
   const std::vector<int> at = volleyFrames(framesFor(period()) + 2);
   EXPECT_EQ(at.size(), 1u) << "within one period and a frame";

@@ -31,7 +31,8 @@ const StatsCase kStatsCases[] = {
       {"gun 120", 9, false, 0, 5, {{"BulletP", 120}}, 300, 399, 20, -6, 0.5f, 399 * 0.3f, -12, 3.5f * 0.3f},
       {"owned-plane bonuses", 1, false, 0, 5,
        {{"addBulletPower", 0.1f}, {"addMissilePower", 0.2f}}, 95.55f, 478.8f, 20, -6, 0.5f, 478.8f, -6, 3.5f},
-      {"speeds and magnet", 26, false, 0, 5,
+      // Plane 25 has plane 26's missile stats and, unlike 26, a missile to write them on.
+      {"speeds and magnet", 25, false, 0, 5,
        {{"BulletS", 25}, {"MissileS", -8}, {"Magnet", 1.5f}}, 90, 399, 25, -8, 1.5f, 399 * 0.25f, -8, 1.75f},
       {"plane 2 on stage 1", 2, false, 0, 1, {}, 90, 399, 20, -6, 0.5f, 399 * 0.15f * 0.5f, -5.5f, 0.525f},
       {"plane 23 on stage 3", 23, false, 0, 3, {}, 90, 399, 20, -6, 0.5f, 399 * 2 * 0.7f, 0, 3.5f},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GunsFixture.h"
+#include "content/templates/SideWeapons.h"
 #include "player/SkillObjects.h"
 #include "weapons/BombSequences.h"
 
@@ -262,11 +263,16 @@ TEST_P(MissileTable, EveryPlaneSetsItsMissileAndSideWeaponDelay) {
   const TemplateMissile own = templateMissileOf(c.plane);
   ASSERT_NE(own.speed, kUpgradeSpeed);
   arm(c.plane);
+  EXPECT_FLOAT_EQ(pm->spaceship->SideshotDelay, c.delay == kKept ? own.delay : c.delay);
+  // A pod carries no missile: it keeps its own drift and shot power, only the delay is set.
+  if (c.plane <= 26 && content::planeSideTemplate(c.plane).kind == content::SideKind::Pod) {
+    EXPECT_FALSE(pm->Missile);
+    return;
+  }
   ASSERT_TRUE(pm->Missile);
   EXPECT_FLOAT_EQ(pm->MissileSpeed, kUpgradeSpeed);
   EXPECT_NEAR(pm->Missile->MissilePower, c.power == kKept ? own.power : c.power, 1e-3f);
   EXPECT_FLOAT_EQ(pm->Missile->speed, c.speed == kKept ? own.speed : c.speed);
-  EXPECT_FLOAT_EQ(pm->spaceship->SideshotDelay, c.delay == kKept ? own.delay : c.delay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, MissileTable, ::testing::ValuesIn(kMissileCases),

@@ -20,6 +20,21 @@ class Localizing_Language : public Behaviour {
   std::string DronSkillSTR01, DronSkillSTR02, DronSkillSTR03, DronSkillSTR04, DronSkillSTR05, DronSkillSTR06,
       DronSkillSTR07, DronSkillSTR08, DronSkillSTR09, DronSkillSTR10, DronSkillSTR11, DronSkillSTR12;
 
+  // The hangars' texts: the plane panel copies the names and the two test-flight texts
+  // when it is created, and reads the others at each refresh.
+  Font ExtraFont;
+  std::string FreePlayStr, FreePlayStrMain;
+  std::string SaleStr1A, SaleStr1B, SaleStr2, SaleStr3, SaleStr4;
+  std::string P15rGradeStr, P18rGradeStr, P21rGradeStr, P22rGradeStr, P23rGradeStr, P24ArGradeStr, P24BrGradeStr,
+      P25rGradeStr, P26rGradeStr;
+  std::string PlayerNameP1, PlayerNameP2, PlayerNameP3, PlayerNameP4, PlayerNameP5, PlayerNameP6, PlayerNameP7,
+      PlayerNameP8, PlayerNameP9, PlayerNameP10, PlayerNameP11, PlayerNameP12, PlayerNameP13, PlayerNameP14,
+      PlayerNameP15, PlayerNameP16, PlayerNameP17, PlayerNameP18, PlayerNameP19, PlayerNameP20, PlayerNameP21,
+      PlayerNameP22, PlayerNameP23, PlayerNameP24, PlayerNameP25, PlayerNameP26;
+  std::string DronOnSTR, DronOffSTR, DronUnlockSTR, DronLockSTR, Dron1PriceStr;
+  std::string DronGetSTR01, DronGetSTR02, DronGetSTR03, DronGetSTR04, DronGetSTR05, DronGetSTR06, DronGetSTR07,
+      DronGetSTR08, DronGetSTR09, DronGetSTR10;
+
   // Records the device's full locale code as "SystemFullCode".
   void onStart() override;
 };

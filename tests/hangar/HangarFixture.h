@@ -1,0 +1,126 @@
+#pragma once
+// The title scene with its hangars, on a store file in a folder of its own, so that a
+// test can restart the game (the store closed and opened again, a new world, the title
+// loaded anew) and read back what the hangar saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "hangar/HangarDoor.h"
+#include "hangar/PlayerSelect.h"
+#include "hangar/Title_PlayerPreview.h"
+#include "services/AdManager.h"
+#include "text/menu/Localizing_Language.h"
+#include "title/Title_LevelSelect.h"
+
+namespace zv::test {
+
+using EPP = EncryptedPlayerPrefs;
+
+class HangarTest : public ::testing::Test {
+ protected:
+  HangarTest() {
+    Log::setQuiet(true);
+    Settings::clear();
+    Random::initState(7);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zv_hangar_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    PlayerPrefs::open(dir_ / "prefs.db");
+    PlayerPrefs::deleteAll();
+    EPP::configure();
+    content::registerContent();
+    SceneManager::clearListeners();
+    Time::setTimeScale(1);
+    world_ = std::make_unique<World>();
+  }
+  ~HangarTest() override {
+    world_.reset();
+    PlayerPrefs::deleteAll();
+    PlayerPrefs::close();
+    std::filesystem::remove_all(dir_);
+    Settings::clear();
+    Time::setTimeScale(1);
+  }
+
+  World& world() { return *world_; }
+  void frame() { world_->step(1.0f / 60.0f); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+
+  // The title, its creation and start hooks run.
+  void openTitle() {
+    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    frame();
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    ps_ = cam->getComponent<PlayerSelect>();
+    pd_ = cam->getComponent<PlayerDronSelect>();
+    tl_ = cam->getComponent<Title_LevelSelect>();
+    lang_ = cam->getComponent<Localizing_Language>();
+    door_ = world_->findObjectOfType<HangarDoor>();
+    ASSERT_TRUE(ps_ && pd_ && tl_ && lang_ && door_);
+  }
+  // The game closed and started again: the store saved and reopened from its file, a
+  // new world, the title built anew from what was saved.
+  void restart() {
+    world_.reset();
+    PlayerPrefs::close();
+    ASSERT_TRUE(PlayerPrefs::open(dir_ / "prefs.db"));
+    world_ = std::make_unique<World>();
+    openTitle();
+  }
+
+  PlayerSelect& ps() { return *ps_; }
+  PlayerDronSelect& pd() { return *pd_; }
+  Title_LevelSelect& tl() { return *tl_; }
+  Localizing_Language& lang() { return *lang_; }
+  HangarDoor& door() { return *door_; }
+
+  // The plane hangar on plane n, as the arrows would bring it there.
+  void showPlane(int plane) {
+    ps().playerIndex = plane - 1;
+    ps().PlayerSelectCtr();
+  }
+  // The drone menu open on drone n (1 to 12).
+  void showDron(int dron) {
+    door().OpenDrones();
+    pd().DronLastSelect = dron - 1;
+    pd().DronSelect();
+  }
+  void setPerfectClears(int n) { AdManager::GetInstance()->PerfectClearCount = n; }
+
+  static bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
+  static std::string textOf(const Ref<Text>& t) { return t ? t->text() : std::string("<none>"); }
+  static bool usable(const Ref<Button>& b) { return b && b->interactable(); }
+  bool shopOpened() { return tl().ShopMenu_Mini && tl().ShopMenu_Mini->activeSelf(); }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<World> world_;
+  Ref<PlayerSelect> ps_;
+  Ref<PlayerDronSelect> pd_;
+  Ref<Title_LevelSelect> tl_;
+  Ref<Localizing_Language> lang_;
+  Ref<HangarDoor> door_;
+};
+
+}  // namespace zv::test
