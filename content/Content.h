@@ -4,6 +4,10 @@
 // start-up, before the first scene loads.
 #include <string>
 
+namespace zv {
+class SceneBuilder;
+}
+
 namespace zv::content {
 
 void registerContent();
@@ -14,6 +18,9 @@ void registerStartScene();
 void registerTitleScene();
 void registerPlayScene();
 void registerCreditsScene();
+// The scene's "Ads" object (services/AdPlacements.h), with a banner that follows the
+// scene when `banner`.
+void adsObject(SceneBuilder& b, bool banner);
 
 // Templates under content/templates/.
 void registerPlaneTemplates();

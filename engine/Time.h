@@ -27,6 +27,10 @@ class Time {
   static void setTimeScale(float scale) { s_.timeScale = scale < 0 ? 0 : scale; }
   static void setFixedDeltaTime(float dt) { s_.fixedDeltaTime = dt; }
   static uint64_t frameCount() { return s_.frameCount; }
+  // The frame rate the game asks for (0: none asked). Kept for the driver: headless runs
+  // step at their fixed 1/60 s and the window at the display's rate.
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void setTargetFrameRate(int fps) { targetFrameRate_ = fps < 0 ? 0 : fps; }
   // True while fixed steps run: deltaTime then answers the fixed step.
   static bool inFixedStep() { return s_.inFixed; }
 
@@ -38,6 +42,7 @@ class Time {
   friend class World;
   using State = detail::TimeState;
   static inline State s_{};
+  static inline int targetFrameRate_ = 0;
 };
 
 // Real elapsed time, as the game's play stopwatch reads it (driver time, so headless

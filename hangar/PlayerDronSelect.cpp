@@ -288,24 +288,21 @@ void PlayerDronSelect::OnBtnVideoAds() {
 }
 
 Routine PlayerDronSelect::ShowRewardAD() {
-  // The facade may answer after this hangar is gone; the handlers then do nothing.
-  Ref<PlayerDronSelect> self = this;
-  auto last = [self](int code) {
-    if (!self) return;
-    self->m_nResult = code;
-    self->m_bReadyToPush = true;
-    self->m_bResultOut = true;
-  };
-  AdManager::GetInstance()->ShowRewardAD(15, [self, last](int code) {
-    if (!self) return;
-    self->m_nResult = code;
-    if (code == 1 || code == 2) {
-      AdManager::GetInstance()->ShowRewardAD(16, last);
-      return;
-    }
-    self->m_bReadyToPush = true;
-    self->m_bResultOut = true;
+  // The facade's answers reach this hangar only while it lives.
+  AdManager::ReceiveIntCallback last(*this, [this](int code) {
+    m_nResult = code;
+    m_bReadyToPush = true;
+    m_bResultOut = true;
   });
+  AdManager::GetInstance()->ShowRewardAD(15, {*this, [this, last](int code) {
+                                               m_nResult = code;
+                                               if (code == 1 || code == 2) {
+                                                 AdManager::GetInstance()->ShowRewardAD(16, last);
+                                                 return;
+                                               }
+                                               m_bReadyToPush = true;
+                                               m_bResultOut = true;
+                                             }});
   while (!m_bResultOut) co_await seconds(0.5f);
   UpdateButton();
 }

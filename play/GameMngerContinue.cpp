@@ -208,30 +208,28 @@ Routine GameMnger::ShowRewardAD() {
     co_await nextFrame();
     co_return;
   }
-  Ref<GameMnger> self = this;
+  // The facade's answer reaches this manager only while it lives.
   if (m_nContiuneADType == 0) {
     // The continue video holds the play while it is on screen, so its result cannot wait
     // for a poll in game time: each answer is acted on as it comes. One that did not pay
-    // lets the offer run again.
+    // (no video, a failed show, a video closed early) lets the offer run again.
     ADSContinueCheck = true;
-    auto deliver = [self](int code) {
-      if (!self) return;
-      self->m_nResult = code;
-      self->m_bReadyToPush = true;
-      self->m_bResultOut = true;
-      self->UpdateButton();
-    };
-    AdManager::RewardWatch watch{.shown = [self] { if (self) self->ContinueVideoShown(); },
-                                 .unpaid = [deliver] { deliver(1); }};
-    continueRequest_ = AdManager::GetInstance()->ShowRewardAD(1, deliver, std::move(watch));
+    Ref<GameMnger> self = this;
+    AdManager::RewardWatch watch{.shown = [self] { if (self) self->ContinueVideoShown(); }};
+    continueRequest_ = AdManager::GetInstance()->ShowRewardAD(1, {*this, [this](int code) {
+                                                                   m_nResult = code;
+                                                                   m_bReadyToPush = true;
+                                                                   m_bResultOut = true;
+                                                                   UpdateButton();
+                                                                 }},
+                                                              std::move(watch));
     co_return;
   }
-  AdManager::GetInstance()->ShowRewardAD(m_nContiuneADType == 50 ? 50 : 1, [self](int code) {
-    if (!self) return;
-    self->m_nResult = code;
-    self->m_bReadyToPush = true;
-    self->m_bResultOut = true;
-  });
+  AdManager::GetInstance()->ShowRewardAD(m_nContiuneADType == 50 ? 50 : 1, {*this, [this](int code) {
+                                                                             m_nResult = code;
+                                                                             m_bReadyToPush = true;
+                                                                             m_bResultOut = true;
+                                                                           }});
   for (;;) {
     if (m_bResultOut) {
       UpdateButton();

@@ -252,13 +252,13 @@ void SceneMoveTitle::OnBtnUnityAds() {
 }
 
 Routine SceneMoveTitle::ShowRewardAD() {
-  Ref<SceneMoveTitle> self = this;
-  AdManager::GetInstance()->ShowRewardAD(15, [self](int code) {
-    if (!self) return;
-    self->m_nResult = code;
-    self->m_bReadyToPush = true;
-    self->m_bResultOut = true;
-  });
+  // Every request ends in an answer (a video watched, or none to be had), and only while
+  // this component lives.
+  AdManager::GetInstance()->ShowRewardAD(15, {*this, [this](int code) {
+                                               m_nResult = code;
+                                               m_bReadyToPush = true;
+                                               m_bResultOut = true;
+                                             }});
   while (!m_bResultOut) co_await seconds(0.5f);
   UpdateButton();
 }

@@ -1,5 +1,7 @@
 #include "services/AdManager.h"
 
+#include <algorithm>
+
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
 #include "engine/Log.h"
@@ -7,95 +9,112 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/GameService.h"
+#include "services/AdPlacements.h"
+#include "services/GPGSMng.h"
+#include "services/RunOnce.h"
 
 namespace zv {
 
+AdManager::ReceiveIntCallback AdManager::AdResultCallback;
+AdManager::ReceiveIntCallback AdManager::GPGSCallback;
+
+bool& AdManager::m_bInit() { return RunOnce::get().adStartup; }
+
 Ref<AdManager> AdManager::GetInstance() {
-  if (auto* found = world().findObjectOfType<AdManager>()) return found;
+  if (instance && !instance->isDestroyed()) return instance;
   Object& o = world().createObject("AdManager");
-  world().dontDestroyOnLoad(o);
   return &o.addComponent<AdManager>();
 }
 
-int AdManager::ShowRewardAD(int, ReceiveIntCallback callback, RewardWatch watch) {
-  pending_ = std::move(callback);
-  watch_ = std::move(watch);
-  request_ = ++lastRequest_;
-  AdsService& ads = platform().ads();
-  waitingForLoad_ = true;
-  if (!ads.isInitialized())
-    ads.initialize("zarvoline", false, ListenerRef<AdsInitListener>(*this));
+void AdManager::onCreate() {
+  Time::setTargetFrameRate(60);
+  if (instance && instance.get() != this && !instance->isDestroyed()) {
+    destroy(gameObject());
+    return;
+  }
+  transform().setParent(nullptr);
+  instance = this;
+  world().dontDestroyOnLoad(gameObject());
+}
+
+void AdManager::onStart() {
+  if (instance.get() != this) return;  // a duplicate on its way out
+  EncryptedPlayerPrefs::configure();
+  Init();
+}
+
+void AdManager::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+void AdManager::Init() {
+  if (m_bInit()) return;
+  m_bInit() = true;
+  if (!m_b3StarChecking) StarReCheck_3StarOnly();
+  AdResultCallback = {};
+  if (Ref<GPGSMng> gpgs = Singleton<GPGSMng>::GetInstance())
+    gpgs->InitializeGPGS();
   else
-    ads.load(RewardedPlacement, ListenerRef<AdsLoadListener>(*this));
-  return request_;
+    Log::error("AdManager: no GPGSMng in the scene; put one on the scene's \"Ads\" object");
+  if (platform().games().isSignedIn()) callLater(&AdManager::connectFirebase, 0.5f);
+  CheckPayUser();
+  callLater(&AdManager::Interstitial_Request, 0.1f);
+  callLater(&AdManager::InAdRequest, 0.1f);
+  callLater(&AdManager::showtestsuite, 4);
 }
 
-void AdManager::CancelRewardAD(int request) {
-  if (request == 0 || request != request_) return;
-  request_ = 0;
-  pending_ = nullptr;
-  watch_ = {};
-  waitingForLoad_ = false;
+// ---------------------------------------------------------------- who sees which ad
+
+bool AdManager::NoADBought() { return EncryptedPlayerPrefs::GetInt("NoAD") > 0; }
+
+bool AdManager::CheckPayUser() {
+  if (m_bADTestMode) return false;
+  if (EncryptedPlayerPrefs::GetInt("tutorialCheck2") < 5) {
+    Log::info("Not tutorial");
+    return true;
+  }
+  if (m_bPayUser) {
+    Log::info("Pay User");
+    return true;
+  }
+  int sum = EncryptedPlayerPrefs::GetInt("P18LockOpen") + EncryptedPlayerPrefs::GetInt("P19LockOpen") +
+            EncryptedPlayerPrefs::GetInt("P20LockOpen") + EncryptedPlayerPrefs::GetInt("PayUser");
+  for (const char* dron : {"Dron10Lock", "Dron11Lock", "Dron12Lock"})
+    if (EncryptedPlayerPrefs::GetInt(dron) >= 100) ++sum;
+  m_bPayUser = sum > 0;
+  return m_bPayUser;
 }
 
-void AdManager::EndUnpaid() {
-  std::function<void()> unpaid = std::move(watch_.unpaid);
-  pending_ = nullptr;
-  watch_ = {};
-  request_ = 0;
-  if (unpaid) unpaid();
+// ---------------------------------------------------------------- rewarded videos
+
+int AdManager::ShowRewardAD(int, ReceiveIntCallback callback, RewardWatch watch) {
+  const int id = ++lastRequest_;
+  open_.push_back(id);
+  Ref<AdManager> self = this;
+  auto deliver = [self, id, callback](int code) {
+    if (!self || std::find(self->open_.begin(), self->open_.end(), id) == self->open_.end()) return;
+    std::erase(self->open_, id);
+    callback(code);
+  };
+  Ref<RewardedAdsMgr> placement = RewardedAdsMgr::Instance;
+  if (!placement || placement->isDestroyed()) {
+    Log::error("AdManager: no rewarded placement in this scene, so no video; put RewardedAdsMgr on the scene's \"Ads\" object");
+    platform().answers().post(Delay{}, [deliver] { deliver(kAdNotAvailable); });
+    return id;
+  }
+  RewardedAdsMgr::Action shown;
+  if (watch.shown)
+    shown = [self, id, fn = std::move(watch.shown)] {
+      if (self && std::find(self->open_.begin(), self->open_.end(), id) != self->open_.end()) fn();
+    };
+  placement->ShowAd([deliver] { deliver(kAdWatched); }, [deliver] { deliver(kAdNotAvailable); }, std::move(shown));
+  return id;
 }
 
-void AdManager::onInitializationComplete() {
-  if (waitingForLoad_) platform().ads().load(RewardedPlacement, ListenerRef<AdsLoadListener>(*this));
-}
-
-void AdManager::onInitializationFailed(AdsInitError, const std::string& message) {
-  Log::info("AdManager: the ads service did not start: " + message);
-  if (!waitingForLoad_) return;
-  waitingForLoad_ = false;
-  EndUnpaid();
-}
-
-void AdManager::onAdLoaded(const std::string& placement) {
-  if (!waitingForLoad_ || placement != RewardedPlacement) return;
-  waitingForLoad_ = false;
-  platform().ads().show(placement, ListenerRef<AdsShowListener>(*this));
-}
-
-// No video to show: the request is dropped; a requester that polls for its result polls on.
-void AdManager::onAdLoadFailed(const std::string& placement, AdsLoadError, const std::string& message) {
-  Log::info("AdManager: no rewarded video: " + message);
-  if (!waitingForLoad_ || placement != RewardedPlacement) return;
-  waitingForLoad_ = false;
-  EndUnpaid();
-}
-
-void AdManager::onShowStart(const std::string&) {
-  if (watch_.shown) watch_.shown();
-}
-
-void AdManager::onShowFailure(const std::string&, AdsShowError, const std::string& message) {
-  Log::info("AdManager: the rewarded video failed: " + message);
-  EndUnpaid();
-}
-
-void AdManager::onShowComplete(const std::string&, ShowCompletion completion) {
-  if (completion != ShowCompletion::Completed) return EndUnpaid();
-  ReceiveIntCallback done = std::move(pending_);
-  pending_ = nullptr;
-  watch_ = {};
-  request_ = 0;
-  if (done) done(0);
-}
-
-void AdManager::HideBannerAD() {}
+void AdManager::CancelRewardAD(int request) { std::erase(open_, request); }
 
 // ---------------------------------------------------------------- the star recount
-
-void AdManager::onCreate() {
-  if (!m_b3StarChecking) StarReCheck_3StarOnly();
-}
 
 void AdManager::StarReCheck(bool bRecal) {
   PerfectClearCount = 0;
@@ -113,7 +132,7 @@ void AdManager::StarReCheck(bool bRecal) {
       ++threeStars;
       total += 3;
     } else {
-      total += v;
+      total += std::max(v, 0);  // a tampered negative value is no star
     }
   }
   EncryptedPlayerPrefs::SetInt("collectStar", total);
@@ -139,36 +158,63 @@ void AdManager::WriteThreeStarCount(int) {}
 
 bool AdManager::IsReadyShowAD_Download(int) const { return true; }
 
-bool AdManager::CheckInterstialAD_2(bool bInfinityMode) {
-  const char* key = bInfinityMode ? "InfinityGameCount" : "StageGameCount";
-  if (!EncryptedPlayerPrefs::HasKey(key)) {
-    EncryptedPlayerPrefs::SetInt(key, 1);
-    return false;
-  }
-  int n = EncryptedPlayerPrefs::GetInt(key);
-  if (n < 0) n = 0;
-  return n >= (bInfinityMode ? m_nInterAD_InfiniteCount : m_nInterAD_StageCount);
-}
-
-bool AdManager::CheckPayUser() const { return EncryptedPlayerPrefs::GetInt("PayUser") == 1; }
-
 void AdManager::ShowInterAD_GoTitle() {
   if (Device::inEditor()) return GoTitle();
-  if (CheckPayUser()) {
+  if (CheckPayUser() || NoADBought()) {
     Log::info("PayUser-go title without ad");
     return GoTitle();
   }
-  Ref<AdManager> self = this;
-  ShowRewardAD(0, [self](int code) {
-    Log::info("ShowInterAD_GoTitle: " + std::to_string(code));
-    if (self) self->GoTitle();
-  });
+  // Whatever the video's outcome, the way out is taken: no video is no reason to stay.
+  if (!goTitleCallback_.wanted())
+    goTitleCallback_ = ReceiveIntCallback(*this, [this](int code) {
+      Log::info("ShowInterAD_GoTitle result " + std::to_string(code));
+      GoTitle();
+    });
+  ShowRewardAD(0, goTitleCallback_);
 }
 
 void AdManager::GoTitle() {
   Log::info(" GoTitle;");
   Time::setTimeScale(1);
   SceneManager::load("Title");
+}
+
+// ---------------------------------------------------------------- banner and interstitials
+
+void AdManager::ShowBannerAD() {
+  if (NoADBought()) return HideBannerAD();
+  if (CheckPayUser()) return;
+  if (EncryptedPlayerPrefs::GetInt("tutorialCheck2") < 5) {
+    Log::info("Still tutorial mode. ShowBannerAD return");
+    return HideBannerAD();
+  }
+  Log::info("Show Banner_1");
+  if (BannerAdsMgr::Instance)
+    BannerAdsMgr::Instance->ShowBannerAd();
+  else
+    Log::error("AdManager: no banner placement in this scene; put BannerAdsMgr on the scene's \"Ads\" object");
+}
+
+// Asked for before a play and when a screen with a banner goes: a banner never covers
+// the play.
+void AdManager::HideBannerAD() {
+  if (BannerAdsMgr::Instance && !BannerAdsMgr::Instance->isDestroyed())
+    BannerAdsMgr::Instance->HideBannerAd();
+  else
+    platform().ads().hideBanner();
+}
+
+void AdManager::HideBannerAD_Pay() { HideBannerAD(); }
+
+bool AdManager::CheckInterstialAD_2(bool bInfinityMode) {
+  const char* key = bInfinityMode ? "InfinityGameCount" : "StageGameCount";
+  if (!EncryptedPlayerPrefs::HasKey(key)) {
+    EncryptedPlayerPrefs::SetInt(key, 1);
+    return false;
+  }
+  if (NoADBought()) return false;
+  const int n = std::max(EncryptedPlayerPrefs::GetInt(key), 0);
+  return n >= (bInfinityMode ? m_nInterAD_InfiniteCount : m_nInterAD_StageCount);
 }
 
 }  // namespace zv

@@ -1,48 +1,72 @@
 #pragma once
-// The ad facade: one persistent object that every scene asks for rewarded videos, the
-// banner and the interstitial rule. What stands here is what the play and the title's
-// start buttons ask of it; the placements' own bookkeeping, the banner and the store's
-// no-ads purchase come with the services' own work.
+// The ad facade: one persistent object, named "AdManager", that every scene asks for
+// rewarded videos, the banner, the interstitial rule and the game service's bulk sync.
+// It reaches the ads service through the placements of the loaded scene
+// (services/AdPlacements.h) and the game service through the platform.
+//
+// Who sees which ad:
+//   - rewarded videos are asked for by the player and are never held back;
+//   - the banner and the give-up ad are held back from a paying player, from a player
+//     still in the first-run tutorial (who counts as paying), and from one who bought
+//     the ad removal "NoAD";
+//   - an interstitial is never due for a player who bought "NoAD".
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
-#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
 
 namespace zv {
 
-class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListener, public AdsShowListener {
-  ZV_CLASS(AdManager)
-  // The result of a request: 0 means the rewarded video was watched to the end.
-  using ReceiveIntCallback = std::function<void(int)>;
-  // What a requester that holds its play for the video hears besides the reward: the
-  // video came on screen, or the request ended without paying (no video to show, the
-  // show failed, the video was closed early). The result callback itself stays silent
-  // then, as every requester of a plain reward expects.
+class AdManager : public Behaviour {
+  ZV_METHODS(AdManager, connectFirebase, Interstitial_Request, InAdRequest, showtestsuite)
+
+  // The result of a request, for the requester that asked, while it lives: a callback
+  // tied to a component reaches nobody once that component is gone.
+  using ReceiveIntCallback = Callback<int>;
+  // The result codes, for the whole game.
+  static constexpr int kAdWatched = 0;        // the rewarded video was watched: grant the reward
+  static constexpr int kSyncDone = 1;         // achievement sync: read and reported
+  static constexpr int kSyncEmpty = 2;        // achievement sync: the service listed nothing
+  static constexpr int kSyncSignedOut = 3;    // achievement sync: nobody is signed in
+  static constexpr int kAdNotRewarded = 4;    // read by the offers; the facade never sends it
+  // No reward will come: no video was ready, the show failed, or the video was closed
+  // before its end. Every requester re-enables its button on it.
+  static constexpr int kAdNotAvailable = 5;
+
+  // What a requester that holds its screen while a video plays hears besides its result:
+  // the video came on screen.
   struct RewardWatch {
     std::function<void()> shown;
-    std::function<void()> unpaid;
   };
 
-  // The facade, made (and kept across scenes) when there is none.
+  // The live facade; made (and kept across scenes) when there is none.
   static Ref<AdManager> GetInstance();
+  // The process's start-up ran (it runs once, even if the facade is replaced).
+  static bool& m_bInit();
+  static ReceiveIntCallback AdResultCallback;  // emptied at start-up; nothing delivers through it
+  static ReceiveIntCallback GPGSCallback;      // the latest bulk sync's callback
 
+  bool m_bADTestMode = false;  // test mode: the pay-user rule answers false
+  int m_nInterAD_StageCount = 2, m_nInterAD_InfiniteCount = 2;
   bool m_bGoTitle = false;
   // The star recount's results; they outlive the title that asked for them.
   int m_nStarCheckCount = 0;   // the last total of a full recount in this process
   int PerfectClearCount = 0;   // star keys at 4 or more (perfect clears)
   bool m_b3StarChecking = false;  // a full recount with bRecal has run (or begun)
   std::string m_strNoAdPrice;  // the store's price text of the ad removal; may be empty
-  int m_nInterAD_InfiniteCount = 2, m_nInterAD_StageCount = 2;
-  std::string RewardedPlacement = "Rewarded_Android";
 
-  // Shows a rewarded video; calls back with 0 after a completed view, not at all otherwise.
-  // The number it returns names the request for CancelRewardAD.
+  void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
+
+  // Asks for one rewarded video. `callback` hears exactly one code: kAdWatched after a
+  // completed view, else kAdNotAvailable; always in a later frame than the request. The
+  // number returned names the request for CancelRewardAD.
   int ShowRewardAD(int nType, ReceiveIntCallback callback, RewardWatch watch = {});
-  // The requester no longer wants its video: nothing of that request reaches it any more,
-  // and a video not yet on screen is not shown. A later request is left alone.
+  // The requester no longer wants its result: nothing of that request reaches it any more.
   void CancelRewardAD(int request);
-  void HideBannerAD();
 
   // Rebuilds the star totals from the 195 star keys ("collectStar", the perfect count, the
   // three-star count) and repairs stage 6's progress key; with bRecal false it only clears
@@ -51,33 +75,50 @@ class AdManager : public Behaviour, public AdsInitListener, public AdsLoadListen
   // Only the three-star count.
   void StarReCheck_3StarOnly();
   bool IsReadyShowAD_Download(int nType) const;
-  // Whether an interstitial is due after this many plays of the mode.
+
+  void ShowBannerAD();
+  void HideBannerAD();
+  void HideBannerAD_Pay();
+
+  // Whether an interstitial is due after the plays counted in the mode.
   bool CheckInterstialAD_2(bool bInfinityMode);
-  // The give-up from a play: to the title, after a video unless the player pays.
+  // The give-up from a play: to the title, after a video unless the player is spared ads.
   void ShowInterAD_GoTitle();
-  bool CheckPayUser() const;
   void GoTitle();
 
-  void onCreate() override;
-  void onInitializationComplete() override;
-  void onInitializationFailed(AdsInitError error, const std::string& message) override;
-  void onAdLoaded(const std::string& placement) override;
-  void onAdLoadFailed(const std::string& placement, AdsLoadError error, const std::string& message) override;
-  void onShowStart(const std::string& placement) override;
-  void onShowFailure(const std::string& placement, AdsShowError error, const std::string& message) override;
-  void onShowComplete(const std::string& placement, ShowCompletion completion) override;
+  // The pay-user status (see the top of this file); cached once true.
+  bool CheckPayUser();
+  // Bought the ad removal.
+  static bool NoADBought();
+
+  // The game service: the bulk achievement sync (`callback` hears 3, 2 or 1) and the
+  // leaderboard check, for the Android and the other phone platform's identifiers.
+  void CheckGPGS_Achievement(ReceiveIntCallback callback);
+  void CheckGameCenter_Achievement(ReceiveIntCallback callback);
+  void CheckGPGS_Leaderboard();
+  void CheckGameCenter_Leaderboard();
+
+  // Called by name at start-up; nothing to do on this platform.
+  void connectFirebase() {}
+  void Interstitial_Request() {}
+  void InAdRequest() {}
+  void showtestsuite() {}
+  void firebaseLogout() {}
 
  private:
+  void Init();
+  void CheckAchievements(bool gameCenter, ReceiveIntCallback callback);
+  void CheckLeaderboard(bool gameCenter);
+  void Deliver(int request, int code);
   // The goals screen's three-star count is written when it differs from the recount's.
   void WriteThreeStarCount(int count);
-  // The request ends without its reward; its requester hears so when it asked to.
-  void EndUnpaid();
 
-  // The one request waiting for its video.
-  ReceiveIntCallback pending_;
-  RewardWatch watch_;
-  int request_ = 0, lastRequest_ = 0;
-  bool waitingForLoad_ = false;
+  static inline Ref<AdManager> instance{};
+  bool m_bPayUser = false;
+  // The requests whose requester still wants the result.
+  std::vector<int> open_;
+  int lastRequest_ = 0;
+  ReceiveIntCallback goTitleCallback_;
 };
 
 }  // namespace zv

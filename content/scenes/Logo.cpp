@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "engine/Scene.h"
 #include "play/SceneFlow.h"
+#include "services/StartupHooks.h"
 
 namespace zv::content {
 
@@ -9,6 +10,7 @@ void registerLogoScene() {
     b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
     auto logo = b.object("Logo");
     logo.add<SceneMoveLogo>().SceneName = "Start";
+    b.object("QybInit").add<QybInit>();
   });
 }
 

@@ -77,6 +77,7 @@ void registerPlayScene() {
     englishTexts(texts);
     auto& video = cam.add<VideoAdsManager>();
     cam.add<CamerArea>();
+    adsObject(b, false);
 
     auto light = b.object("Directional Light").euler(50, -30, 0);
     auto& mainLight = light.add<Light>({.color = rgb(220, 220, 200), .intensity = 0.8f});

@@ -135,6 +135,8 @@ void registerTitleScene() {
     music.add<AudioSource>({.clip = {"bgm_title", 90}, .volume = 0.8f, .loop = true, .playOnAwake = true});
     tl.MainCanv = &music.object();
 
+    adsObject(b, true);
+
     auto flowObj = b.object("SceneMove");
     auto& flow = flowObj.add<SceneMoveTitle>();
     flowObj.add<AudioSource>({.clip = {"test_flight", 1.0f}, .playOnAwake = false});

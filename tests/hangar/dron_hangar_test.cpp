@@ -139,6 +139,7 @@ TEST_F(DronHangar, AWatchedAdGivesFiveUsesAndAnUnwatchedOneNothing) {
     SCOPED_TRACE(c.name);
     EPP::SetInt(dronLockKey(10), 0);
     openTitle();
+    frames(5);  // the title's video has loaded
     static_cast<LocalAds&>(platform().ads()).script().rewarded = c.rewarded;
     showDron(10);
     pd().OnBtnVideoAds();

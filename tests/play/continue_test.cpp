@@ -255,10 +255,11 @@ TEST_F(ContinueTest, TheCountdownHoldsWhileTheVideoPlaysAndRunsAgainWhenItDidNot
   }
 }
 
-// The video's load outlasts the count: the game over comes and pays out, the video is
-// never shown and the plane stays down; the way out is all that is left.
+// The ads service is still starting when WATCH is pressed, so no video is ready: the
+// count runs on into the game over, which pays out; the video is never shown and the
+// plane stays down; the way out is all that is left.
 TEST_F(ContinueTest, AContinueVideoTooLateForTheCountIsNeitherShownNorPaid) {
-  ads().script().delay = {1, 3.0};
+  ads().script().delay = {1, 30.0};
   GameMnger& g = downInPlay(0);
   frames(200 + 240);  // a second left
   ASSERT_TRUE(g.OBJ_ContinueAdBtn->getComponent<Button>()->click());
@@ -482,6 +483,7 @@ TEST_F(ContinueTest, AfterAWatchedDoubleCoinVideoTheTitleComesWithoutAnInterstit
 TEST_F(ContinueTest, GivingUpGoesToTheTitleAfterTheVideoOrAtOnceForAPayingPlayer) {
   for (bool paying : {false, true}) {
     PlayerPrefs::deleteAll();
+    EncryptedPlayerPrefs::SetInt("tutorialCheck2", 5);  // in the tutorial no ad comes either
     if (paying) EncryptedPlayerPrefs::SetInt("PayUser", 1);
     GameMnger& g = openPlay();
     untilPlay();

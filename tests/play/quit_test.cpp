@@ -53,12 +53,13 @@ class QuitTest : public PlayTest {
 // video that came too late. The special button and the way out are never up together, and
 // no tap on the special button's spot ends the game while it shows.
 TEST_F(QuitTest, TapsOnTheSpecialButtonAroundAShotDownNeverQuit) {
+  // The ads service is still starting when WATCH is pressed: no video comes.
+  ads().script().delay = {1, 60.0};
   GameMnger& g = quietPlay();
   g.SPLevel = 1;
   g.SkillLaser->setActive(true);
   const glm::vec2 special = spotOf(*g.SkillLaser);
   ASSERT_EQ(buttonAt(special), g.SkillLaser->getComponent<Button>());
-  ads().script().delay = {1, 3.0};
 
   int specialTaps = 0, together = 0;
   auto watch = [&](int n) {

@@ -188,6 +188,7 @@ TEST_F(StartButtonTest, AStartWaveIsBoughtOnlyWhenTheCoinsCoverIt) {
 TEST_F(StartButtonTest, AWatchedVideoUnlocksTheWarpAndASkippedOneLeavesTheButtons) {
   for (auto outcome : {LocalAds::Rewarded::Completed, LocalAds::Rewarded::Skipped}) {
     openTitle();
+    frames(5);  // the title's video has loaded
     static_cast<LocalAds&>(platform().ads()).script().rewarded = outcome;
     flow->OnBtnUnityAds();
     EXPECT_FALSE(flow->m_bReadyToPush);
@@ -197,7 +198,7 @@ TEST_F(StartButtonTest, AWatchedVideoUnlocksTheWarpAndASkippedOneLeavesTheButton
     EXPECT_EQ(tl().UnlockWarp, watched);
     EXPECT_EQ(tl().InfiStartBtnOBJ->activeSelf(), watched);
     EXPECT_EQ(tl().InfiAdsStartBtnOBJ->activeSelf(), !watched);
-    EXPECT_EQ(flow->m_bReadyToPush, watched) << "an unfinished video leaves the request waiting";
+    EXPECT_TRUE(flow->m_bReadyToPush) << "the button takes a press again, whatever the video did";
   }
 }
 
