@@ -224,9 +224,8 @@ void Title_Achieve::AchieveDone() {
   if (TL) TL->SoundPlay(1);
 
   Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
-  const int old = Coins;
+  if (tu) tu->startRoutine(tu->CoinCountUp(Coins, GetTagetCoins, 50, 0.02f));
   Coins = coins::grant(tu, GetTagetCoins);
-  if (tu) tu->startRoutine(tu->CoinCountUp(old, GetTagetCoins, 50, 0.02f));
 
   this->*claimed->step += stepAfterClaim(g);
   EncryptedPlayerPrefs::SetInt(claimed->stepKey, this->*claimed->step);

@@ -172,8 +172,9 @@ void Title_Upgrade::TUstarting() {
         for (int i = 0; static_cast<float>(i) < d; ++i) AddStep(r);
         LevelText(r, false);
         if (Steps(a) > MaxUpradeLevel) {
-          this->*r.gauge = 10;
-          this->*r.level -= 1;
+          // The top state, however far the saved value ran ahead of it.
+          this->*r.level = (MaxUpradeLevel + 1) / 10 - 1;
+          this->*r.gauge = MaxUpradeLevel + 1 - 10 * this->*r.level;
           LevelText(r, true);
         }
         SaveCounters(r);
@@ -510,12 +511,14 @@ Routine Title_Upgrade::CoinCountUp(int from, int amount, int step, float wait, i
 void Title_Upgrade::CoinPack(int index) {
   const Pack& p = kPacks[static_cast<size_t>(index)];
   const int old = coins::balance();
+  // The count-up first, so the display goes from the old balance; the balance itself is
+  // final at once.
+  startRoutine(CoinCountUp(old, p.coins, p.step, p.wait, index));
   coins::grant(this, p.coins);
   PayButton(false);
   if (CurrentCoins) CurrentCoins->setFontSize(50);
   if (Title_LevelSelect* tl = hub(); tl && tl->GetCoinsEff_OBJ && CurrentCoinsUI)
     instantiate(*tl->GetCoinsEff_OBJ, CurrentCoinsUI->transform().position(), transform().rotation());
-  startRoutine(CoinCountUp(old, p.coins, p.step, p.wait, index));
 }
 
 void Title_Upgrade::coinsGetCount1(int) { CoinPack(0); }
