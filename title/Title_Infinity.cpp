@@ -185,13 +185,9 @@ void Title_LevelSelect::InfiVariantDisplay() {
 
 void Title_LevelSelect::DiffSelect(int hardMode) {
   SoundPlay(0);
-  // The list's place belongs to the variant on view; pressing that same variant again
-  // keeps both slots as they are.
-  const bool change = (HardModeNum != 0) != (hardMode != 0);
-  if (change && infiScrollRect) {
-    const float here = infiScrollRect->verticalNormalizedPosition();
-    (HardModeNum != 0 ? InfiHardScrollPos : InfiScrollPos) = here;
-  }
+  // The list's place belongs to the variant on view, so it is kept in that variant's own
+  // slot; pressing the variant on view again leaves the other's slot and the list alone.
+  if (infiScrollRect) (HardModeNum != 0 ? InfiHardScrollPos : InfiScrollPos) = infiScrollRect->verticalNormalizedPosition();
   HardModeNum = hardMode;
   EncryptedPlayerPrefs::SetInt("hardmode", HardModeNum);
   InfiVariantDisplay();
