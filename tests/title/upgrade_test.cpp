@@ -2,6 +2,7 @@
 // the cap, the repair of saved values at load (the magnet's float drift among them), the
 // cheaper step of plane 26, the pay button without a row, the coin packs and the store's
 // other purchase results.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -283,9 +284,10 @@ TEST_F(UpgradeTest, ACoinPackSetsTheBalanceAtOnceCountsUpTheDisplayAndKeepsACapp
     Title_Upgrade& u = open(1000);
     ASSERT_TRUE(press("GunRow"));
     EXPECT_FALSE(payable());
-    void (Title_Upgrade::*packs[5])(int) = {&Title_Upgrade::coinsGetCount1, &Title_Upgrade::coinsGetCount2,
-                                            &Title_Upgrade::coinsGetCount3, &Title_Upgrade::coinsGetCount4,
-                                            &Title_Upgrade::coinsGetCount5};
+    using Pack = void (Title_Upgrade::*)(int);
+    const std::array<Pack, 5> packs = {&Title_Upgrade::coinsGetCount1, &Title_Upgrade::coinsGetCount2,
+                                       &Title_Upgrade::coinsGetCount3, &Title_Upgrade::coinsGetCount4,
+                                       &Title_Upgrade::coinsGetCount5};
     int ticks = 0;
     std::string last = u.CurrentCoins->text();
     auto observe = [&] {
@@ -295,7 +297,7 @@ TEST_F(UpgradeTest, ACoinPackSetsTheBalanceAtOnceCountsUpTheDisplayAndKeepsACapp
       ++ticks;
       EXPECT_EQ(last, formatNumber(std::int64_t{1000 + c.step * ticks}));
     };
-    (u.*packs[c.pack - 1])(0);
+    (u.*packs[static_cast<size_t>(c.pack - 1)])(0);
     observe();
     EXPECT_EQ(EPP::GetInt("Coin"), 1000 + c.coins) << "saved at once";
     EXPECT_EQ(u.Coins, 1000 + c.coins) << "the balance too, not only at the end";
@@ -326,12 +328,13 @@ TEST_F(UpgradeTest, TheLifeTheAdRemovalAndTheStageUnlocksAreSavedAtOnceAndOpenNo
   EXPECT_EQ(EPP::GetInt("NoAD"), 1);
   u.SetNoADPrice();
   // A bought stage is saved, but the stage rules go by stars and clears alone.
+  using Unlock = void (Title_Upgrade::*)();
+  const std::array<Unlock, 7> unlock = {&Title_Upgrade::Stage2Unlock, &Title_Upgrade::Stage3Unlock,
+                                        &Title_Upgrade::Stage4Unlock, &Title_Upgrade::Stage5Unlock,
+                                        &Title_Upgrade::Stage6Unlock, &Title_Upgrade::Stage7Unlock,
+                                        &Title_Upgrade::Stage8Unlock};
   for (int stage = 2; stage <= 8; ++stage) {
-    void (Title_Upgrade::*unlock[7])() = {&Title_Upgrade::Stage2Unlock, &Title_Upgrade::Stage3Unlock,
-                                          &Title_Upgrade::Stage4Unlock, &Title_Upgrade::Stage5Unlock,
-                                          &Title_Upgrade::Stage6Unlock, &Title_Upgrade::Stage7Unlock,
-                                          &Title_Upgrade::Stage8Unlock};
-    (u.*unlock[stage - 2])();
+    (u.*unlock[static_cast<size_t>(stage - 2)])();
     EXPECT_EQ(EPP::GetInt(stageUnlockKey(stage)), 1);
     EXPECT_FALSE(tl.StageOpen(stage)) << stage;
   }
