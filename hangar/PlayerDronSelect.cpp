@@ -13,6 +13,7 @@
 #include "play/Hud.h"
 #include "services/AdManager.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/CoinBalance.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv {
@@ -267,17 +268,15 @@ void PlayerDronSelect::DronUnLock_Coin() {
   Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
   // The shop also when the balance fell short after the panel was drawn: coins never go
   // below zero for a batch.
-  if ((TL && TL->GoShopOn) || !tu || tu->Coins < hangar::kUsesPrice) {
+  if ((TL && TL->GoShopOn) || coins::balance() < hangar::kUsesPrice) {
     if (TL) {
       TL->SoundPlay(0);
       TL->GoShopMenu_Mini();
     }
     return;
   }
+  if (!coins::pay(tu, hangar::kUsesPrice)) return;
   DronUnLock_AD();
-  tu->Coins -= hangar::kUsesPrice;
-  EncryptedPlayerPrefs::SetInt("Coin", tu->Coins);
-  hud::setText(tu->CurrentCoins, formatNumber(std::int64_t{tu->Coins}));
 }
 
 void PlayerDronSelect::OnBtnVideoAds() {

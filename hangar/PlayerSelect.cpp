@@ -15,6 +15,7 @@
 #include "player/HubMessages.h"
 #include "services/AdManager.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/CoinBalance.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv {
@@ -161,7 +162,7 @@ void PlayerSelect::AddBonus(int plane, Color lineColor) {
 }
 
 void PlayerSelect::UpgradeRefresh() {
-  if (TL && TL->TU) callByName(*TL->TU, "TUstarting");
+  if (TL && TL->TU) TL->TU->TUstarting();
 }
 
 void PlayerSelect::StartButtonOn() {
@@ -186,9 +187,9 @@ void PlayerSelect::PlayerSell() {
     Log::info("PlayerSelect: plane " + std::to_string(plane) + " is not for sale; nothing is bought");
     return;
   }
-  int coins = EncryptedPlayerPrefs::GetInt("Coin");
   const int price = hangar::coinPrice(plane, SaleNum);
-  if (coins < price) {
+  Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
+  if (!coins::pay(tu, price)) {
     if (TL) TL->GoShopMenu_Mini();
     return;
   }
@@ -201,10 +202,6 @@ void PlayerSelect::PlayerSell() {
   EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
   // The cheaper enhancement step of plane 26 is in force at once.
   if (plane == 26) UpgradeRefresh();
-  coins -= price;
-  EncryptedPlayerPrefs::SetInt("Coin", coins);
-  Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
-  if (tu) hud::setText(tu->CurrentCoins, formatNumber(std::int64_t{coins}));
   PlayerGetEffCtrl();
 
   hud::enable(TestFlightNumText, false);
@@ -215,10 +212,7 @@ void PlayerSelect::PlayerSell() {
   show(LockButton01, false);
   show(UpgradeBtn, true);
   show(PlayerBuyBtn, false);
-  if (tu) {
-    tu->Coins = EncryptedPlayerPrefs::GetInt("Coin");
-    callByName(*tu, "UpgradeHandleCtrl");
-  }
+  if (tu) tu->UpgradeHandleCtrl();
   StartButtonOn();
   DronSlotsUsable();
   show(PGradeBuffOBJ, false);

@@ -15,6 +15,7 @@
 #include "play/Hud.h"
 #include "services/AdManager.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/CoinBalance.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv {
@@ -195,27 +196,21 @@ void SceneMoveTitle::StartButton_Preview() {
 
 void SceneMoveTitle::StartButton_Coin() {
   if (!TL) return;
-  if (TL->GoShopOn) {
-    TL->GoShopMenu_Mini();
-    return;
-  }
   if (!TL->TU) {
     Log::error("SceneMoveTitle: the title hub has no Title_Upgrade");
     return;
   }
-  Title_Upgrade& tu = *TL->TU;
   const bool hard = TL->HardModeNum > 0;
   const int wave = hard ? TL->StartHardWavesNum : TL->StartWavesNum;
   const int price = StartWavePrice(wave);
-  // Too few coins is the short-of-coins case: to the shop, the buttons left as they are.
-  if (tu.Coins < price) {
+  // The price is tested here, at the press, against the balance as it is now: the flag
+  // of the wave's last refresh may be stale (a buff bought since, a goal claimed).
+  TL->InfiGoShopOn = coins::balance() < price;
+  if (TL->InfiGoShopOn || !coins::pay(TL->TU.get(), price)) {
     TL->GoShopMenu_Mini();
     return;
   }
-  tu.Coins -= price;
   (hard ? TL->UnlockWaveNumHard : TL->UnlockWaveNum) = wave;
-  EncryptedPlayerPrefs::SetInt("Coin", tu.Coins);
-  if (tu.CurrentCoins) tu.CurrentCoins->setText(formatNumber(std::int64_t{tu.Coins}));
   ShowStartWaveButton();
 }
 

@@ -22,6 +22,7 @@
 #include "play/SceneFlow.h"
 #include "services/AdManager.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/Title_Achieve.h"
 #include "title/TitleUi.h"
 
 namespace zv {
@@ -128,6 +129,7 @@ void Title_LevelSelect::onStart() {
   Starting1();
 
   if (!TU) TU = getComponent<Title_Upgrade>();
+  if (!TA) TA = getComponent<Title_Achieve>();
   if (!PS) PS = getComponent<PlayerSelect>();
   if (!AS) AS = getComponent<AudioSource>();
   if (MainCanv && !BgmAS) BgmAS = MainCanv->getComponent<AudioSource>();
@@ -211,7 +213,7 @@ void Title_LevelSelect::onStart() {
   InfinityLoad = EncryptedPlayerPrefs::GetInt("infinityON");
   if (InfinityLoad == 1) {
     if (LLang) hud::setText(LLang->InfiIcontext, LLang->StageModeIconStr);
-    StartIfBuilt("cameraColor");
+    startRoutine(&Title_LevelSelect::cameraColor);
     InfinityON = true;
     if (StageButton) title_ui::placeAtUnits(*StageButton, {-InfiniUiPos.x, 0, 0});
     if (StageModel) StageModel->transform().setPosition({-InfiniUiPos.x, 2.169f, 2.754f});
@@ -237,7 +239,14 @@ void Title_LevelSelect::onStart() {
   InfiHardScrollPos = EncryptedPlayerPrefs::GetFloat("infiHardscrollrect");
   HardModeNum = EncryptedPlayerPrefs::GetInt("hardmode");
 
-  // The endless variant's name and buttons.
+  // The endless variant's name and buttons, and the list where each variant left it.
+  InfiVariantDisplay();
+  if (infiScrollRect) {
+    if (HardModeNum != 0)
+      infiScrollRect->setVerticalNormalizedPosition(InfiHardScrollPos);
+    else
+      infiScrollRect->setVerticalNormalizedPosition(StartWavesNum != 0 ? InfiScrollPos : 0);
+  }
   const bool hard = HardModeNum != 0;
   const Color variant = DifficultyColor(hard ? 1 : 0);
   if (InfiDiffTXT) {
@@ -426,7 +435,7 @@ void Title_LevelSelect::Starting2() {
   StageNameRestart_Starting();
   DiffSelectColor();
   // Started once per title visit: a reload after a cloud operation runs this again.
-  if (!startedOnce_) StartIfBuilt("InternetOnOff");
+  if (!startedOnce_) startRoutine(&Title_LevelSelect::InternetOnOff);
   if (BestScore == 0) {
     hud::setText(infinityBestScore, "");
     show(InfiMessage, true);
@@ -527,22 +536,6 @@ bool Title_LevelSelect::TallScreen() const {
 int Title_LevelSelect::DailyDaysTaken() const { return EncryptedPlayerPrefs::GetInt("dailyrewardNum"); }
 
 // ---------------------------------------------------------------- small components
-
-void Title_Upgrade::onCreate() {
-  Coins = EncryptedPlayerPrefs::GetInt("Coin");
-  if (CurrentCoins) CurrentCoins->setText(formatNumber(std::int64_t{Coins}));
-  if (!TL) TL = getComponent<Title_LevelSelect>();
-}
-
-// No pop-up belongs to this purchase, so the shop's pop-up flag is left alone: raised, it
-// would make the next back press close a pop-up that is not there.
-void Title_Upgrade::NoAD(int) {
-  EncryptedPlayerPrefs::SetInt("NoAD", 1);
-  PlayerPrefs::save();
-  if (!TL) return;
-  if (TL->NoADBtn) TL->NoADBtn->setInteractable(false);
-  if (TL->LLang) hud::setText(TL->LLang->ShopPriceText7, TL->LLang->LifeSoldOutStr);
-}
 
 void Title_CollectStars::onStart() {
   if (!TL) TL = getComponent<Title_LevelSelect>();

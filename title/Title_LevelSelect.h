@@ -25,6 +25,7 @@ class Image;
 class Slider;
 class Text;
 class Title_Upgrade;
+class Title_Achieve;
 class PlayerSelect;
 class PlayerDronSelect;
 class Localizing_Language;
@@ -43,7 +44,9 @@ class Title_LevelSelect : public Behaviour {
              GameExitPopUpOFF, ExitLockDelay, GameExit, CloudSavePopUpON, CloudSavePopUpOFF, CloudLoadPopUpON,
              CloudLoadPopUpOFF, CloudSave, CloudLoad, CloudCancelWait, CloudCancel, GoTitle, FreeBoxClose,
              TutoIconOff, MailSend, SceneMoveTitle, GoUpgradBtnUnhide, GStorePopUp, GoGoogleStore,
-             GoGoogleFromOption, GoGoogleStoreNeveOpen, GoGoogleStoreCancel)
+             GoGoogleFromOption, GoGoogleStoreNeveOpen, GoGoogleStoreCancel, GoInfinityMode, ModeBtnOn, ModeUIOn,
+             cameraColor, InternetOnOff, InfiWarpUION, CloseInfiWarp, DiffSelectEasymode, DiffSelectHardmode,
+             StageOpenEffOn)
 
   // The difficulty as the selection names it; not the play's states.
   enum class GameState { Easy = 0, Normal = 1, Hard = 2 };
@@ -136,7 +139,7 @@ class Title_LevelSelect : public Behaviour {
   // ---- the hub's neighbours
   Ref<Title_Upgrade> TU;
   Ref<PlayerSelect> PS;
-  Ref<Component> TA;  // the goals screen, once there is one
+  Ref<Title_Achieve> TA;
   Ref<Localizing_Language> LLang;
   Ref<PlayerDronSelect> PDron;
   Ref<AdManager> AdM;
@@ -199,6 +202,17 @@ class Title_LevelSelect : public Behaviour {
   Ref<Text> TipMessageTXT;
   int UnlockWaveNum = 0, UnlockWaveNumHard = 0;
   bool UnlockWarp = false;
+  // The coins do not cover the chosen warp's price: the warp's own flag, apart from the
+  // shared `GoShopOn` that the upgrade screen and the hangar rewrite.
+  bool InfiGoShopOn = false;
+  std::vector<Ref<Object>> TempAllWarpBtnOBJ;  // by start wave; empty until each button starts
+  Ref<Image> TempCurrentBtnIMG;
+  Ref<Text> InfiStartCoinTXT;
+  Ref<Button> RankingBtn, ModeBtn;
+
+  // ---- the store's pop-ups and effects
+  Ref<Object> BuyLifePopUp, ADdHeartImg;
+  Ref<Object> GetCoinsEff_OBJ;  // a template
 
   // The difficulty palette: the name, both arrows and the selection marks.
   static Color DifficultyColor(int difficulty);
@@ -285,6 +299,27 @@ class Title_LevelSelect : public Behaviour {
   void GoBuffMenu();
   void CloseBuffMenu();
   void GoInfinityWarp();
+  void InfiWarpUION();
+  void CloseInfiWarp();
+
+  // ---- the endless mode
+  void GoInfinityMode();
+  void ModeBtnOn();
+  void ModeUIOn();
+  Routine cameraColor();
+  Routine InternetOnOff();
+  void DiffSelectEasymode();
+  void DiffSelectHardmode();
+  void StageOpenEffOn();
+  // The variant's name, buttons, score note and highlight colour.
+  void InfiVariantDisplay();
+  static Color InfiVariantColor(int hardMode);
+  // The chosen start wave and best cleared wave of the variant on view.
+  int ActiveStartWave() const { return HardModeNum != 0 ? StartHardWavesNum : StartWavesNum; }
+  int ActiveBestWave() const { return HardModeNum != 0 ? BestHardWaveClear : BestWaveClear; }
+  int ActivePaidWave() const { return HardModeNum != 0 ? UnlockWaveNumHard : UnlockWaveNum; }
+  // Plane 21 frees every warp.
+  bool WarpsFree() const;
   void GameExitPopUpON();
   void GameExitPopUpOFF();
   void ExitLockDelay();
@@ -342,6 +377,7 @@ class Title_LevelSelect : public Behaviour {
   void ReadSavedChoice();
   void SelectSubStage(int n);
   // The drop-in every screen opens with, and its close.
+  void DiffSelect(int hardMode);
   void DropIn(const Ref<Object>& screen);
   void Close(const Ref<Object>& screen);
   // A screen of the hub that the scene does not hold yet: said once, nothing else done.
@@ -367,21 +403,6 @@ class Title_LevelSelect : public Behaviour {
   std::set<std::string> saidMissing_;
 };
 
-// The title's coin balance, and the upgrade screen's widgets the hub switches.
-class Title_Upgrade : public Behaviour {
-  ZV_CLASS(Title_Upgrade)
-  int Coins = 0;
-  Ref<Text> CurrentCoins;
-  Ref<Object> CurrentCoinsUI;
-  Ref<Text> UPMessage;
-  Ref<Object> UpgradeIcon, StoreIconOBJ, OptionIconOBJ;
-  Ref<Title_LevelSelect> TL;
-
-  void onCreate() override;
-  // The store's result for the removal of ads (the argument is not used).
-  void NoAD(int);
-};
-
 // A second star counter: the collected stars over the hub's reachable total.
 class Title_CollectStars : public Behaviour {
   ZV_CLASS(Title_CollectStars)
@@ -400,3 +421,5 @@ class ScreenNotBuilt : public Behaviour {
 };
 
 }  // namespace zv
+
+#include "title/Title_Upgrade.h"

@@ -15,6 +15,7 @@
 #include "hangar/PlayerSelect.h"
 #include "play/Hud.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/Title_Achieve.h"
 #include "title/Title_LevelSelect.h"
 #include "title/TitleUi.h"
 
@@ -106,7 +107,7 @@ void Title_LevelSelect::GoUpgradeMenu() {
   MainMenuOn = false;
   TitleUIHide();
   StageOpenEffON = false;
-  CallIfBuilt(TU.get(), "Title_Upgrade", "UpgradeHandleCtrl");
+  if (TU) TU->UpgradeHandleCtrl();
   if (TU) show(TU->UpgradeIcon, false);
   show(DialogOBJ, false);
   callLater(&Title_LevelSelect::UpgradeUION, 1.5f);
@@ -131,7 +132,7 @@ void Title_LevelSelect::GoMainMenu() {
     if (PS) PS->PlayerSelectCtr();
     StageOpenEffON = false;
     show(StageOpenEff, false);
-    CallIfBuilt(TU.get(), "Title_Upgrade", "UpgradeHandleCtrl");
+    if (TU) TU->UpgradeHandleCtrl();
     TitleUION();
     LockBackKeyFor(1);
     if (DailyDaysTaken() < 30) show(DailyIconOBJ, true);
@@ -139,7 +140,7 @@ void Title_LevelSelect::GoMainMenu() {
     GoDronMenuClose();
   }
   BannerRequest();
-  CallIfBuilt(TA.get(), "Title_Achieve", "AchieveBtnCtr");
+  if (TA) TA->AchieveBtnCtr();
   if (PDron) PDron->DronAlarmCheck();
 }
 
@@ -339,7 +340,7 @@ void Title_LevelSelect::GoAchieveMenu() {
   AchieveON = true;
   MainMenuOn = false;
   DropIn(AchieveMenu);
-  CallIfBuilt(TA.get(), "Title_Achieve", "AchieveBtnCtr");
+  if (TA) TA->AchieveBtnCtr();
 }
 
 void Title_LevelSelect::CloseAchieveMenu() {
@@ -439,9 +440,6 @@ void Title_LevelSelect::CloseBuffMenu() {
   BannerRequest();
 }
 
-void Title_LevelSelect::GoInfinityWarp() {
-  if (InfiWarpMenuOBJ) InfiWarpMenuOBJ->setActive(true);
-}
 
 // ---------------------------------------------------------------- exit pop-up
 
@@ -527,9 +525,9 @@ void Title_LevelSelect::GoTitle() {
   show(CloudCompleteBtn, false);
   Starting1();
   Starting2();
-  CallIfBuilt(TU.get(), "Title_Upgrade", "TUstarting");
+  if (TU) TU->TUstarting();
   if (PS) PS->PSstarting();
-  CallIfBuilt(TA.get(), "Title_Achieve", "AchieveStarting");
+  if (TA) TA->AchieveStarting();
   OptionOn = true;
   CloudCompletePopUpON = false;
   hud::setText(SaveResultText, "");
@@ -577,12 +575,12 @@ void Title_LevelSelect::BackKey() {
   if (FreeCoinBoxOn) return FreeBoxClose();
   if (DronUiOn) return GoDronMenuClose();
   if (ShopPopUpOn) {
-    CallIfBuilt(TU.get(), "Title_Upgrade", "CloseHeartPopUp");
+    if (TU) TU->CloseHeartPopUp();
     return;
   }
   if (BuffMenuOn) return CloseBuffMenu();
   if (InfinityWarpON) {
-    CallIfBuilt(this, "Title_LevelSelect", "CloseInfiWarp");
+    CloseInfiWarp();
     return;
   }
   if (AbilityMenuOn) return CloseAbilityMenu();

@@ -12,6 +12,8 @@
 #include "content/Content.h"
 #include "content/Ui.h"
 #include "content/scenes/TitleHangar.h"
+#include "content/scenes/TitleScreens.h"
+#include "content/scenes/TitleWidgets.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics2d/Collider2D.h"
@@ -26,6 +28,8 @@
 #include "title/Title_LevelSelect.h"
 
 namespace zv::content {
+
+using namespace title_widgets;
 
 namespace {
 // English until the menu text tables arrive.
@@ -75,34 +79,6 @@ void englishMenuTexts(Localizing_Language& t) {
   t.P26AbilityList = "cheaper upgrades";
 }
 
-constexpr Color kPanel = rgb(18, 28, 52, 240);
-constexpr Color kDim = rgb(0, 0, 0, 170);
-constexpr Color kButton = rgb(70, 110, 170);
-constexpr Color kIcon = rgb(50, 80, 130);
-constexpr Color kGold = rgb(255, 215, 60);
-
-// A picture that never takes a press, so it never hides a button under it.
-Image& deco(ObjectBuilder& o, Color c) { return o.add<Image>({.color = c, .raycastTarget = false}); }
-Text& label(ObjectBuilder parent, const std::string& name, Place at, const std::string& s, int size,
-            Color c = Color::white(), TextAnchor align = TextAnchor::MiddleCenter) {
-  auto o = rect(parent, name, at);
-  Text& t = text(o, s, size, c, align);
-  t.setRaycastTarget(false);
-  return t;
-}
-// A screen over the whole view: a dim backdrop that takes the presses, so nothing under
-// it can be worked, and a panel in the middle.
-struct Screen {
-  ObjectBuilder root, panel;
-};
-Screen screen(ObjectBuilder ui, const std::string& name, glm::vec2 panelSize, const std::string& caption) {
-  auto s = rect(ui, name, {kCenter, {0, 0}, {1080, 1920}}).active(false);
-  s.add<Image>({.color = kDim});
-  auto panel = rect(s, "Panel", {kCenter, {0, 0}, panelSize});
-  deco(panel, kPanel);
-  label(panel, "Caption", {kTop, {0, -70}, {panelSize.x - 200, 100}}, caption, 64, kGold);
-  return {s, panel};
-}
 }  // namespace
 
 void registerTitleScene() {
@@ -125,6 +101,7 @@ void registerTitleScene() {
     auto& dron = cam.add<PlayerDronSelect>();
     auto& lang = cam.add<Localizing_Language>();
     englishMenuTexts(lang);
+    englishUpgradeAndGoalTexts(lang);
     auto& tu = cam.add<Title_Upgrade>();
     tl.TU = &tu;
     tl.PS = &ps;
@@ -208,8 +185,10 @@ void registerTitleScene() {
         {"AchieveIcon", "GOALS", 0, "GoAchieveMenu", nullptr},
         {"AbilityBtn", "ABILITY", 170, "GoAbilityMenu", nullptr},
     };
+    std::vector<ObjectBuilder> goalsIcon;
     for (const Icon& icon : icons) {
       auto o = rect(ui, icon.name, {kTop, {icon.x, -340}, {155, 110}});
+      if (std::string(icon.name) == "AchieveIcon") goalsIcon.push_back(o);
       if (icon.method) {
         button(o, icon.caption, kIcon, hub, icon.method);
       } else {
@@ -223,16 +202,14 @@ void registerTitleScene() {
     }
     // The endless mode's switch, against the right edge: its x tells a taller screen.
     auto mode = rect(ui, "ModeBIcon", {kTopRight, {-200, -340}, {155, 110}});
-    auto& endless = mode.add<ScreenNotBuilt>();
-    endless.Screen = "endless mode";
-    button(mode, "", kIcon, &endless, "Open");
+    tl.ModeBtn = &button(mode, "", kIcon, hub, "GoInfinityMode");
     lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "ENDLESS", 28);
     tl.ModeBIcon = &mode.object();
-    tl.InfinityUIOBJ = &mode.object();
 
     // ---- the selection screen: arrows beside the planet, the sub-stage row under it
     auto sel = rect(ui, "StageButton", {kCenter, {0, 0}, {1080, 1920}});
     tl.StageButton = &sel.object();
+    buildEndlessPanel(sel, tl);
     auto left = rect(sel, "StageLeftButton", {kCenter, {-380, 360}, {130, 150}}).active(false);
     button(left, "<", kButton, hub, "StageRotationL");
     tl.StageLeftButton = &left.object();
@@ -331,6 +308,7 @@ void registerTitleScene() {
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
     button(ready, "READY", kButton, f, "ReadyButton");
     auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
+    ObjectBuilder upgradeButton = upgrade;
     button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
     tl.GoUpgradBtn = &upgrade.object();
 
@@ -344,19 +322,7 @@ void registerTitleScene() {
     button(buffClose, "X", rgb(150, 60, 60), hub, "CloseBuffMenu");
     tl.BuffMenuOBJ = &buff.object();
 
-    auto warp = rect(ui, "InfiWarpMenu", {kCenter, {0, 0}, {900, 900}}).active(false);
-    image(warp, rgb(20, 20, 40, 220));
-    auto infiStart = rect(warp, "InfiStartBtn", {kBottom, {0, 320}, {400, 120}}).active(false);
-    button(infiStart, "START", rgb(60, 160, 90), f, "StartButton");
-    auto infiAds = rect(warp, "InfiAdsStartBtn", {kBottom, {-220, 140}, {400, 120}});
-    button(infiAds, "WATCH", rgb(170, 80, 170), f, "OnBtnUnityAds");
-    auto infiCoin = rect(warp, "InfiCoinStartBtn", {kBottom, {220, 140}, {400, 120}});
-    button(infiCoin, "COINS", rgb(200, 160, 40), f, "StartButton_Coin");
-    tl.infiScrollRect = &warp.add<ScrollRect>();
-    tl.InfiWarpMenuOBJ = &warp.object();
-    tl.InfiStartBtnOBJ = &infiStart.object();
-    tl.InfiAdsStartBtnOBJ = &infiAds.object();
-    tl.InfiStartBtnEff = Resources::load("Prefab/InfiStartBtnEff");
+    buildWarpPanel(ui, tl, f);
 
     auto shop = rect(ui, "ShopMenu_Mini", {kCenter, {0, 0}, {800, 600}}).active(false);
     image(shop, rgb(40, 30, 20, 230));
@@ -490,6 +456,8 @@ void registerTitleScene() {
     }
     flow.LoadingIMG = &loading.object();
 
+    buildUpgradePage(cam, ui, tl, upgradeButton);
+    buildGoalsScreen(cam, ui, tl, goalsIcon.front());
     const HangarScreens hangar = buildHangarScreens(b, cam, ui, tl);
     tl.DronMenuOBJ = hangar.dronScreen;
     for (Button* bb : buyButtons) bb->addBinding(Ref<Component>(hangar.door.get()), "OpenPlanes");

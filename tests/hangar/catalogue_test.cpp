@@ -192,7 +192,8 @@ TEST_F(Catalogue, EveryDroneShowsItsNameAndPerkAndTheDronesOfUsesSellFiveForThre
     EXPECT_EQ(textOf(pd().DronLifeTxt), "< 3/5 >");
     // Used up, it sells another batch for coins.
     EPP::SetInt(dronLockKey(c.dron), 0);
-    tl().TU->Coins = 10000;
+    EPP::SetInt("Coin", 10000);
+    tl().TU->CoinReload();
     showDron(c.dron);
     EXPECT_TRUE(shown(pd().AdButtonOBJ));
     pd().DronUnLock_Coin();

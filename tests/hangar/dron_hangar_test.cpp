@@ -93,7 +93,8 @@ TEST_F(DronHangar, ThePanelOpensOnTheEquippedDronesAndDropsOneWithoutUses) {
 }
 
 TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonTakesNoPress) {
-  tl().TU->Coins = 3000;
+  EPP::SetInt("Coin", 3000);
+  tl().TU->CoinReload();
   showDron(11);
   EXPECT_TRUE(shown(pd().AdButtonOBJ));
   EXPECT_TRUE(shown(pd().UnLockBtnOBJ));
@@ -108,7 +109,8 @@ TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonTakesNoPres
   EXPECT_FALSE(shown(pd().AdButtonOBJ));
   // With 2,999 coins the coin button opens the shop.
   EPP::SetInt(dronLockKey(12), 0);
-  tl().TU->Coins = 2999;
+  EPP::SetInt("Coin", 2999);
+  tl().TU->CoinReload();
   showDron(12);
   EXPECT_TRUE(tl().GoShopOn);
   pd().DronUnLock_Coin();

@@ -43,7 +43,8 @@ TEST_F(HangarToPlay, PlaneFiveAndDroneThreeBoughtAndPickedInTheHangarFlyOneOne) 
   EPP::SetInt("Coin", 70000);
   EPP::SetInt("buffCount", 10);  // drone 3's mark
   openTitle();
-  tl().TU->Coins = 70000;
+  EPP::SetInt("Coin", 70000);
+  tl().TU->CoinReload();
 
   press({}, "HangarButton");
   for (int i = 0; i < 4; ++i) press(planes(), "RightArrow");

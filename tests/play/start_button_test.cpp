@@ -149,25 +149,26 @@ TEST_F(StartButtonTest, TheEndlessVariantWritesOnlyItsOwnStartWaveAndListPositio
   }
 }
 
-TEST_F(StartButtonTest, AStartWaveIsBoughtOnlyWhenTheCoinsCoverIt) {
+TEST_F(StartButtonTest, AStartWaveIsBoughtOnlyWhenTheCoinsCoverItAtThePress) {
   struct Case {
     int hardMode, wave, coins;
-    bool goShopOn;
+    bool staleFlags;  // the shared shop flag and the warp's own one say "short" from an earlier refresh
     bool bought;
   };
   const Case cases[] = {
-      {0, 3, 700, false, true},    // 3 x 100 + 400
-      {0, 3, 699, false, false},   // short by one: the shop opens instead
-      {1, 5, 900, false, true},    // the hard variant's own wave and price
-      {0, 3, 5000, true, false},   // the hub already knows the coins are short
+      {0, 3, 700, false, true},   // 3 x 100 + 400
+      {0, 3, 699, false, false},  // short by one: the shop opens instead
+      {1, 5, 900, false, true},   // the hard variant's own wave and price
+      {0, 3, 5000, true, true},   // the balance at the press counts, not an old flag
   };
   for (const Case& c : cases) {
     PlayerPrefs::deleteAll();
     openTitle();
     tl().HardModeNum = c.hardMode;
     (c.hardMode ? tl().StartHardWavesNum : tl().StartWavesNum) = c.wave;
-    tl().GoShopOn = c.goShopOn;
-    tl().TU->Coins = c.coins;
+    tl().GoShopOn = tl().InfiGoShopOn = c.staleFlags;
+    EncryptedPlayerPrefs::SetInt("Coin", c.coins);
+    tl().TU->CoinReload();
     const size_t effects = world.findObjectsOfType<ParticleSystem>().size();
     flow->StartButton_Coin();
     const std::string what = std::to_string(c.coins) + " coins for wave " + std::to_string(c.wave);
@@ -176,7 +177,7 @@ TEST_F(StartButtonTest, AStartWaveIsBoughtOnlyWhenTheCoinsCoverIt) {
     EXPECT_EQ(tl().InfiStartBtnOBJ->activeSelf(), c.bought) << what;
     EXPECT_EQ(tl().InfiAdsStartBtnOBJ->activeSelf(), !c.bought) << what;
     EXPECT_EQ(tl().ShopMenu_Mini->activeSelf(), !c.bought) << what;
-    EXPECT_EQ(EncryptedPlayerPrefs::HasKey("Coin"), c.bought) << what;
+    EXPECT_EQ(getInt("Coin"), tl().TU->Coins) << what;
     EXPECT_EQ(world.findObjectsOfType<ParticleSystem>().size(), effects + (c.bought ? 1 : 0)) << what;
     if (c.bought) {
       EXPECT_EQ(getInt("Coin"), tl().TU->Coins);

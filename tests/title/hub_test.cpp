@@ -106,8 +106,7 @@ TEST_F(HubTest, OneBackPressForEachStateOfTheScreenFlags) {
       {"goals screen", with({&F::AchieveON}), with({}, true)},
       {"option screen", with({&F::OptionOn}), with({}, true)},
       {"shop", with({&F::ShopOn}), with({})},
-      {"the shop's life pop-up", with({&F::ShopOn, &F::ShopPopUpOn}), with({&F::ShopOn, &F::ShopPopUpOn}),
-       "Title_Upgrade.CloseHeartPopUp is not built yet"},
+      {"the shop's life pop-up", with({&F::ShopOn, &F::ShopPopUpOn}), with({&F::ShopOn})},
       {"cloud confirmation: back onto the options", with({&F::CloudPopUpON}), with({&F::OptionOn})},
       {"credits: back onto the options", with({&F::CreditON}), with({&F::OptionOn})},
       {"credits over the main screen: the main screen's rule", with({&F::CreditON}, true),
@@ -117,8 +116,7 @@ TEST_F(HubTest, OneBackPressForEachStateOfTheScreenFlags) {
        "VideoAdsManager_FreeCoins.ShowRewardAD is not built yet"},
       {"drone screen: back to the upgrade screen", with({&F::DronUiOn}), with({&F::UpgradeOn})},
       {"buff menu", with({&F::BuffMenuOn}), with({})},
-      {"endless warp panel", with({&F::InfinityWarpON}), with({&F::InfinityWarpON}),
-       "Title_LevelSelect.CloseInfiWarp is not built yet"},
+      {"endless warp panel: back to the main screen", with({&F::InfinityWarpON}), with({&F::BackKeyLock}, true)},
       {"ability list", with({&F::AbilityMenuOn}), with({})},
       {"daily reward's prize pop-up", with({&F::DailyRewardMenuOn, &F::DailyRewardPopupOn}),
        with({&F::DailyRewardMenuOn, &F::DailyRewardPopupOn}), "Title_DailyReward.CloseRewardPopup is not built yet"},
@@ -195,6 +193,8 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
       {"OptionBtn", [&] { return tl.OptionOn && shown(tl.OptionMenu); }, "OptionClose"},
       {"AbilityBtn", [&] { return tl.AbilityMenuOn && shown(tl.AbilityMenuObj); }, "AbilityClose"},
       {"ReadyButton", [&] { return tl.BuffMenuOn && shown(tl.BuffMenuOBJ); }, "BuffClose"},
+      {"AchieveIcon", [&] { return tl.AchieveON && shown(tl.AchieveMenu); }, "AchieveClose"},
+      {"AchieveIcon", [&] { return tl.AchieveON; }, nullptr},
       {"OptionBtn", [&] { return tl.OptionOn; }, nullptr},
       {"AbilityBtn", [&] { return tl.AbilityMenuOn; }, nullptr},
       {"ReadyButton", [&] { return tl.BuffMenuOn; }, nullptr},
@@ -234,12 +234,7 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
     const char* said;
   };
   const Later later[] = {{"DailyIcon", "the daily reward screen is not built yet"},
-                         {"GoShopIconMain", "the shop screen is not built yet"},
-                         {"AchieveIcon", "the goals screen is not built yet"},
-                         {"ModeBIcon", "the endless mode screen is not built yet"},
-                         {"GoUpgradBtn", "the upgrade screen is not built yet"},
-                         {"DronBtnR", "the upgrade screen is not built yet"},
-                         {"DronBtnL", "the upgrade screen is not built yet"}};
+                         {"GoShopIconMain", "the shop screen is not built yet"}};
   for (const Later& l : later) {
     SCOPED_TRACE(l.button);
     log.clear();
@@ -249,6 +244,22 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
     EXPECT_EQ(flagsOf(tl), before);
     EXPECT_EQ(log.errors(), 0);
   }
+  // The upgrade page, and the drone menu over it from the main screen's drone button.
+  ASSERT_TRUE(press("GoUpgradBtn"));
+  seconds(2.1f);
+  EXPECT_TRUE(tl.UpgradeOn && shown(tl.Upgrade) && !tl.MainMenuOn);
+  ASSERT_TRUE(press("UpBackIMG"));
+  seconds(1.1f);
+  EXPECT_TRUE(tl.MainMenuOn && !tl.UpgradeOn && !shown(tl.Upgrade));
+  ASSERT_TRUE(press("DronBtnR"));
+  seconds(2.1f);
+  EXPECT_TRUE(tl.DronUiOn && shown(tl.DronMenuOBJ));
+  ASSERT_TRUE(press("CloseButton"));
+  EXPECT_TRUE(!tl.DronUiOn && tl.UpgradeOn && !shown(tl.DronMenuOBJ)) << "the hangar's back hands the screens back";
+  backKey();
+  seconds(1.1f);
+  EXPECT_TRUE(tl.MainMenuOn && !tl.UpgradeOn);
+
   // The buy button in the start button's place leads into the plane hangar.
   tl.PBuyBtnMain->setActive(true);
   ASSERT_TRUE(press("PBuyCoinBtnMain"));

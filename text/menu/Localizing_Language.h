@@ -36,8 +36,12 @@ class Localizing_Language : public Behaviour {
   // The options, the shop and the cloud.
   std::string GrahpicOptionOn, GrahpicOptionOff, LifeSoldOutStr, CloudFailSTR;
   Ref<Text> GrahpicOptionText, ShopPriceText6, ShopPriceText7, CloudLoadCompleteText;
-  // The ability list.
-  std::string MissName, GunName;
+  // The ability list and the upgrade screen.
+  std::string MissName, GunName, SkillName, MagName;
+  std::string GunUPMessageStr, MissUPMessageStr, SkillUPMessageStr, MagUPMessageStr, UPMaxLevelStr;
+  // The goals screen.
+  std::string AchieveUncompletedSTR, AchieveDoneSTR, GoalMoneySTR, CoinGoalSTR, ThreeStarGoalSTR, StarGoalSTR,
+      UpgradeGoalSRT, KillGoalSTR, SkillGoalSTR, ScoreGoalSTR, ScoreGoalSTR2, ComboKillGoalSTR;
   std::string AbilityListMis, AbilityListAtk, AbilityListAtk2, P21AbilityList, P22AbilityList, P24AbilityList,
       P25AbilityList, P26AbilityList;
   // The hangars' texts: the plane panel copies the names and the two test-flight texts

@@ -1,0 +1,236 @@
+#include "content/scenes/TitleScreens.h"
+
+#include <string>
+
+#include "content/Ui.h"
+#include "content/scenes/TitleWidgets.h"
+#include "engine/Scene.h"
+#include "text/menu/Localizing_Language.h"
+#include "title/Title_Achieve.h"
+#include "title/Title_InfinityWarp.h"
+#include "title/Title_LevelSelect.h"
+
+namespace zv::content {
+
+using namespace title_widgets;
+
+namespace {
+constexpr Color kPay = rgb(200, 160, 40);
+constexpr Color kFrame = rgb(255, 215, 60, 90);
+}  // namespace
+
+void englishUpgradeAndGoalTexts(Localizing_Language& t) {
+  t.SkillName = "Skill";
+  t.MagName = "Magnet";
+  t.GunUPMessageStr = "The gun: more power and faster shots.";
+  t.MissUPMessageStr = "The missiles: more power, more often.";
+  t.SkillUPMessageStr = "The skills: the shield and the bomb charge sooner.";
+  t.MagUPMessageStr = "The magnet: coins come from further away.";
+  t.UPMaxLevelStr = "This ability is at its top level.";
+  t.AchieveUncompletedSTR = "NOT YET";
+  t.AchieveDoneSTR = "DONE";
+  t.GoalMoneySTR = " coins";
+  t.CoinGoalSTR = "Collect coins (";
+  t.ThreeStarGoalSTR = "Three-star clears (";
+  t.StarGoalSTR = "Stars (";
+  t.UpgradeGoalSRT = "Upgrades (";
+  t.KillGoalSTR = "Enemies shot down (";
+  t.SkillGoalSTR = "Skills used (";
+  t.ScoreGoalSTR2 = "Score ";
+  t.ScoreGoalSTR = " in the endless mode";
+  t.ComboKillGoalSTR = "Combo kills";
+}
+
+void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder upgradeButton) {
+  Title_Upgrade& tu = *cam.object().getComponent<Title_Upgrade>();
+  Ref<Component> up = &tu;
+  auto page = rect(ui, "Upgrade", {kCenter, {0, 0}, {1080, 1920}}).active(false);
+  page.add<Image>({.color = rgb(10, 16, 34, 235)});
+  tl.Upgrade = &page.object();
+  tl.UpgradeTitleOBJ = &label(page, "Caption", {kTop, {0, -260}, {900, 100}}, "UPGRADES", 64, kGold).gameObject();
+
+  struct RowDef {
+    const char* name;
+    const char* select;
+    Ref<Object>& frame;
+    Ref<Slider>& slider;
+    Ref<Object>& handle;
+    Ref<Text>& level;
+    Ref<Text>& nameText;
+    Ref<Text>& value;
+  };
+  RowDef rows[4] = {
+      {"Gun", "Select_Gun", tu.SelectGun, tu.GunSlider, tu.GunHandle, tu.GunLevel, tu.MainGunName, tu.GunText},
+      {"Missile", "Select_Missile", tu.SelectMissile, tu.MissileSlider, tu.MissileHandle, tu.MissileLevel,
+       tu.MissileName, tu.MissileText},
+      {"Skill", "Select_Skill", tu.SelectSkill, tu.SkillSlider, tu.SkillHandle, tu.SkillLevel, tu.SkillName,
+       tu.SkillText},
+      {"Magnet", "Select_Magnet", tu.SelectMagnet, tu.MagnetSlider, tu.MagnetHandle, tu.MagnetLevel, tu.MagnetName,
+       tu.MagnetText},
+  };
+  for (int i = 0; i < 4; ++i) {
+    RowDef& r = rows[i];
+    const float y = 480.0f - 190.0f * static_cast<float>(i);
+    auto o = rect(page, std::string(r.name) + "Row", {kCenter, {0, y}, {960, 170}});
+    button(o, "", rgb(30, 44, 80), up, r.select);
+    auto frame = rect(o, "SelectFrame", {kCenter, {0, 0}, {960, 170}}).active(false);
+    deco(frame, kFrame);
+    r.frame = &frame.object();
+    r.nameText = &label(o, "Name", {kCenter, {-300, 40}, {320, 70}}, r.name, 35, Color::white(), TextAnchor::MiddleLeft);
+    r.level = &label(o, "Level", {kCenter, {40, 40}, {320, 70}}, "LV 1", 34, kGold);
+    r.value = &label(o, "Value", {kCenter, {330, 40}, {260, 70}}, "", 34, Color::white(), TextAnchor::MiddleRight);
+    auto gauge = rect(o, "Gauge", {kCenter, {0, -40}, {860, 34}});
+    deco(gauge, rgb(30, 30, 40, 220));
+    auto& s = gauge.add<Slider>({.minValue = 0, .maxValue = 10, .value = 0, .wholeNumbers = true, .interactable = false});
+    auto fill = gauge.child("Fill").layer("UI");
+    auto& fillRect = fill.add<RectTransform>(
+        {.anchoredPosition = glm::vec2(0, 0), .sizeDelta = {0, 0}, .anchorMin = {0, 0}, .anchorMax = {0, 1}});
+    deco(fill, rgb(90, 200, 255));
+    s.setFillRect(&fillRect);
+    r.slider = &s;
+    auto handle = rect(o, "Handle", {kCenter, {450, -40}, {44, 44}}).active(false);
+    deco(handle, rgb(120, 255, 140));
+    r.handle = &handle.object();
+  }
+
+  auto pay = rect(page, "UpgradeCoinBtn", {kCenter, {0, -330}, {460, 140}});
+  tu.CoinButtonBtn = &button(pay, "", kPay, up, "UpgradeButton");
+  tu.CoinButtonBtn->setInteractable(false);
+  tu.UpgradCoins = &label(pay, "Price", {kCenter, {0, 0}, {440, 120}}, "200", 52);
+  auto sale = rect(page, "UpgradSaleIcon", {kCenter, {300, -290}, {140, 70}}).active(false);
+  deco(sale, rgb(230, 60, 60));
+  label(sale, "Text", {kCenter, {0, 0}, {140, 70}}, "SALE", 34);
+  tu.UpgradSaleIcon = &sale.object();
+  auto msg = rect(page, "UpMessage", {kCenter, {0, -480}, {960, 90}});
+  tu.UPMessage = &text(msg, "", 32);
+  tl.UpMessageOBj = &msg.object();
+  auto back = rect(page, "UpBackIMG", {kCenter, {310, -660}, {300, 120}});
+  button(back, "BACK", kButton, &tl, "GoMainMenu");
+  tl.UpBackIMG = &back.object();
+  auto drones = rect(page, "PSelectBtn", {kCenter, {-310, -660}, {300, 120}});
+  button(drones, "DRONES", kButton, &tl, "GoDronMenu");
+  tl.PSelectBtnOBJ = &drones.object();
+  tu.UpgradeEff = Resources::load("Prefab/PlayerGetEff");
+  tl.GetCoinsEff_OBJ = Resources::load("Prefab/PlayerGetEff");
+
+  // The main screen's hint that a step is affordable, on the upgrade button.
+  auto badge = rect(upgradeButton, "UpgradeIcon", {kTopRight, {-10, -10}, {44, 44}}).active(false);
+  deco(badge, rgb(120, 255, 140));
+  tu.UpgradeIcon = &badge.object();
+  tl.DialogOBJ = &badge.object();
+}
+
+void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder goalsIcon) {
+  auto& ta = cam.add<Title_Achieve>();
+  tl.TA = &ta;
+  Ref<Component> goals = &ta;
+  auto [menu, panel] = screen(ui, "AchieveMenu", {980, 1560}, "GOALS");
+  tl.AchieveMenu = &menu.object();
+  struct Line {
+    const char* select;
+    Ref<Text>& line;
+    Ref<Object>& frame;
+    Ref<Text>& money;
+  };
+  Line lines[8] = {
+      {"CoinGoalSelect", ta.CoinGoalText, ta.CoinGoalSelectImg, ta.CoinGoalMoneyText},
+      {"ThreeStarsGoalSelect", ta.ThreeStarGoalText, ta.ThreeStarGoalSelectImg, ta.ThreeStarGoalMoneyText},
+      {"StarsGoalSelect", ta.StarGoalText, ta.StarGoalSelectImg, ta.StarGoalMoneyText},
+      {"UpgradeGoalSelect", ta.UpgradeGoalText, ta.UpgradeGoalSelectImg, ta.UpgradeGoalMoneyText},
+      {"KillGoalSelect", ta.KillGoalText, ta.KillGoalSelectImg, ta.KillGoalMoneyText},
+      {"SkillGoalSelect", ta.SkillGoalText, ta.SkillGoalSelectImg, ta.SkillGoalMoneyText},
+      {"ScoreGoalSelect", ta.ScoreGoalText, ta.ScoreGoalSelectImg, ta.ScoreGoalMoneyText},
+      {"ComboKillGoalSelect", ta.ComboKillGoalText, ta.ComboKillGoalSelectImg, ta.ComboKillGoalMoneyText},
+  };
+  for (int i = 0; i < 8; ++i) {
+    const float y = 560.0f - 140.0f * static_cast<float>(i);
+    auto o = rect(panel, std::string("Goal") + std::to_string(i), {kCenter, {0, y}, {920, 124}});
+    button(o, "", rgb(30, 44, 80), goals, lines[i].select);
+    auto frame = rect(o, "SelectFrame", {kCenter, {0, 0}, {920, 124}}).active(false);
+    deco(frame, kFrame);
+    lines[i].frame = &frame.object();
+    lines[i].line = &label(o, "Line", {kCenter, {-110, 0}, {680, 110}}, "", 40, Color::white(), TextAnchor::MiddleLeft);
+    lines[i].money =
+        &label(o, "Money", {kCenter, {340, 0}, {220, 110}}, "", 32, Color::white(), TextAnchor::MiddleRight);
+  }
+  auto done = rect(panel, "AchieveDoneBtn", {kBottom, {-180, 90}, {360, 120}});
+  ta.AchieveDoneBtn = &button(done, "", kPay, goals, "AchieveDone");
+  ta.AchieveDoneBtn->setInteractable(false);
+  ta.AchieveDoneText = &label(done, "Label", {kCenter, {0, 0}, {340, 110}}, "NOT YET", 44);
+  auto close = rect(panel, "AchieveClose", {kBottom, {200, 90}, {300, 120}});
+  button(close, "CLOSE", kButton, &tl, "CloseAchieveMenu");
+
+  // The badge on the main screen's goals icon.
+  auto badge = rect(goalsIcon, "AchieveOnIcon", {kTopRight, {-10, -10}, {44, 44}}).active(false);
+  deco(badge, rgb(240, 60, 60));
+  ta.AchieveOnIcon = &badge.object();
+  ta.AcieveIconObj = &goalsIcon.object();
+}
+
+void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
+  Ref<Component> hub = &tl;
+  // ---- the endless panel, one view to the right of the stage selection
+  auto infi = rect(stageGroup, "InfinityUI", {kCenter, {1080, 0}, {1080, 1920}});
+  tl.InfinityUIOBJ = &infi.object();
+  auto modeUi = rect(infi, "ModeUI", {kCenter, {0, 360}, {520, 520}}).active(false);
+  deco(modeUi, rgb(90, 200, 255, 40));
+  tl.ModeUI = &modeUi.object();
+  tl.InfinityText = &label(infi, "InfinityText", {kCenter, {0, 480}, {900, 120}}, "ENDLESS", 90, kGold);
+  tl.infinityBestScore = &label(infi, "infinityBestScore", {kCenter, {0, 360}, {900, 80}}, "", 44);
+  auto hint = rect(infi, "InfiMessage", {kCenter, {0, 260}, {900, 80}}).active(false);
+  tl.InfiMessageText = &text(hint, "", 32, rgb(200, 230, 255));
+  tl.InfiMessage = &hint.object();
+
+  auto variant = rect(infi, "InfiDiff", {kCenter, {0, 100}, {700, 120}});
+  auto l = rect(variant, "InfiDiffBtnL", {kCenter, {-260, 0}, {110, 100}});
+  button(l, "<", kButton, hub, "DiffSelectEasymode");
+  tl.InfiDiffBtnIMGL = l.object().getComponent<Image>();
+  auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
+  button(r, ">", kButton, hub, "DiffSelectHardmode");
+  tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
+  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 60);
+  tl.InfiScoreTXT = &label(infi, "InfiScoreTXT", {kCenter, {0, -10}, {600, 70}}, "", 40, kGold);
+  auto ranking = rect(infi, "RankingBtn", {kCenter, {0, -130}, {360, 100}});
+  tl.RankingBtn = &button(ranking, "RANKING", kButton);
+}
+
+void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow) {
+  Ref<Component> hub = &tl;
+
+  // ---- the warp panel: one button a start wave, in a list that scrolls
+  auto [warp, warpPanel] = screen(ui, "InfiWarpMenu", {960, 1500}, "START WAVE");
+  tl.InfiWarpMenuOBJ = &warp.object();
+  auto list = rect(warpPanel, "WarpList", {kCenter, {0, 120}, {860, 900}});
+  deco(list, rgb(10, 14, 30, 200));
+  auto& scroll = list.add<ScrollRect>();
+  tl.infiScrollRect = &scroll;
+  constexpr int kWarps = 17;  // start waves 0 to 16: the play's endless wave list
+  auto content = rect(list, "Content", {kTop, {0, 0}, {860, 120.0f * kWarps}});
+  scroll.setContent(content.object().getComponent<RectTransform>());
+  for (int w = 0; w < kWarps; ++w) {
+    auto o = rect(content, "Warp" + std::to_string(w), {kTop, {0, -60.0f - 120.0f * static_cast<float>(w)}, {800, 104}});
+    auto& warpBtn = o.add<Title_InfinityWarp>();
+    warpBtn.TL = &tl;
+    warpBtn.WarpNum = w;
+    auto mark = rect(o, "SelectWarpIMG", {kCenter, {0, 0}, {800, 104}});
+    warpBtn.SelectWarpIMG = &deco(mark, rgb(0, 255, 234, 120));
+    warpBtn.SelectWarpIMG->setEnabled(false);
+    warpBtn.WarpBTN = &button(o, "WAVE " + std::to_string(w + 1), kButton, &warpBtn, "SelctWave");
+    warpBtn.WarpBTN->setInteractable(w == 0);
+  }
+  auto start = rect(warpPanel, "InfiStartBtn", {kBottom, {0, 300}, {420, 130}}).active(false);
+  button(start, "START", rgb(60, 160, 90), flow, "StartButton");
+  tl.InfiStartBtnOBJ = &start.object();
+  auto offer = rect(warpPanel, "InfiAdsStartBtn", {kBottom, {0, 300}, {900, 130}});
+  tl.InfiAdsStartBtnOBJ = &offer.object();
+  auto coin = rect(offer, "InfiCoinStartBtn", {kCenter, {-220, 0}, {400, 130}});
+  button(coin, "", kPay, flow, "StartButton_Coin");
+  tl.InfiStartCoinTXT = &label(coin, "Price", {kCenter, {0, 0}, {380, 120}}, "400", 48);
+  auto ad = rect(offer, "InfiWatchBtn", {kCenter, {220, 0}, {400, 130}});
+  button(ad, "WATCH", rgb(170, 80, 170), flow, "OnBtnUnityAds");
+  auto close = rect(warpPanel, "InfiWarpClose", {kBottom, {0, 120}, {300, 110}});
+  button(close, "BACK", kButton, hub, "CloseInfiWarp");
+  tl.InfiStartBtnEff = Resources::load("Prefab/InfiStartBtnEff");
+}
+
+}  // namespace zv::content

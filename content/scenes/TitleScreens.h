@@ -1,0 +1,26 @@
+#pragma once
+// The title's upgrade page, goals screen and endless mode (its panel beside the stage
+// selection and the warp list), built by the title scene with one call each.
+#include "engine/Object.h"
+#include "engine/Scene.h"
+
+namespace zv {
+class Title_LevelSelect;
+class Localizing_Language;
+}  // namespace zv
+
+namespace zv::content {
+
+// The English texts of these screens.
+void englishUpgradeAndGoalTexts(Localizing_Language& t);
+// The upgrade page on `ui` for the Title_Upgrade on `cam`, and its badge on the main screen.
+void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder upgradeButton);
+// The goals screen, with its Title_Achieve beside the hub on `cam`.
+void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder goalsIcon);
+// The endless panel inside the stage selection group `stageGroup`, one view to the right,
+// so sliding the group brings it in.
+void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl);
+// The warp panel on `ui`, its start buttons on the play start component `flow`.
+void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow);
+
+}  // namespace zv::content
