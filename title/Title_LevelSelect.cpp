@@ -526,7 +526,7 @@ bool Title_LevelSelect::ScreenMissing(const Ref<Object>& screen, std::string_vie
 
 void Title_LevelSelect::BannerRequest() {
   Ref<AdManager> ads = AdM ? AdM : AdManager::GetInstance();
-  CallIfBuilt(ads.get(), "AdManager", "ShowBannerAD");
+  if (ads) ads->ShowBannerAD();
 }
 
 bool Title_LevelSelect::TallScreen() const {
