@@ -3,17 +3,13 @@
 // enemies and more of the shooting kinds; the life base the title picks grows with the
 // stage as well.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
 #include "play/BlockLoop.h"
 
 namespace zv::content {
 
 namespace {
-
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k021[] = {

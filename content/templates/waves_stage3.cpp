@@ -2,17 +2,13 @@
 // on 3-1, 3-3 and 3-5; 3-2 and 3-4 clear when their groups are gone. Denser again than
 // stage 2, with heavies in threes.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
 #include "play/BlockLoop.h"
 
 namespace zv::content {
 
 namespace {
-
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k031[] = {

@@ -2,17 +2,13 @@
 // on 4-3 and 4-5; 4-1, 4-2 and 4-4 clear when their groups are gone. Against stage 3 the
 // shooting kinds come in larger groups, and heavies in threes more often.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
 #include "play/BlockLoop.h"
 
 namespace zv::content {
 
 namespace {
-
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k041[] = {

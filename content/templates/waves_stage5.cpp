@@ -2,17 +2,13 @@
 // on 5-1, 5-3 and 5-5; 5-2 and 5-4 clear when their groups are gone. The densest so far:
 // groups come every four to five seconds, bursters in fours and heavies in threes.
 #include "content/Content.h"
+#include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
 #include "play/BlockLoop.h"
 
 namespace zv::content {
 
 namespace {
-
-constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
-constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
-constexpr const char* kBurster = "Prefab/Enemy/Burster";
-constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k051[] = {

@@ -1,5 +1,5 @@
 // The goals screen: each goal's counter against its first two targets and rewards, each
-// claim paid once, the repeated claims of the Part's examples, the upgrade counter that
+// claim paid once, repeated claims on one goal, the upgrade counter that
 // is recomputed, and the selection of a goal not yet met.
 #include <string>
 
@@ -48,7 +48,7 @@ struct GoalRow {
   int reward1, reward2;   // and their rewards
   int stepAfterOne;       // the saved target step after one claim
 };
-// The Part's table, from a fresh save.
+// The goals' table, from a fresh save.
 const GoalRow kGoals[] = {
     {Goal::Coins, "AchieveCoins", "coinTarget", 10000, 20000, 300, 400, 1},
     {Goal::ThreeStar, "3StarClearCount", "3StarTartget", 5, 10, 300, 400, 2},

@@ -39,7 +39,7 @@ class UpgradeTest : public TitleTest {
   bool payable() { return tu().CoinButtonBtn->interactable(); }
 };
 
-// The Part's table, one row per ability.
+// The price and cap table, one row per ability.
 struct AbilityRow {
   Ability ability;
   const char* row;  // the scene's row button
