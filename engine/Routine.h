@@ -7,9 +7,14 @@
 //   }
 //   startRoutine(Fire());        // or startRoutine(&Enemy::Fire) through the method table
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/Time.h"
 
 namespace zv {
 
@@ -31,6 +36,11 @@ class Routine {
   };
 
   struct promise_type {
+    // Frames come from the routine frame pool (Routine.cpp): a frame freed is the next one
+    // of its size made, so the frames a scene keeps running lie close together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     detail::RoutineTask* task = nullptr;
     std::coroutine_handle<> continuation;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -69,11 +79,87 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFram
 struct WaitAwaiter {
   WaitKind kind;
   float amount = 0;
-  std::function<bool()> pred;
+  // Only a wait on a condition carries one: the other waits stay two words in the frame.
+  std::unique_ptr<std::function<bool()>> pred;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h);
+  inline void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
+
+namespace detail {
+struct Waiter {
+  RoutineTask* t;
+  uint64_t serial;
+};
+
+// A world's suspended routines, by the phase that wakes them, in the order they began to
+// wait. A wait is made where the routine suspends, so it is a handful of stores and, for a
+// routine that waits again on the list being walked, not even a push (see World::resumeWaiting).
+struct WaitLists {
+  uint64_t frame = 0;   // the world's frame count
+  uint64_t serial = 0;  // the number of the last wait made
+  std::vector<Waiter> frames, fixedSteps, frameEnds;
+  // While a pass resumes a waiter, a wait that routine makes on the same list takes the
+  // waiter's own place instead of going to the back.
+  RoutineTask* inPlaceTask = nullptr;
+  const std::vector<Waiter>* inPlaceList = nullptr;
+  uint64_t inPlaceSerial = 0;
+
+  std::vector<Waiter>& list(WaitKind kind) {
+    return kind == WaitKind::FixedStep ? fixedSteps : kind == WaitKind::EndOfFrame ? frameEnds : frames;
+  }
+  inline void suspend(RoutineTask& t, WaitKind kind, double wakeAt, std::coroutine_handle<> h);
+};
+
+struct alignas(64) RoutineTask {
+  // What the scheduler reads every frame comes first, on one cache line.
+  WaitKind wait = WaitKind::None;
+  bool running = false;
+  bool finished = false;
+  bool dead = false;
+  uint64_t waitSerial = 0;
+  uint64_t waitFrame = 0;
+  double wakeAt = 0;
+  std::coroutine_handle<> current;
+  // The component it belongs to, null once that has gone. Each component lists its own
+  // routines (ownerPrev/ownerNext), so ending them never searches the world's tasks.
+  Component* owner = nullptr;
+  WaitLists* waits = nullptr;
+  RoutineTask* ownerPrev = nullptr;
+  RoutineTask* ownerNext = nullptr;
+  uint64_t id = 0;
+  std::coroutine_handle<> root;
+  std::unique_ptr<std::function<bool()>> pred;  // set only while the task waits on a condition
+  std::string name;            // empty unless started by name
+};
+
+void WaitLists::suspend(RoutineTask& t, WaitKind kind, double wakeAt, std::coroutine_handle<> h) {
+  t.current = h;
+  t.wait = kind;
+  t.waitFrame = frame;
+  t.waitSerial = ++serial;
+  t.wakeAt = wakeAt;
+  std::vector<Waiter>& l = list(kind);
+  if (&t == inPlaceTask && &l == inPlaceList) {
+    inPlaceSerial = t.waitSerial;
+    return;
+  }
+  l.push_back({&t, t.waitSerial});
+}
+}  // namespace detail
+
+void WaitAwaiter::await_suspend(Routine::Handle h) {
+  detail::RoutineTask* t = h.promise().task;
+  if (!t) return;
+  double wakeAt = 0;
+  if (kind == WaitKind::Seconds)
+    wakeAt = Time::timeExact() + amount;
+  else if (kind == WaitKind::RealSeconds)
+    wakeAt = Time::realtimeExact() + amount;
+  else if (kind == WaitKind::Until)
+    t->pred = std::move(pred);
+  t->waits->suspend(*t, kind, wakeAt, h);
+}
 
 // The waits a routine can make.
 inline WaitAwaiter seconds(float t) { return {WaitKind::Seconds, t, {}}; }
@@ -81,7 +167,9 @@ inline WaitAwaiter realSeconds(float t) { return {WaitKind::RealSeconds, t, {}};
 inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 inline WaitAwaiter fixedStep() { return {WaitKind::FixedStep, 0, {}}; }
-inline WaitAwaiter until(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
+inline WaitAwaiter until(std::function<bool()> pred) {
+  return {WaitKind::Until, 0, std::make_unique<std::function<bool()>>(std::move(pred))};
+}
 
 // What startRoutine hands back: lets a caller wait for a started routine's end.
 class RoutineRef {

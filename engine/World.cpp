@@ -26,8 +26,13 @@ World::World() : previous_(g_current) {
 }
 
 World::~World() {
-  for (auto& t : tasks_) endTask(*t);
-  tasks_.clear();
+  // The live routines end oldest first, as they were started.
+  std::vector<detail::RoutineTask*> live;
+  for (uint32_t slot = 0; slot < taskCount_; ++slot)
+    if (detail::RoutineTask& t = taskAt(slot); t.id && !t.dead) live.push_back(&t);
+  std::sort(live.begin(), live.end(), [](auto* a, auto* b) { return a->id >> kTaskSlotBits < b->id >> kTaskSlotBits; });
+  for (detail::RoutineTask* t : live) endTask(*t);
+  taskChunks_.clear();
   // Components may look at the world while they go; keep it current until the end.
   objects_.clear();
   dying_.clear();
@@ -599,16 +604,14 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
                owner.name() + "\"");
     return {};
   }
-  auto task = std::make_unique<detail::RoutineTask>();
-  detail::RoutineTask& t = *task;
-  t.id = nextTaskId_++;
+  detail::RoutineTask& t = newTask();
   linkTask(t, owner);
+  t.waits = &waits_;
   t.name = std::move(name);
   Routine::Handle h = routine.release();
   h.promise().task = &t;
   t.root = h;
   t.current = h;
-  tasks_.push_back(std::move(task));
   uint64_t id = t.id;
   resumeTask(t);
   return RoutineRef(id);
@@ -634,39 +637,39 @@ void World::unlinkTask(detail::RoutineTask& t) {
   t.ownerPrev = t.ownerNext = nullptr;
 }
 
-// Ids only grow and the list keeps its order when tasks are swept, so a search halves it.
-detail::RoutineTask* World::taskById(uint64_t id) const {
-  auto it = std::lower_bound(tasks_.begin(), tasks_.end(), id,
-                             [](const std::unique_ptr<detail::RoutineTask>& t, uint64_t v) { return t->id < v; });
-  return it != tasks_.end() && (*it)->id == id ? it->get() : nullptr;
+// Tasks live in blocks of kTaskBlock, so the tasks a frame walks lie close together, and a
+// task's id carries its slot: the look-up by id is one index and one compare.
+detail::RoutineTask& World::newTask() {
+  uint32_t slot;
+  if (!freeTasks_.empty()) {
+    slot = freeTasks_.back();
+    freeTasks_.pop_back();
+  } else {
+    slot = taskCount_++;
+    if (slot % kTaskBlock == 0) taskChunks_.push_back(std::make_unique<detail::RoutineTask[]>(kTaskBlock));
+  }
+  detail::RoutineTask& t = taskAt(slot);
+  t.id = (nextTaskId_++ << kTaskSlotBits) | slot;
+  return t;
 }
 
-void World::setWait(detail::RoutineTask& t, WaitAwaiter& w, std::coroutine_handle<> h) {
-  t.current = h;
-  t.wait = w.kind;
-  t.waitFrame = frame_;
-  t.waitSerial = ++waitSerial_;
-  if (w.pred)
-    t.pred = std::move(w.pred);
-  else if (t.pred)
-    t.pred = nullptr;
-  switch (w.kind) {
-    case WaitKind::Seconds: t.wakeAt = Time::timeExact() + w.amount; break;
-    case WaitKind::RealSeconds: t.wakeAt = Time::realtimeExact() + w.amount; break;
-    default: t.wakeAt = 0; break;
-  }
-  std::vector<Waiter>& list = waitList(w.kind);
-  if (&t == inPlaceTask_ && &list == inPlaceList_) {
-    inPlaceSerial_ = t.waitSerial;
-    return;
-  }
-  list.push_back({&t, t.waitSerial});
+detail::RoutineTask* World::taskById(uint64_t id) const {
+  const uint64_t slot = id & ((uint64_t{1} << kTaskSlotBits) - 1);
+  if (!id || slot >= taskCount_) return nullptr;
+  detail::RoutineTask& t = taskAt(static_cast<uint32_t>(slot));
+  return t.id == id ? &t : nullptr;
 }
 
 void World::resumeTask(detail::RoutineTask& t) {
   if (t.dead || t.finished || t.running) return;
+  resumeWaiter(t);
+}
+
+// The task is known to be waiting (its wait's serial matched): neither ended nor running.
+inline void World::resumeWaiter(detail::RoutineTask& t) {
   t.running = true;
   t.wait = WaitKind::None;
+  t.waitSerial = 0;  // whatever waits the task had listed are stale from here
   t.current.resume();
   t.running = false;
   if (t.finished || t.dead) endTask(t);
@@ -674,8 +677,9 @@ void World::resumeTask(detail::RoutineTask& t) {
 
 void World::endTask(detail::RoutineTask& t) {
   unlinkTask(t);
+  if (!t.dead) deadTasks_.push_back(&t);
   t.dead = true;
-  tasksToSweep_ = true;
+  t.waitSerial = 0;
   if (t.running) return;  // ended once it next suspends
   if (t.root) {
     t.root.destroy();
@@ -685,17 +689,19 @@ void World::endTask(detail::RoutineTask& t) {
 }
 
 void World::sweepTasks() {
-  if (!tasksToSweep_) return;
-  tasksToSweep_ = false;
+  if (deadTasks_.empty()) return;
   // Wait entries point at tasks: drop those of dead tasks before the tasks are freed.
-  auto stale = [](const Waiter& w) { return w.t->dead; };
-  std::erase_if(frameWaiters_, stale);
-  std::erase_if(fixedWaiters_, stale);
-  std::erase_if(endWaiters_, stale);
-  std::erase_if(tasks_, [this](const std::unique_ptr<detail::RoutineTask>& t) {
-    bool gone = t->dead && !t->running && !t->root;
-    if (t->dead && !gone) tasksToSweep_ = true;  // a running one goes on a later sweep
-    return gone;
+  auto stale = [](const detail::Waiter& w) { return w.t->dead; };
+  std::erase_if(waits_.frames, stale);
+  std::erase_if(waits_.fixedSteps, stale);
+  std::erase_if(waits_.frameEnds, stale);
+  // A task still running (it ended itself) goes on a later sweep.
+  std::erase_if(deadTasks_, [this](detail::RoutineTask* t) {
+    if (t->running || t->root) return false;
+    const uint32_t slot = static_cast<uint32_t>(t->id & ((uint64_t{1} << kTaskSlotBits) - 1));
+    *t = detail::RoutineTask{};
+    freeTasks_.push_back(slot);
+    return true;
   });
 }
 
@@ -706,26 +712,34 @@ void World::sweepTasks() {
 // waiter still sleeping behind one that waited again, or a new routine's wait made before
 // a later waiter's), the list is put back in order at the end.
 void World::resumeWaiting(WaitKind kind) {
-  std::vector<Waiter>& list = waitList(kind);
+  std::vector<detail::Waiter>& list = waits_.list(kind);
   const size_t n = list.size();
   size_t kept = 0;
   uint64_t lastKept = 0;
   bool inOrder = true;
-  auto keep = [&](Waiter w) {
+  auto keep = [&](detail::Waiter w) {
     inOrder = inOrder && w.serial > lastKept;
     lastKept = w.serial;
     list[kept++] = w;
   };
-  double now = Time::timeExact(), real = Time::realtimeExact();
+  const double now = Time::timeExact(), real = Time::realtimeExact();
+  detail::RoutineTask* const savedTask = waits_.inPlaceTask;
+  const std::vector<detail::Waiter>* const savedList = waits_.inPlaceList;
+  const uint64_t savedSerial = waits_.inPlaceSerial;
+  waits_.inPlaceList = &list;
   for (size_t i = 0; i < n; ++i) {
-    Waiter w = list[i];
+    detail::Waiter w = list[i];
     detail::RoutineTask& t = *w.t;
-    if (t.dead || t.running || t.waitSerial != w.serial || t.wait == WaitKind::None) continue;
+    // A task that ended, is running or has waited since has another serial (0 for the first
+    // two): its entry here is stale.
+    if (t.waitSerial != w.serial) continue;
     bool ready = true;
-    if (kind == WaitKind::NextFrame) {
-      ready = t.waitFrame < frame_;
-      if (ready && t.wait == WaitKind::Seconds) ready = now >= t.wakeAt;
-      if (ready && t.wait == WaitKind::RealSeconds) ready = real >= t.wakeAt;
+    switch (t.wait) {
+      case WaitKind::NextFrame: ready = t.waitFrame < frame_; break;
+      case WaitKind::Seconds: ready = t.waitFrame < frame_ && now >= t.wakeAt; break;
+      case WaitKind::RealSeconds: ready = t.waitFrame < frame_ && real >= t.wakeAt; break;
+      case WaitKind::Until: ready = t.waitFrame < frame_; break;
+      default: break;  // a fixed step or the frame's end: every pass of its own list
     }
     if (ready && !t.owner) {
       endTask(t);
@@ -737,7 +751,7 @@ void World::resumeWaiting(WaitKind kind) {
       const char* failure = nullptr;
       std::string what;
       try {
-        ready = t.pred();
+        ready = (*t.pred)();
       } catch (const std::exception& e) {
         what = e.what();
         failure = what.c_str();
@@ -750,29 +764,28 @@ void World::resumeWaiting(WaitKind kind) {
         endTask(t);
         continue;
       }
+      if (ready) t.pred = nullptr;
     }
     if (!ready) {
       keep(w);
       continue;
     }
-    detail::RoutineTask* savedTask = inPlaceTask_;
-    const std::vector<Waiter>* savedList = inPlaceList_;
-    inPlaceTask_ = &t;
-    inPlaceList_ = &list;
-    inPlaceSerial_ = 0;
-    resumeTask(t);
-    uint64_t again = inPlaceSerial_;
-    inPlaceTask_ = savedTask;
-    inPlaceList_ = savedList;
-    inPlaceSerial_ = 0;
-    if (again) keep({&t, again});
+    // A resumed routine may itself run a pass (of this list or another): each pass restores
+    // the in-place state it found when it ends.
+    waits_.inPlaceTask = &t;
+    waits_.inPlaceSerial = 0;
+    resumeWaiter(t);
+    if (const uint64_t again = waits_.inPlaceSerial) keep({&t, again});
   }
+  waits_.inPlaceTask = savedTask;
+  waits_.inPlaceList = savedList;
+  waits_.inPlaceSerial = savedSerial;
   // Waits made during the pass by others (new routines, other lists' routines) were put
   // behind the first n places; they close up behind the kept ones.
   const bool appended = list.size() > n;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
   if (!inOrder || (appended && kept > 0 && lastKept > list[kept].serial))
-    std::sort(list.begin(), list.end(), [](const Waiter& a, const Waiter& b) { return a.serial < b.serial; });
+    std::sort(list.begin(), list.end(), [](const detail::Waiter& a, const detail::Waiter& b) { return a.serial < b.serial; });
   sweepTasks();
 }
 
@@ -889,21 +902,25 @@ void World::mergePending(detail::HookList& list, int which) {
   list.pending.clear();
 }
 
-void World::runHooks(detail::HookList& list, int which) {
-  mergePending(list, which);
+template <int Which>
+void World::runHooks(detail::HookList& list) {
+  mergePending(list, Which);
   // What registers during the pass waits in `pending` for the next one, so the runs hold
   // still: no entry is added or freed while they are walked.
   for (auto& run : list.runs) {
-    for (size_t i = 0; i < run.entries.size(); ++i) {
-      Component* c = run.entries[i];
+    Component* const* entries = run.entries.data();
+    const size_t count = run.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = entries[i];
       if (!c || !c->started_ || c->destroyed_ || !c->enabled_) continue;
       const Object& o = *c->owner_;
       if (!o.activeInHierarchy_ || o.destroyed_ || o.pendingDestroy_) continue;
-      switch (which) {
-        case 0: callHook(*c, "onUpdate", [&] { c->onUpdate(); }); break;
-        case 1: callHook(*c, "onFixedUpdate", [&] { c->onFixedUpdate(); }); break;
-        default: callHook(*c, "onLateUpdate", [&] { c->onLateUpdate(); }); break;
-      }
+      if constexpr (Which == 0)
+        callHook(*c, "onUpdate", [c] { c->onUpdate(); });
+      else if constexpr (Which == 1)
+        callHook(*c, "onFixedUpdate", [c] { c->onFixedUpdate(); });
+      else
+        callHook(*c, "onLateUpdate", [c] { c->onLateUpdate(); });
     }
   }
 }
@@ -946,6 +963,7 @@ void World::step(float dt) {
   World* saved = g_current;
   g_current = this;
   ++frame_;
+  waits_.frame = frame_;
   Time::State& ts = Time::s_;
   ts.frameCount = frame_;
   ts.unscaledDeltaTime = dt;
@@ -966,7 +984,7 @@ void World::step(float dt) {
       ts.inFixed = true;
       ts.deltaTime = ts.fixedDeltaTime;
       flushStarts();
-      runHooks(hooks_[1], 1);
+      runHooks<1>(hooks_[1]);
       forEachSystem([&](EngineSystem& s) { s.fixedStep(ts.fixedDeltaTime); });
       resumeWaiting(WaitKind::FixedStep);
       ts.inFixed = false;
@@ -977,14 +995,14 @@ void World::step(float dt) {
 
   // 2. starts, updates
   flushStarts();
-  runHooks(hooks_[0], 0);
+  runHooks<0>(hooks_[0]);
   // 3. routines
   resumeWaiting(WaitKind::NextFrame);
   // 4. delayed calls
   fireDelayedCalls();
   // 5. tweens, late updates, draw
   forEachSystem([&](EngineSystem& s) { s.update(); });
-  runHooks(hooks_[2], 2);
+  runHooks<2>(hooks_[2]);
   forEachSystem([&](EngineSystem& s) { s.draw(); });
   // 6. end of frame, destroys
   resumeWaiting(WaitKind::EndOfFrame);

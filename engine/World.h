@@ -29,26 +29,6 @@ class EngineSystem {
 };
 
 namespace detail {
-struct RoutineTask {
-  // What the scheduler reads every frame comes first, on one cache line.
-  WaitKind wait = WaitKind::None;
-  bool running = false;
-  bool finished = false;
-  bool dead = false;
-  uint64_t waitSerial = 0;
-  uint64_t waitFrame = 0;
-  double wakeAt = 0;
-  std::coroutine_handle<> current;
-  // The component it belongs to, null once that has gone. Each component lists its own
-  // routines (ownerPrev/ownerNext), so ending them never searches the world's tasks.
-  Component* owner = nullptr;
-  RoutineTask* ownerPrev = nullptr;
-  RoutineTask* ownerNext = nullptr;
-  uint64_t id = 0;
-  std::coroutine_handle<> root;
-  std::function<bool()> pred;
-  std::string name;  // empty unless started by name
-};
 
 struct DelayedCall {
   uint64_t id;
@@ -100,7 +80,7 @@ size_t systemSlot() {
 // Calls a game hook; whatever it throws is logged with the class and hook, and the
 // game goes on.
 template <class F>
-void callHook(const Component& c, const char* hook, F&& f) noexcept;
+[[gnu::always_inline]] inline void callHook(const Component& c, const char* hook, F&& f) noexcept;
 void logHookFailure(const Component& c, const char* hook, const char* what) noexcept;
 
 class World {
@@ -184,9 +164,6 @@ class World {
   // answers whether c has started.
   bool ensureStarted(Component& c);
 
-  // Internal: the wait a routine has just made.
-  void setWait(detail::RoutineTask& task, WaitAwaiter& w, std::coroutine_handle<> h);
-
   // Frames stepped since this world began.
   uint64_t frame() const { return frame_; }
   // A digest of the scene as it stands: every live object's name, tag, layer, activity,
@@ -214,15 +191,19 @@ class World {
   void disableComponent(Component& c);
   void queueStart(Component& c);
   void flushStarts();
-  void runHooks(detail::HookList& list, int which);
+  template <int Which>
+  void runHooks(detail::HookList& list);
   void mergePending(detail::HookList& list, int which);
   void forgetHooks(Component& c);
   void freeDying();
   void linkTask(detail::RoutineTask& t, Component& owner);
   void unlinkTask(detail::RoutineTask& t);
+  detail::RoutineTask& newTask();
+  detail::RoutineTask& taskAt(uint32_t slot) const { return taskChunks_[slot / kTaskBlock][slot % kTaskBlock]; }
   detail::RoutineTask* taskById(uint64_t id) const;
   void resumeWaiting(WaitKind kind);
   void resumeTask(detail::RoutineTask& t);
+  void resumeWaiter(detail::RoutineTask& t);
   void endTask(detail::RoutineTask& t);
   void sweepTasks();
   void fireDelayedCalls();
@@ -247,22 +228,14 @@ class World {
   std::vector<std::unique_ptr<Object>> dying_;     // removed at the end of the frame
   detail::HookList hooks_[3];  // onUpdate, onFixedUpdate, onLateUpdate
   std::vector<Ref<Component>> startQueue_;
-  std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
-  // Suspended routines by the phase that wakes them, in the order they began to wait.
-  struct Waiter {
-    detail::RoutineTask* t;
-    uint64_t serial;
-  };
-  std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_;
-  std::vector<Waiter>& waitList(WaitKind kind) {
-    return kind == WaitKind::FixedStep ? fixedWaiters_ : kind == WaitKind::EndOfFrame ? endWaiters_ : frameWaiters_;
-  }
-  // While a pass resumes a waiter, a wait that routine makes on the same list takes the
-  // waiter's own place instead of going to the back (see resumeWaiting).
-  detail::RoutineTask* inPlaceTask_ = nullptr;
-  const std::vector<Waiter>* inPlaceList_ = nullptr;
-  uint64_t inPlaceSerial_ = 0;
-  bool tasksToSweep_ = false;
+  // Routine tasks by slot (see newTask); a task's id is (start number << kTaskSlotBits) | slot.
+  static constexpr uint32_t kTaskBlock = 256;
+  static constexpr int kTaskSlotBits = 24;
+  std::vector<std::unique_ptr<detail::RoutineTask[]>> taskChunks_;
+  uint32_t taskCount_ = 0;
+  std::vector<uint32_t> freeTasks_;
+  std::vector<detail::RoutineTask*> deadTasks_;  // ended, freed at the next sweep
+  detail::WaitLists waits_;
   std::vector<detail::DelayedCall> calls_;
   std::unordered_set<std::string> saidOnce_;
   struct PendingDestroy {
@@ -280,7 +253,7 @@ class World {
   std::vector<std::function<void()>> sceneClearedHooks_;
   std::vector<std::function<void()>> frameEndHooks_;
   World* previous_ = nullptr;
-  uint64_t seq_ = 0, frame_ = 0, nextTaskId_ = 1, nextCallId_ = 1, waitSerial_ = 0;
+  uint64_t seq_ = 0, frame_ = 0, nextTaskId_ = 1, nextCallId_ = 1;
   int buildDepth_ = 0;
   bool objectsDirty_ = false;
 };
@@ -337,7 +310,7 @@ void destroy(const Ref<T>& r, float delay = 0) {
 }
 
 template <class F>
-void callHook(const Component& c, const char* hook, F&& f) noexcept {
+inline void callHook(const Component& c, const char* hook, F&& f) noexcept {
   try {
     f();
   } catch (const std::exception& e) {
