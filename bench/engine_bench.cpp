@@ -1,6 +1,7 @@
 // The engine's per-frame cost and the cost of making and removing copies.
 #include <benchmark/benchmark.h>
 
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -121,4 +122,24 @@ struct RoutineOnly : Behaviour {
 };
 BENCHMARK(BM_FrameWith2000Behaviours<HookOnly>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWith2000Behaviours<RoutineOnly>)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The continue countdown writes its whole seconds every frame; the stats screens write
+// their decimals.
+void BM_CountdownText(benchmark::State& state) {
+  int frame = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(formatNumber(5.0 - (frame++ % 300) / 60.0, 0));
+  }
+}
+BENCHMARK(BM_CountdownText);
+
+void BM_TwoDecimalsText(benchmark::State& state) {
+  int frame = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(formatFixed(1234.0 + (frame++ % 300) / 7.0, 2));
+  }
+}
+BENCHMARK(BM_TwoDecimalsText);
 }  // namespace

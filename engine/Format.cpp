@@ -20,7 +20,8 @@ struct Digits {
   int exponent = 0;
 };
 
-Digits exactDigits(double a) {
+// All of them: up to 767 significant digits.
+Digits fullDigits(double a) {
   // 767 significant digits hold the longest exact expansion a double has.
   char buf[900];
   auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 780);
@@ -31,6 +32,48 @@ Digits exactDigits(double a) {
   for (char c : s.substr(0, e))
     if (c != '.') d.digits.push_back(c);
   std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// The leading `count` digits of the exact expansion (the rest cut off, not rounded), which
+// is all that rounding to count - 1 digits reads. They are taken from a correctly rounded
+// form 20 digits longer: its leading digits are the exact ones unless a carry ran into
+// them, and a carry that far leaves only zeros behind it; a form whose extra digits are all
+// zeros (a carry, or an expansion that ends early) is checked against the whole expansion.
+Digits exactDigits(double a, int count) {
+  constexpr int kSpare = 20;
+  count = std::max(count, 1);
+  if (a < 1e15 && a == std::floor(a)) {
+    // A whole number's digits are its integer's.
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(a));
+    Digits d;
+    d.digits.assign(buf, res.ptr);
+    d.exponent = static_cast<int>(d.digits.size()) - 1;
+    if (d.digits.size() > static_cast<std::size_t>(count)) d.digits.resize(static_cast<std::size_t>(count));
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+  }
+  if (count + kSpare < 700) {
+    char buf[760];
+    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count + kSpare - 1);
+    std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    auto e = s.find('e');
+    Digits d;
+    d.digits.reserve(static_cast<std::size_t>(count + kSpare));
+    for (char c : s.substr(0, e))
+      if (c != '.') d.digits.push_back(c);
+    const bool carried = std::all_of(d.digits.begin() + count, d.digits.end(), [](char c) { return c == '0'; });
+    if (!carried) {
+      std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), d.exponent);
+      d.digits.resize(static_cast<std::size_t>(count));
+      while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+      return d;
+    }
+  }
+  Digits d = fullDigits(a);
+  if (d.digits.size() > static_cast<std::size_t>(count)) d.digits.resize(static_cast<std::size_t>(count));
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
@@ -85,8 +128,9 @@ void fixedParts(double value, int decimals, std::string& intPart, std::string& f
   fracPart.assign(static_cast<std::size_t>(decimals), '0');
   double a = std::fabs(value);
   if (a == 0) return;
-  Digits exact = exactDigits(a);
-  Digits d = roundDigits(exact, exact.exponent + 1 + decimals);
+  // Rounding to `decimals` places keeps exponent + 1 + decimals digits and reads one more.
+  const int keep = exactDigits(a, 1).exponent + 1 + decimals;
+  Digits d = roundDigits(exactDigits(a, keep + 1), keep);
   if (d.digits.empty()) return;
   // Digit k of d stands for 10^(exponent - k).
   if (d.exponent >= 0) {
@@ -257,7 +301,7 @@ std::string formatFloat(float value) {
     auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long>(value));
     return std::string(buf, res.ptr);
   }
-  Digits d = roundDigits(exactDigits(std::fabs(static_cast<double>(value))), 7);
+  Digits d = roundDigits(exactDigits(std::fabs(static_cast<double>(value)), 8), 7);
   std::string out = value < 0 ? "-" : "";
   const int e = d.exponent;
   const int n = static_cast<int>(d.digits.size());

@@ -705,14 +705,48 @@ void World::sweepTasks() {
   });
 }
 
+// Whether a task on the frame list that waits for more than the next frame wakes now. A
+// condition that throws fails its routine as a throwing step does: logged once, and the
+// routine ends (with any routine awaiting it inside).
+World::Wake World::wakeOf(detail::RoutineTask& t, double now, double real) {
+  switch (t.wait) {
+    case WaitKind::Seconds: return now >= t.wakeAt ? Wake::Now : Wake::Later;
+    case WaitKind::RealSeconds: return real >= t.wakeAt ? Wake::Now : Wake::Later;
+    case WaitKind::Until: break;
+    default: return Wake::Now;
+  }
+  if (!t.owner) return Wake::Now;  // its owner has gone: the task ends, the condition is not asked
+  const char* failure = nullptr;
+  std::string what;
+  bool ready = false;
+  try {
+    ready = (*t.pred)();
+  } catch (const std::exception& e) {
+    what = e.what();
+    failure = what.c_str();
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (failure) {
+    std::string hook = "routine " + (t.name.empty() ? std::string("(unnamed)") : t.name) + " condition";
+    logHookFailure(*t.owner, hook.c_str(), failure);
+    endTask(t);
+    return Wake::Failed;
+  }
+  if (!ready) return Wake::Later;
+  t.pred = nullptr;
+  return Wake::Now;
+}
+
 // One pass over the waiters of a phase. A routine that waits again on the same list keeps
 // its place in it instead of going to the back: the list stays in the order in which the
 // waits began as long as nothing that stays behind it began earlier, which is the usual
 // frame (every routine waking and waiting again). When the pass cannot keep that order (a
 // waiter still sleeping behind one that waited again, or a new routine's wait made before
 // a later waiter's), the list is put back in order at the end.
-void World::resumeWaiting(WaitKind kind) {
-  std::vector<detail::Waiter>& list = waits_.list(kind);
+template <WaitKind Kind>
+void World::resumeWaiting() {
+  std::vector<detail::Waiter>& list = waits_.list(Kind);
   const size_t n = list.size();
   size_t kept = 0;
   uint64_t lastKept = 0;
@@ -728,46 +762,28 @@ void World::resumeWaiting(WaitKind kind) {
   const uint64_t savedSerial = waits_.inPlaceSerial;
   waits_.inPlaceList = &list;
   for (size_t i = 0; i < n; ++i) {
-    detail::Waiter w = list[i];
+    const detail::Waiter w = list[i];
     detail::RoutineTask& t = *w.t;
     // A task that ended, is running or has waited since has another serial (0 for the first
     // two): its entry here is stale.
     if (t.waitSerial != w.serial) continue;
-    bool ready = true;
-    switch (t.wait) {
-      case WaitKind::NextFrame: ready = t.waitFrame < frame_; break;
-      case WaitKind::Seconds: ready = t.waitFrame < frame_ && now >= t.wakeAt; break;
-      case WaitKind::RealSeconds: ready = t.waitFrame < frame_ && real >= t.wakeAt; break;
-      case WaitKind::Until: ready = t.waitFrame < frame_; break;
-      default: break;  // a fixed step or the frame's end: every pass of its own list
-    }
-    if (ready && !t.owner) {
-      endTask(t);
-      continue;
-    }
-    if (ready && t.wait == WaitKind::Until) {
-      // A condition that throws fails its routine as a throwing step does: logged once,
-      // and the routine ends (with any routine awaiting it inside).
-      const char* failure = nullptr;
-      std::string what;
-      try {
-        ready = (*t.pred)();
-      } catch (const std::exception& e) {
-        what = e.what();
-        failure = what.c_str();
-      } catch (...) {
-        failure = "unknown exception";
-      }
-      if (failure) {
-        std::string hook = "routine " + (t.name.empty() ? std::string("(unnamed)") : t.name) + " condition";
-        logHookFailure(*t.owner, hook.c_str(), failure);
-        endTask(t);
+    if constexpr (Kind == WaitKind::NextFrame) {
+      // Every wait on this list lasts at least into the next frame.
+      if (t.waitFrame >= frame_) {
+        keep(w);
         continue;
       }
-      if (ready) t.pred = nullptr;
+      if (t.wait != WaitKind::NextFrame) {
+        const Wake wake = wakeOf(t, now, real);
+        if (wake == Wake::Failed) continue;
+        if (wake == Wake::Later) {
+          keep(w);
+          continue;
+        }
+      }
     }
-    if (!ready) {
-      keep(w);
+    if (!t.owner) {
+      endTask(t);
       continue;
     }
     // A resumed routine may itself run a pass (of this list or another): each pass restores
@@ -986,7 +1002,7 @@ void World::step(float dt) {
       flushStarts();
       runHooks<1>(hooks_[1]);
       forEachSystem([&](EngineSystem& s) { s.fixedStep(ts.fixedDeltaTime); });
-      resumeWaiting(WaitKind::FixedStep);
+      resumeWaiting<WaitKind::FixedStep>();
       ts.inFixed = false;
     }
   }
@@ -997,7 +1013,7 @@ void World::step(float dt) {
   flushStarts();
   runHooks<0>(hooks_[0]);
   // 3. routines
-  resumeWaiting(WaitKind::NextFrame);
+  resumeWaiting<WaitKind::NextFrame>();
   // 4. delayed calls
   fireDelayedCalls();
   // 5. tweens, late updates, draw
@@ -1005,7 +1021,7 @@ void World::step(float dt) {
   runHooks<2>(hooks_[2]);
   forEachSystem([&](EngineSystem& s) { s.draw(); });
   // 6. end of frame, destroys
-  resumeWaiting(WaitKind::EndOfFrame);
+  resumeWaiting<WaitKind::EndOfFrame>();
   applyDestroys();
   std::vector<std::function<void()>> endHooks;
   endHooks.swap(frameEndHooks_);

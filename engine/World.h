@@ -201,7 +201,10 @@ class World {
   detail::RoutineTask& newTask();
   detail::RoutineTask& taskAt(uint32_t slot) const { return taskChunks_[slot / kTaskBlock][slot % kTaskBlock]; }
   detail::RoutineTask* taskById(uint64_t id) const;
-  void resumeWaiting(WaitKind kind);
+  template <WaitKind Kind>
+  void resumeWaiting();
+  enum class Wake : uint8_t { Now, Later, Failed };
+  Wake wakeOf(detail::RoutineTask& t, double now, double real);
   void resumeTask(detail::RoutineTask& t);
   void resumeWaiter(detail::RoutineTask& t);
   void endTask(detail::RoutineTask& t);

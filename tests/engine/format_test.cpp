@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <limits>
 
 namespace zv {
@@ -55,6 +58,40 @@ TEST(FormatNumber, RoundsDoublesHalfAwayFromZero) {
   }
   EXPECT_EQ(formatNumber(std::nan(""), 0), "NaN");
   EXPECT_EQ(formatFixed(-std::numeric_limits<double>::infinity(), 2), "-Infinity");
+}
+
+// The C library prints a double's exact value rounded half to even; away from the exact
+// halves the two rules agree, so every value that is not a half at its last place must print
+// the same. The values cover carries through runs of nines, expansions that end early, whole
+// numbers, the countdown's frame-step values and a spread of magnitudes.
+TEST(FormatNumber, FixedDigitsAgreeWithTheExactValueAwayFromHalves) {
+  auto isHalf = [](double v, int decimals) {
+    char exact[1100];
+    std::snprintf(exact, sizeof exact, "%.800f", std::fabs(v));
+    std::string s(exact);
+    std::string tail = s.substr(s.find('.') + 1 + static_cast<std::size_t>(decimals));
+    return tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+  };
+  std::vector<double> values = {0.30000000000000004, std::nextafter(10.0, 0.0), std::nextafter(1.0, 2.0),
+                                9.9999999999999995e-8, 99.999999999999986, 0.0049999999999999999,
+                                4.9999999999999991, 123456789012345.67, 1e15, 1e15 + 1, 4503599627370495.5,
+                                1e-300, 1.7976931348623157e308, 0.1, 0.7, 1.0 / 3.0, 2.0 / 3.0};
+  for (int frame = 0; frame <= 300; ++frame) values.push_back(5.0 - frame / 60.0);
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 400; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double mantissa = static_cast<double>(x >> 11) / static_cast<double>(1ull << 53);
+    values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>(x % 40) - 20));
+  }
+  for (double v : values)
+    for (int decimals : {0, 1, 2, 3, 6, 17}) {
+      if (isHalf(v, decimals)) continue;
+      char want[1100];
+      std::snprintf(want, sizeof want, "%.*f", decimals, v);
+      std::string expected = want;
+      if (expected[0] == '-' && expected.find_first_not_of("-0.") == std::string::npos) expected.erase(0, 1);
+      EXPECT_EQ(formatFixed(v, decimals), expected) << std::hexfloat << v << " decimals " << decimals;
+    }
 }
 
 TEST(FormatFloat, GeneralFormWithSevenDigits) {
