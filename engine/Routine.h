@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Time.h"
 
@@ -87,30 +86,6 @@ struct WaitAwaiter {
 };
 
 namespace detail {
-struct Waiter {
-  RoutineTask* t;
-  uint64_t serial;
-};
-
-// A world's suspended routines, by the phase that wakes them, in the order they began to
-// wait. A wait is made where the routine suspends, so it is a handful of stores and, for a
-// routine that waits again on the list being walked, not even a push (see World::resumeWaiting).
-struct WaitLists {
-  uint64_t frame = 0;   // the world's frame count
-  uint64_t serial = 0;  // the number of the last wait made
-  std::vector<Waiter> frames, fixedSteps, frameEnds;
-  // While a pass resumes a waiter, a wait that routine makes on the same list takes the
-  // waiter's own place instead of going to the back.
-  RoutineTask* inPlaceTask = nullptr;
-  const std::vector<Waiter>* inPlaceList = nullptr;
-  uint64_t inPlaceSerial = 0;
-
-  std::vector<Waiter>& list(WaitKind kind) {
-    return kind == WaitKind::FixedStep ? fixedSteps : kind == WaitKind::EndOfFrame ? frameEnds : frames;
-  }
-  inline void suspend(RoutineTask& t, WaitKind kind, double wakeAt, std::coroutine_handle<> h);
-};
-
 struct alignas(64) RoutineTask {
   // What the scheduler reads every frame comes first, on one cache line.
   WaitKind wait = WaitKind::None;
@@ -124,7 +99,6 @@ struct alignas(64) RoutineTask {
   // The component it belongs to, null once that has gone. Each component lists its own
   // routines (ownerPrev/ownerNext), so ending them never searches the world's tasks.
   Component* owner = nullptr;
-  WaitLists* waits = nullptr;
   RoutineTask* ownerPrev = nullptr;
   RoutineTask* ownerNext = nullptr;
   uint64_t id = 0;
@@ -133,32 +107,21 @@ struct alignas(64) RoutineTask {
   std::string name;            // empty unless started by name
 };
 
-void WaitLists::suspend(RoutineTask& t, WaitKind kind, double wakeAt, std::coroutine_handle<> h) {
-  t.current = h;
-  t.wait = kind;
-  t.waitFrame = frame;
-  t.waitSerial = ++serial;
-  t.wakeAt = wakeAt;
-  std::vector<Waiter>& l = list(kind);
-  if (&t == inPlaceTask && &l == inPlaceList) {
-    inPlaceSerial = t.waitSerial;
-    return;
-  }
-  l.push_back({&t, t.waitSerial});
-}
 }  // namespace detail
 
+// A wait only notes itself on its task: the world, which resumed the task and gets control
+// back the moment it suspends, lists it there (World::placeWait).
 void WaitAwaiter::await_suspend(Routine::Handle h) {
   detail::RoutineTask* t = h.promise().task;
   if (!t) return;
-  double wakeAt = 0;
+  t->current = h;
+  t->wait = kind;
   if (kind == WaitKind::Seconds)
-    wakeAt = Time::timeExact() + amount;
+    t->wakeAt = Time::timeExact() + amount;
   else if (kind == WaitKind::RealSeconds)
-    wakeAt = Time::realtimeExact() + amount;
+    t->wakeAt = Time::realtimeExact() + amount;
   else if (kind == WaitKind::Until)
     t->pred = std::move(pred);
-  t->waits->suspend(*t, kind, wakeAt, h);
 }
 
 // The waits a routine can make.

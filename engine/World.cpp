@@ -606,7 +606,6 @@ RoutineRef World::startRoutine(Component& owner, Routine routine, std::string na
   }
   detail::RoutineTask& t = newTask();
   linkTask(t, owner);
-  t.waits = &waits_;
   t.name = std::move(name);
   Routine::Handle h = routine.release();
   h.promise().task = &t;
@@ -662,17 +661,32 @@ detail::RoutineTask* World::taskById(uint64_t id) const {
 
 void World::resumeTask(detail::RoutineTask& t) {
   if (t.dead || t.finished || t.running) return;
-  resumeWaiter(t);
+  if (resumeWaiter(t)) placeWait(t);
 }
 
 // The task is known to be waiting (its wait's serial matched): neither ended nor running.
-inline void World::resumeWaiter(detail::RoutineTask& t) {
+// Runs it to its next wait; true when it made one (the caller lists it), false when it
+// ended.
+inline bool World::resumeWaiter(detail::RoutineTask& t) {
   t.running = true;
   t.wait = WaitKind::None;
   t.waitSerial = 0;  // whatever waits the task had listed are stale from here
   t.current.resume();
   t.running = false;
-  if (t.finished || t.dead) endTask(t);
+  if (t.finished || t.dead) {
+    endTask(t);
+    return false;
+  }
+  return t.wait != WaitKind::None;
+}
+
+// Lists the wait a task has just made behind every wait made before it. A routine suspends
+// only inside a resume, and the resume returns the moment it does, so numbering the wait
+// here numbers the waits in the order they were made.
+void World::placeWait(detail::RoutineTask& t) {
+  t.waitFrame = frame_;
+  t.waitSerial = ++waits_.serial;
+  waits_.list(t.wait).push_back({&t, t.waitSerial});
 }
 
 void World::endTask(detail::RoutineTask& t) {
@@ -757,10 +771,6 @@ void World::resumeWaiting() {
     list[kept++] = w;
   };
   const double now = Time::timeExact(), real = Time::realtimeExact();
-  detail::RoutineTask* const savedTask = waits_.inPlaceTask;
-  const std::vector<detail::Waiter>* const savedList = waits_.inPlaceList;
-  const uint64_t savedSerial = waits_.inPlaceSerial;
-  waits_.inPlaceList = &list;
   for (size_t i = 0; i < n; ++i) {
     const detail::Waiter w = list[i];
     detail::RoutineTask& t = *w.t;
@@ -786,16 +796,17 @@ void World::resumeWaiting() {
       endTask(t);
       continue;
     }
-    // A resumed routine may itself run a pass (of this list or another): each pass restores
-    // the in-place state it found when it ends.
-    waits_.inPlaceTask = &t;
-    waits_.inPlaceSerial = 0;
-    resumeWaiter(t);
-    if (const uint64_t again = waits_.inPlaceSerial) keep({&t, again});
+    if (!resumeWaiter(t)) continue;
+    // A routine that waits again on this list keeps its place; another wait goes behind
+    // the waits of its own list.
+    t.waitFrame = frame_;
+    t.waitSerial = ++waits_.serial;
+    std::vector<detail::Waiter>& next = waits_.list(t.wait);
+    if (&next == &list)
+      keep({&t, t.waitSerial});
+    else
+      next.push_back({&t, t.waitSerial});
   }
-  waits_.inPlaceTask = savedTask;
-  waits_.inPlaceList = savedList;
-  waits_.inPlaceSerial = savedSerial;
   // Waits made during the pass by others (new routines, other lists' routines) were put
   // behind the first n places; they close up behind the kept ones.
   const bool appended = list.size() > n;
@@ -979,7 +990,6 @@ void World::step(float dt) {
   World* saved = g_current;
   g_current = this;
   ++frame_;
-  waits_.frame = frame_;
   Time::State& ts = Time::s_;
   ts.frameCount = frame_;
   ts.unscaledDeltaTime = dt;

@@ -30,6 +30,21 @@ class EngineSystem {
 
 namespace detail {
 
+struct Waiter {
+  RoutineTask* t;
+  uint64_t serial;
+};
+
+// A world's suspended routines, by the phase that wakes them, in the order they began to wait.
+struct WaitLists {
+  uint64_t serial = 0;  // the number of the last wait made
+  std::vector<Waiter> frames, fixedSteps, frameEnds;
+
+  std::vector<Waiter>& list(WaitKind kind) {
+    return kind == WaitKind::FixedStep ? fixedSteps : kind == WaitKind::EndOfFrame ? frameEnds : frames;
+  }
+};
+
 struct DelayedCall {
   uint64_t id;
   Ref<Component> owner;
@@ -206,7 +221,8 @@ class World {
   enum class Wake : uint8_t { Now, Later, Failed };
   Wake wakeOf(detail::RoutineTask& t, double now, double real);
   void resumeTask(detail::RoutineTask& t);
-  void resumeWaiter(detail::RoutineTask& t);
+  bool resumeWaiter(detail::RoutineTask& t);
+  void placeWait(detail::RoutineTask& t);
   void endTask(detail::RoutineTask& t);
   void sweepTasks();
   void fireDelayedCalls();
