@@ -196,12 +196,12 @@ void PhysicsWorld2D::build(GridKind kind) {
   std::int32_t ex0 = 0, ey0 = 0, ex1 = -1, ey1 = -1;
   // Fields are written one by one here: building a range or an entry whole and copying
   // it costs a stalled store-to-load forward per copy.
+  // Only the members' ranges are written and read; they are listed as found.
+  inCells_.clear();
   for (std::uint32_t i = 0; i < n; ++i) {
     const Hot& s = hot_[i];
-    CellRange& r = ranges_[i];
-    r.x0 = r.y0 = 0;
-    r.x1 = r.y1 = -1;
     if (!s.alive || !s.valid || inCrowd(s) != crowd) continue;
+    CellRange& r = ranges_[i];
     std::int32_t x0 = cellOf(s.bounds.min.x), y0 = cellOf(s.bounds.min.y);
     std::int32_t x1 = cellOf(s.bounds.max.x), y1 = cellOf(s.bounds.max.y);
     std::int64_t cells = std::int64_t(x1 - x0 + 1) * std::int64_t(y1 - y0 + 1);
@@ -214,6 +214,7 @@ void PhysicsWorld2D::build(GridKind kind) {
     r.y0 = y0;
     r.x1 = x1;
     r.y1 = y1;
+    inCells_.push_back(i);
     if (g.empty) {
       ex0 = x0, ey0 = y0, ex1 = x1, ey1 = y1;
       g.bounds.min = s.bounds.min;
@@ -253,8 +254,7 @@ void PhysicsWorld2D::build(GridKind kind) {
   for (std::uint32_t l = 0; l <= kLayers; ++l) rankStart[rank[l] + 1] = slotsPerLayer[l];
   for (std::uint32_t k = 0; k <= kLayers; ++k) rankStart[k + 1] += rankStart[k];
   g.members.resize(rankStart[kLayers + 1]);
-  for (std::uint32_t i = 0; i < n; ++i)
-    if (ranges_[i].x1 >= ranges_[i].x0) g.members[rankStart[rank[layerIndex(hot_[i].layer)]]++] = i;
+  for (std::uint32_t i : inCells_) g.members[rankStart[rank[layerIndex(hot_[i].layer)]]++] = i;
 
   // A counting sort straight into the buckets, in that order.
   g.bucketStart.assign(buckets + 1, 0);

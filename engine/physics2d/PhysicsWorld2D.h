@@ -243,7 +243,8 @@ class PhysicsWorld2D {
   Grid grids_[2];
   std::uint32_t crowdLayers_ = 0;
   std::vector<std::uint8_t> coreOversize_;  // by slot, as of the last core build
-  std::vector<CellRange> ranges_;
+  std::vector<CellRange> ranges_;     // by slot, for the members of the grid being built
+  std::vector<std::uint32_t> inCells_;  // those members, by slot
   std::vector<std::uint32_t> cursor_;
   // pairsOfCrowd's loose grid of small crowd shapes, as found, then by cell.
   struct LooseShape {
