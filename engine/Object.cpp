@@ -319,6 +319,7 @@ void Transform::setParent(Transform* p, bool keepWorld) {
   glm::vec3 ws = lossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
+  ++detail::g_parentWrites;
   poseChanged();
   if (p) p->children_.push_back(this);
   if (keepWorld) {

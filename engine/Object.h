@@ -33,8 +33,11 @@ struct TagIndex {
 inline uint64_t g_lookupEpochs = 0;
 
 // Counts writes to any transform or layer, so a cache of world poses (the physics
-// queries) can tell at a glance that nothing moved since it last looked.
+// queries) can tell at a glance that nothing moved since it last looked. Each transform
+// also keeps the count at its own last writes (Transform::poseWrittenAt).
 inline uint64_t g_poseWrites = 0;
+// Counts changes of parent, so a cache of what lies above a transform knows when to look again.
+inline uint64_t g_parentWrites = 0;
 }  // namespace detail
 
 // Which per-frame hooks a class overrides; the world only lists those.
@@ -179,7 +182,7 @@ class Transform final : public Component {
   glm::vec3 localPosition() const { return lpos_; }
   void setLocalPosition(glm::vec3 p) {
     lpos_ = p;
-    poseChanged();
+    moved();
   }
   glm::quat localRotation() const { return lrot_; }
   void setLocalRotation(glm::quat q) {
@@ -231,6 +234,13 @@ class Transform final : public Component {
   bool isChildOf(const Transform& other) const;
   int siblingIndex() const;
 
+  // The value of detail::g_poseWrites at the last write of this transform's own position,
+  // rotation, scale or parent, and at the last one of these but the position. Its world
+  // pose has not changed since a count n if neither it nor any transform above it has a
+  // poseWrittenAt past n.
+  uint64_t poseWrittenAt() const { return writtenAt_; }
+  uint64_t turnWrittenAt() const { return turnedAt_; }
+
  private:
   friend class World;
   friend class Object;
@@ -239,7 +249,12 @@ class Transform final : public Component {
   // change stops walking down where it finds everything already stale.
   enum Stale : uint8_t { kWorld = 1, kInverse = 2, kRotation = 4, kScale = 8, kAllStale = 15 };
   void poseChanged() {
-    ++detail::g_poseWrites;
+    writtenAt_ = turnedAt_ = ++detail::g_poseWrites;
+    if (stale_ != kAllStale) markStale();
+  }
+  // Only the position: the turn and scale below it stay.
+  void moved() {
+    writtenAt_ = ++detail::g_poseWrites;
     if (stale_ != kAllStale) markStale();
   }
   void markStale();
@@ -252,6 +267,8 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable uint8_t stale_ = kAllStale;
+  uint64_t writtenAt_ = 0;
+  uint64_t turnedAt_ = 0;
   mutable glm::quat wrot_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 wscale_{1.0f};
   mutable glm::mat4 world_{1.0f};

@@ -1,5 +1,6 @@
 #include "engine/physics2d/Physics2DSystem.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics2d/Physics2D.h"
@@ -31,7 +32,7 @@ void Physics2DSystem::addCollider(Collider2D& c) {
   def.userData = userDataOf(c);
   c.link_.proxy = world_.createProxy(def);
   c.link_.slot = static_cast<std::uint32_t>(colliders_.size());
-  colliders_.push_back({&c, &c, &o, &o.transform(), c.link_.proxy});
+  colliders_.push_back({&c, &c, &o, &o.transform(), c.link_.proxy, def.body});
   warnIfThinned(c);
 }
 
@@ -71,12 +72,14 @@ void Physics2DSystem::addBody(Rigidbody2D& b) {
   bodies_.push_back({&b, &b, &b.transform(), idx});
   if (idx >= bodyOf_.size()) bodyOf_.resize(idx + 1, 0);
   bodyOf_[idx] = b.handleIndex();
+  ++bodyChanges_;
 }
 
 void Physics2DSystem::untrackBody(std::size_t slot) {
   std::uint32_t idx = bodies_[slot].object;
   Rigidbody2D* b = bodies_[slot].body.get();
   if (idx < bodyOf_.size() && (!b || bodyOf_[idx] == b->handleIndex())) bodyOf_[idx] = 0;
+  ++bodyChanges_;
   if (slot + 1 != bodies_.size()) {
     bodies_[slot] = bodies_.back();
     if (Rigidbody2D* moved = bodies_[slot].body.get()) moved->link_.slot = static_cast<std::uint32_t>(slot);
@@ -151,6 +154,8 @@ void Physics2DSystem::sweepColliders(const Rigidbody2D& body, glm::vec2 d) {
 
 void Physics2DSystem::sync() {
   const detail::HandleTable& handles = detail::handles();
+  const std::uint64_t since = posesSyncedAt_;
+  const bool rekey = keyedAtBodies_ != bodyChanges_ || keyedAtParents_ != detail::g_parentWrites;
   for (std::size_t i = 0; i < colliders_.size();) {
     Tracked& tc = colliders_[i];
     auto* c = static_cast<Collider2D*>(handles.get(tc.collider.rawIndex(), tc.collider.rawGen()));
@@ -162,10 +167,25 @@ void Physics2DSystem::sync() {
     }
     const Object& o = *tc.object;
     const Transform& t = *tc.transform;
-    world_.update(tc.proxy, worldAffine(t), o.layer(), bodyKeyOf(t), c->isDestroyed() || o.isBeingDestroyed());
+    if (rekey) tc.body = bodyKeyOf(t);
+    if (!t.parent()) {
+      if (t.poseWrittenAt() > since) {
+        if (t.turnWrittenAt() > since)
+          world_.setPose(tc.proxy, worldAffine(t));
+        else
+          world_.setPosition(tc.proxy, glm::vec2(t.localPosition()));
+      }
+    } else {
+      std::uint64_t written = 0;
+      for (const Transform* p = &t; p; p = p->parent()) written = std::max(written, p->poseWrittenAt());
+      if (written > since) world_.setPose(tc.proxy, worldAffine(t));
+    }
+    world_.setState(tc.proxy, o.layer(), tc.body, c->isDestroyed() || o.isBeingDestroyed());
     ++i;
   }
-  syncedAt_ = detail::g_poseWrites;
+  syncedAt_ = posesSyncedAt_ = detail::g_poseWrites;
+  keyedAtBodies_ = bodyChanges_;
+  keyedAtParents_ = detail::g_parentWrites;
 }
 
 void Physics2DSystem::syncIfMoved() {

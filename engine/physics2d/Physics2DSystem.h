@@ -24,8 +24,9 @@ class Physics2DSystem final : public EngineSystem {
   void addBody(Rigidbody2D& b);
   void removeBody(Rigidbody2D& b);
 
-  // Reads every collider's pose now; queries call syncIfMoved, which skips the work when
-  // no transform or layer has been written since.
+  // Reads the colliders now: the state of each, the pose only of those whose transform (or
+  // one above it) was written since the last sync. Queries call syncIfMoved, which skips
+  // the work when no transform or layer has been written since.
   void sync();
   void syncIfMoved();
 
@@ -43,6 +44,7 @@ class Physics2DSystem final : public EngineSystem {
     Object* object;
     Transform* transform;
     ProxyId proxy;
+    std::uint32_t body;  // bodyKeyOf(transform), while no body or parent has changed
   };
   struct TrackedBody {
     Ref<Rigidbody2D> body;
@@ -70,6 +72,11 @@ class Physics2DSystem final : public EngineSystem {
   std::unordered_set<std::string> thinnedWarned_;
   PhysicsWorld2D world_;
   std::uint64_t syncedAt_ = ~0ull;
+  // The pose writes count at the last sync: poses written up to it are in the proxies.
+  std::uint64_t posesSyncedAt_ = 0;
+  // Bumped when a body comes or goes, so the colliders' body keys are looked up again.
+  std::uint64_t bodyChanges_ = 0;
+  std::uint64_t keyedAtBodies_ = 0, keyedAtParents_ = 0;
 };
 
 }  // namespace zv

@@ -38,19 +38,20 @@ const PhysicsWorld2D::Hot* PhysicsWorld2D::slotOf(ProxyId id) const {
 
 void PhysicsWorld2D::turn(std::uint32_t index) {
   Pose& p = pose_[index];
-  cold_[index].placed = cold_[index].current = false;
+  hot_[index].placed = hot_[index].current = false;
   p.turned = turnedBounds(cold_[index].local, p.transform.m);
   refreshBounds(hot_[index], p.turned, p.transform.t);
 }
 
 const ConvexShape2D& PhysicsWorld2D::shapeOf(std::uint32_t index) const {
+  const Hot& h = hot_[index];
   Cold& c = cold_[index];
-  if (!c.placed) {
+  if (!h.placed) {
     c.world = placeShape(c.local, pose_[index].transform);
-    c.placed = c.current = true;
-  } else if (!c.current) {
+    h.placed = h.current = true;
+  } else if (!h.current) {
     moveShape(c.world, c.local, pose_[index].transform);
-    c.current = true;
+    h.current = true;
   }
   return c.world;
 }
@@ -195,12 +196,12 @@ void PhysicsWorld2D::build(GridKind kind) {
   std::int32_t ex0 = 0, ey0 = 0, ex1 = -1, ey1 = -1;
   // Fields are written one by one here: building a range or an entry whole and copying
   // it costs a stalled store-to-load forward per copy.
+  // Only the members' ranges are written and read; they are listed as found.
+  inCells_.clear();
   for (std::uint32_t i = 0; i < n; ++i) {
     const Hot& s = hot_[i];
-    CellRange& r = ranges_[i];
-    r.x0 = r.y0 = 0;
-    r.x1 = r.y1 = -1;
     if (!s.alive || !s.valid || inCrowd(s) != crowd) continue;
+    CellRange& r = ranges_[i];
     std::int32_t x0 = cellOf(s.bounds.min.x), y0 = cellOf(s.bounds.min.y);
     std::int32_t x1 = cellOf(s.bounds.max.x), y1 = cellOf(s.bounds.max.y);
     std::int64_t cells = std::int64_t(x1 - x0 + 1) * std::int64_t(y1 - y0 + 1);
@@ -213,6 +214,7 @@ void PhysicsWorld2D::build(GridKind kind) {
     r.y0 = y0;
     r.x1 = x1;
     r.y1 = y1;
+    inCells_.push_back(i);
     if (g.empty) {
       ex0 = x0, ey0 = y0, ex1 = x1, ey1 = y1;
       g.bounds.min = s.bounds.min;
@@ -252,8 +254,7 @@ void PhysicsWorld2D::build(GridKind kind) {
   for (std::uint32_t l = 0; l <= kLayers; ++l) rankStart[rank[l] + 1] = slotsPerLayer[l];
   for (std::uint32_t k = 0; k <= kLayers; ++k) rankStart[k + 1] += rankStart[k];
   g.members.resize(rankStart[kLayers + 1]);
-  for (std::uint32_t i = 0; i < n; ++i)
-    if (ranges_[i].x1 >= ranges_[i].x0) g.members[rankStart[rank[layerIndex(hot_[i].layer)]]++] = i;
+  for (std::uint32_t i : inCells_) g.members[rankStart[rank[layerIndex(hot_[i].layer)]]++] = i;
 
   // A counting sort straight into the buckets, in that order.
   g.bucketStart.assign(buckets + 1, 0);
@@ -359,6 +360,16 @@ void PhysicsWorld2D::probeCore(std::uint32_t i, std::uint32_t meet, const LayerM
     }
 }
 
+std::uint32_t PhysicsWorld2D::scanOf(const Hot& c, const LayerMasks& masks, std::int32_t rx0, std::int32_t ry0,
+                                     std::int32_t rw, std::int32_t rh, CellRange& r) const {
+  std::uint32_t meet = c.quiet ? 0u : meetMask(c.layer, masks) & crowdLayers_;
+  if (!meet) return 0;
+  // A small shape reaching this one has its low corner at most a cell below its cells.
+  r.x0 = std::max(cellOf(c.bounds.min.x) - 1, rx0), r.x1 = std::min(cellOf(c.bounds.max.x), rx0 + rw - 1);
+  r.y0 = std::max(cellOf(c.bounds.min.y) - 1, ry0), r.y1 = std::min(cellOf(c.bounds.max.y), ry0 + rh - 1);
+  return r.x0 <= r.x1 && r.y0 <= r.y1 ? meet : 0u;
+}
+
 void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
   const Grid& g = grids_[kCore];
   if (g.empty) return;
@@ -374,7 +385,21 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
   for (int l = 0; l < kLayers; ++l)
     if (crowdLayers_ & (1u << l)) crowdRank[static_cast<std::size_t>(l)] = crowdCount++;
   const auto region = static_cast<std::uint32_t>(rw) * static_cast<std::uint32_t>(rh);
-  if (loose) crowdStart_.assign(static_cast<std::size_t>(region) * crowdCount + 1, 0);
+  if (loose) {
+    crowdStart_.assign(static_cast<std::size_t>(region) * crowdCount + 1, 0);
+    // The cells some core shape will scan, per crowd layer: a small shape whose low corner
+    // lies in no such cell meets nothing, and is not binned at all.
+    reach_.assign(static_cast<std::size_t>(region) * crowdCount, 0);
+    for (std::uint32_t m : g.members) {
+      CellRange r;
+      std::uint32_t meet = scanOf(hot_[m], masks, rx0, ry0, rw, rh, r);
+      for (; meet; meet &= meet - 1) {
+        std::uint8_t* base = reach_.data() + crowdRank[static_cast<std::size_t>(std::countr_zero(meet))] * region;
+        for (std::int32_t y = r.y0; y <= r.y1; ++y)
+          std::fill_n(base + (y - ry0) * rw + (r.x0 - rx0), r.x1 - r.x0 + 1, std::uint8_t{1});
+      }
+    }
+  }
   // A shape narrower than a cell covers at most two cells a side (a hair of margin for
   // rounding in the cell numbers).
   const float small = 0.99f * cell_;
@@ -383,6 +408,7 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
   looseCells_.resize(hot_.size());
   LooseShape* loosePut = looseCells_.data();
   std::uint32_t* start = crowdStart_.data();
+  const std::uint8_t* reach = reach_.data();
   const Hot* hot = hot_.data();
   std::size_t looseCount = 0;
   for (std::uint32_t i = 0, n = static_cast<std::uint32_t>(hot_.size()); i < n; ++i) {
@@ -398,13 +424,17 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
     if (x0 < rx0 || y0 < ry0 || x0 >= rx0 + rw || y0 >= ry0 + rh) continue;  // cannot reach the core
     auto cell = crowdRank[static_cast<std::size_t>(h.layer)] * region +
                 static_cast<std::uint32_t>((y0 - ry0) * rw + (x0 - rx0));
-    ++start[cell + 1];
-    LooseShape& l = loosePut[looseCount++];
+    // Written either way and kept only where reached: whether it is reached is as good as
+    // random, and a branch on it would be mispredicted half the time.
+    const std::uint32_t keep = reach[cell];
+    start[cell + 1] += keep;
+    LooseShape& l = loosePut[looseCount];
     l.bounds.min = h.bounds.min;
     l.bounds.max = h.bounds.max;
     l.index = i;
     l.body = h.body;
     l.cell = cell;
+    looseCount += keep;
   }
   if (looseCount == 0) return;
   for (std::size_t c = 0; c + 1 < crowdStart_.size(); ++c) start[c + 1] += start[c];
@@ -416,18 +446,14 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
 
   for (std::uint32_t m : g.members) {
     const Hot& c = hot[m];
-    std::uint32_t meet = c.quiet ? 0u : meetMask(c.layer, masks) & crowdLayers_;
-    if (!meet) continue;
-    // A small shape reaching this one has its low corner at most a cell below its cells.
-    std::int32_t x0 = std::max(cellOf(c.bounds.min.x) - 1, rx0), x1 = std::min(cellOf(c.bounds.max.x), rx0 + rw - 1);
-    std::int32_t y0 = std::max(cellOf(c.bounds.min.y) - 1, ry0), y1 = std::min(cellOf(c.bounds.max.y), ry0 + rh - 1);
-    if (x0 > x1) continue;
+    CellRange r;
+    std::uint32_t meet = scanOf(c, masks, rx0, ry0, rw, rh, r);
     for (; meet; meet &= meet - 1) {
       std::uint32_t base = crowdRank[static_cast<std::size_t>(std::countr_zero(meet))] * region;
-      for (std::int32_t y = y0; y <= y1; ++y) {
+      for (std::int32_t y = r.y0; y <= r.y1; ++y) {
         // A row of cells is one run of shapes.
         std::uint32_t row = base + static_cast<std::uint32_t>((y - ry0) * rw - rx0);
-        for (std::uint32_t k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
+        for (std::uint32_t k = start[row + r.x0], end = start[row + r.x1 + 1]; k < end; ++k) {
           const LooseShape& l = order[k];
           if (l.bounds.overlaps(c.bounds) && bodiesAllow(l.body, c.body) && shapesOverlap(shapeOf(l.index), shapeOf(m)))
             addPair(l.index, m);

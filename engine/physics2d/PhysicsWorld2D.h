@@ -64,6 +64,11 @@ class PhysicsWorld2D {
   // What the owner reads from its scene each step. A quiet proxy (its owner is going away)
   // makes no pairs, and its pairs end silently; queries still see it.
   void update(ProxyId id, const Affine2& xf, int layer, std::uint32_t body, bool quiet);
+  // update in parts: the pose, a new position under the same turn and scale (xf.m as last
+  // set), and the rest.
+  void setPose(ProxyId id, const Affine2& xf);
+  void setPosition(ProxyId id, glm::vec2 t);
+  void setState(ProxyId id, int layer, std::uint32_t body, bool quiet);
   std::uint64_t userData(ProxyId id) const;
   const ConvexShape2D* worldShape(ProxyId id) const;
   const LocalShape2D* localShape(ProxyId id) const;
@@ -112,6 +117,10 @@ class PhysicsWorld2D {
     bool alive = false;
     bool quiet = false;
     bool valid = false;  // has area and a finite place: it can touch something
+    // Where the placed shape (in Cold) stands, kept here in the padding so that a candidate
+    // whose shape is already current costs no look at the cold record.
+    mutable bool placed = false;   // it has the transform's turn and scale
+    mutable bool current = false;  // and its position
   };
   // Read when the owner reports a pose.
   struct Pose {
@@ -119,12 +128,10 @@ class PhysicsWorld2D {
     TurnedBounds turned;
   };
   // The shape, placed in world space only when a narrow test or a query needs it: a turn
-  // or a scale only works out the new bounds, a move only shifts them.
+  // or a scale only works out the new bounds, a move only shifts them (see Hot::placed).
   struct Cold {
     LocalShape2D local;
     ConvexShape2D world;
-    bool placed = false;   // world has the transform's turn and scale
-    bool current = false;  // and its position
   };
   // What the grid keeps per (proxy, cell), packed so that a candidate is turned down
   // without touching the proxy itself.
@@ -206,6 +213,11 @@ class PhysicsWorld2D {
   void addPair(std::uint32_t a, std::uint32_t b);
   void pairsInCore(const LayerMasks& masks);
   void pairsOfCrowd(const LayerMasks& masks);
+  // The layers of the crowd that core shape c meets, and the loose cells (clipped to the
+  // region at rx0, ry0 of rw by rh cells) in which a small shape reaching it has its low
+  // corner; 0 when it scans none.
+  std::uint32_t scanOf(const Hot& c, const LayerMasks& masks, std::int32_t rx0, std::int32_t ry0, std::int32_t rw,
+                       std::int32_t rh, CellRange& r) const;
   void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
   void pairsOfOversize(const LayerMasks& masks);
   void passThroughs();
@@ -231,7 +243,8 @@ class PhysicsWorld2D {
   Grid grids_[2];
   std::uint32_t crowdLayers_ = 0;
   std::vector<std::uint8_t> coreOversize_;  // by slot, as of the last core build
-  std::vector<CellRange> ranges_;
+  std::vector<CellRange> ranges_;     // by slot, for the members of the grid being built
+  std::vector<std::uint32_t> inCells_;  // those members, by slot
   std::vector<std::uint32_t> cursor_;
   // pairsOfCrowd's loose grid of small crowd shapes, as found, then by cell.
   struct LooseShape {
@@ -240,6 +253,7 @@ class PhysicsWorld2D {
   };
   std::vector<LooseShape> looseCells_, crowdOrder_;
   std::vector<std::uint32_t> crowdStart_;
+  std::vector<std::uint8_t> reach_;  // by loose cell: 1 where some core shape scans it
 
   std::vector<std::uint32_t> stamps_;
   std::uint32_t stamp_ = 0;
@@ -256,8 +270,8 @@ class PhysicsWorld2D {
   std::vector<ContactEvent2D> events_;
 };
 
-// Inline: the collider sync calls it for every shape every step.
-inline void PhysicsWorld2D::update(ProxyId id, const Affine2& xf, int layer, std::uint32_t body, bool quiet) {
+// Inline: the collider sync calls these for every shape that moved.
+inline void PhysicsWorld2D::setPose(ProxyId id, const Affine2& xf) {
   Hot* h = slotOf(id);
   if (!h) return;
   Pose& p = pose_[id.index];
@@ -268,16 +282,38 @@ inline void PhysicsWorld2D::update(ProxyId id, const Affine2& xf, int layer, std
   } else if (p.transform.t != xf.t) {
     // Only moved: the bounds follow at once, the vertices when someone looks.
     p.transform.t = xf.t;
-    cold_[id.index].current = false;
+    h->current = false;
     refreshBounds(*h, p.turned, xf.t);
     markDirty();
   }
+}
+
+inline void PhysicsWorld2D::setPosition(ProxyId id, glm::vec2 t) {
+  Hot* h = slotOf(id);
+  if (!h) return;
+  Pose& p = pose_[id.index];
+  if (p.transform.t != t) {
+    p.transform.t = t;
+    h->current = false;
+    refreshBounds(*h, p.turned, t);
+    markDirty();
+  }
+}
+
+inline void PhysicsWorld2D::setState(ProxyId id, int layer, std::uint32_t body, bool quiet) {
+  Hot* h = slotOf(id);
+  if (!h) return;
   if (h->layer != layer || h->body != body || h->quiet != quiet) {
     h->layer = layer;
     h->body = body;
     h->quiet = quiet;
     markDirty();
   }
+}
+
+inline void PhysicsWorld2D::update(ProxyId id, const Affine2& xf, int layer, std::uint32_t body, bool quiet) {
+  setPose(id, xf);
+  setState(id, layer, body, quiet);
 }
 
 inline PhysicsWorld2D::Hot* PhysicsWorld2D::slotOf(ProxyId id) {

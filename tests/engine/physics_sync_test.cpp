@@ -1,0 +1,160 @@
+// What the physics reads again between two steps: only the colliders whose transform, or
+// one above it, was written, and every collider's layer, body and switches.
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+
+#include "PhysicsFixture.h"
+
+using namespace zv;
+using namespace zv::test;
+
+namespace {
+
+glm::quat turnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+
+// An enemy at the origin and a shot under a bare carrier under a bare base, in the order
+// made: the enemy is the older side. Each case lays them out, lets a step pass, changes
+// one thing and expects the next steps to hear of it.
+struct Scene {
+  Object* enemy;
+  Object* base;
+  Object* carrier;
+  Object* shot;
+};
+
+struct SyncCase {
+  const char* name;
+  std::function<void(Scene&)> layOut;  // before the first step
+  std::function<void(Scene&)> change;  // after it
+  const char* expected;                // the enemy's hook, or nullptr for none
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, ChangesBetweenStepsReachTheContactsWhateverTheirPath) {
+  const Body kShot{.layer = kLayerBulletPlayer, .size = {0.2f, 0.2f}, .body = true};
+  const SyncCase cases[] = {
+      {"the carrier moves the shot in", [](Scene& s) { s.carrier->transform().setPosition({3, 0, 0}); },
+       [](Scene& s) { s.carrier->transform().setPosition({0, 0, 0}); }, "enemy.enter:shot"},
+      {"the base two levels up moves the shot in", [](Scene& s) { s.base->transform().setPosition({0, 3, 0}); },
+       [](Scene& s) { s.base->transform().setPosition({0, 0, 0}); }, "enemy.enter:shot"},
+      {"the carrier moves the shot out", [](Scene&) {},
+       [](Scene& s) { s.carrier->transform().setPosition({-3, 0, 0}); }, "enemy.exit:shot"},
+      {"the carrier's scale pulls the shot in",
+       [](Scene& s) { s.shot->transform().setLocalPosition({1, 0, 0}); },
+       [](Scene& s) { s.carrier->transform().setLocalScale({0.2f, 1, 1}); }, "enemy.enter:shot"},
+      {"the shot's own scale stretches it over the enemy",
+       [](Scene& s) { s.shot->transform().setLocalPosition({0.6f, 0, 0}); },
+       [](Scene& s) { s.shot->transform().setLocalScale({8, 1, 1}); }, "enemy.enter:shot"},
+      {"the carrier's turn swings the shot out",
+       [](Scene& s) {
+         s.carrier->transform().setPosition({0, -2, 0});
+         s.shot->transform().setLocalPosition({0, 2, 0});
+       },
+       [](Scene& s) { s.carrier->transform().setLocalRotation(turnedBy(90)); }, "enemy.exit:shot"},
+      {"a turned shot that then only moves keeps its turn",
+       [](Scene& s) {
+         // A long bar across x, turned upright, beside the enemy: only the upright bar
+         // reaches it once moved up to x = 0.25.
+         s.shot->getComponent<BoxCollider2D>()->setSize({2, 0.1f});
+         s.shot->transform().setParent(nullptr);
+         s.shot->transform().setPosition({3, 0, 0});
+         s.shot->transform().setRotation(turnedBy(90));
+       },
+       [](Scene& s) { s.shot->transform().setPosition({0.25f, 0.9f, 0}); }, "enemy.enter:shot"},
+      {"a layer change without a move",
+       [](Scene& s) { s.shot->setLayer(kLayerBulletEnemy); },  // enemy shots never meet enemies
+       [](Scene& s) { s.shot->setLayer(kLayerBulletPlayer); }, "enemy.enter:shot"},
+      {"a layer change without a move ends a pair", [](Scene&) {},
+       [](Scene& s) { s.shot->setLayer(kLayerBulletEnemy); }, "enemy.exit:shot"},
+      {"a collider re-enabled where it was moved while off",
+       [](Scene& s) {
+         s.carrier->transform().setPosition({3, 0, 0});
+         s.shot->getComponent<Collider2D>()->setEnabled(false);
+       },
+       [](Scene& s) {
+         s.carrier->transform().setPosition({0, 0, 0});
+         s.shot->getComponent<Collider2D>()->setEnabled(true);
+       },
+       "enemy.enter:shot"},
+  };
+  for (const SyncCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    events().clear();
+    Scene s;
+    s.enemy = &make("enemy", {.at = {0, 0}, .layer = kLayerEnemy, .radius = 0.3f});
+    s.base = &world.createObject("base");
+    s.carrier = &world.createObject("carrier");
+    s.carrier->transform().setParent(&s.base->transform());
+    s.shot = &make("shot", kShot);
+    s.shot->transform().setParent(&s.carrier->transform());
+    tc.layOut(s);
+    fixedStep();
+    events().clear();
+    tc.change(s);
+    fixedStep(2);
+    std::vector<std::string> want;
+    if (tc.expected) want.push_back(tc.expected);
+    std::vector<std::string> got;
+    for (const std::string& e : events())
+      if (e.rfind("enemy.", 0) == 0) got.push_back(e);
+    EXPECT_EQ(got, want);
+    destroy(*s.enemy);
+    destroy(*s.base);
+    destroy(*s.shot);
+    fixedStep();
+  }
+}
+
+// The body a collider moves with is looked up again when a body comes or goes above it,
+// or when it is put under another parent, even though no pose changes.
+TEST_F(PhysicsTest, ABodyGainedOrLostAboveAColliderDecidesItsContactsWithoutAMove) {
+  struct BodyCase {
+    const char* name;
+    std::function<void(Object& carrier, Object& shot, Object& other)> change;
+    const char* expected;
+  };
+  const BodyCase cases[] = {
+      {"a body added to the carrier",
+       [](Object& carrier, Object&, Object&) { carrier.addComponent<Rigidbody2D>(Rigidbody2D::Def{.bodyType = RigidbodyType2D::Kinematic}); },
+       "enemy.enter:shot"},
+      {"put under a carrier that has a body", [](Object&, Object& shot, Object& other) {
+         shot.transform().setParent(&other.transform());
+       },
+       "enemy.enter:shot"},
+  };
+  for (const BodyCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    events().clear();
+    Object& enemy = make("enemy", {.at = {0, 0}, .layer = kLayerEnemy, .radius = 0.3f});
+    Object& carrier = world.createObject("carrier");
+    Object& other = world.createObject("other");
+    other.addComponent<Rigidbody2D>(Rigidbody2D::Def{.bodyType = RigidbodyType2D::Kinematic});
+    Object& shot = make("shot", {.at = {0.1f, 0}, .layer = kLayerBulletPlayer, .size = {0.2f, 0.2f}});
+    shot.transform().setParent(&carrier.transform());
+    fixedStep();
+    EXPECT_EQ(countOf("enemy.enter:shot"), 0);  // no body on either side yet
+    tc.change(carrier, shot, other);
+    fixedStep(2);
+    EXPECT_EQ(countOf(tc.expected), 1);
+    destroy(enemy);
+    destroy(carrier);
+    destroy(other);
+    destroy(shot);
+    fixedStep();
+  }
+}
+
+TEST_F(PhysicsTest, QueriesSeeAColliderMovedOrScaledOnlyThroughItsParent) {
+  Object& carrier = world.createObject("carrier");
+  Object& o = make("child", {.at = {0, 5}, .radius = 0.5f});
+  o.transform().setParent(&carrier.transform());
+  EXPECT_EQ(Physics2D::raycast({0, 0}, {0, 1}).distance, 4.5f);
+  carrier.transform().setPosition({0, -2, 0});  // no step in between
+  EXPECT_EQ(Physics2D::raycast({0, 0}, {0, 1}).distance, 2.5f);
+  carrier.transform().setLocalScale({2, 2, 1});  // the child now stands at y 8, radius 1
+  EXPECT_EQ(Physics2D::raycast({0, 0}, {0, 1}).distance, 7.0f);
+  carrier.transform().setLocalRotation(turnedBy(180));  // and now at y -12
+  EXPECT_FALSE(Physics2D::raycast({0, 0}, {0, 1}));
+  EXPECT_EQ(Physics2D::raycast({0, 0}, {0, -1}).distance, 11.0f);
+}
