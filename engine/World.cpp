@@ -673,11 +673,10 @@ inline bool World::resumeWaiter(detail::RoutineTask& t) {
   t.waitSerial = 0;  // whatever waits the task had listed are stale from here
   t.current.resume();
   t.running = false;
-  if (t.finished || t.dead) {
-    endTask(t);
-    return false;
-  }
-  return t.wait != WaitKind::None;
+  // A routine that finished made no wait; one that stopped itself may have made one.
+  if (t.wait != WaitKind::None && !t.dead) return true;
+  if (t.finished || t.dead) endTask(t);
+  return false;
 }
 
 // Lists the wait a task has just made behind every wait made before it. A routine suspends
@@ -762,14 +761,12 @@ template <WaitKind Kind>
 void World::resumeWaiting() {
   std::vector<detail::Waiter>& list = waits_.list(Kind);
   const size_t n = list.size();
+  const uint64_t frame = frame_;
+  // The list is in order when the pass begins. A waiter that sleeps on keeps its number and
+  // one that waits again gets a newer number than any: the kept ones are out of order only
+  // when one that sleeps on comes behind one that waited again.
   size_t kept = 0;
-  uint64_t lastKept = 0;
-  bool inOrder = true;
-  auto keep = [&](detail::Waiter w) {
-    inOrder = inOrder && w.serial > lastKept;
-    lastKept = w.serial;
-    list[kept++] = w;
-  };
+  bool waitedAgain = false, outOfOrder = false;
   const double now = Time::timeExact(), real = Time::realtimeExact();
   for (size_t i = 0; i < n; ++i) {
     const detail::Waiter w = list[i];
@@ -779,17 +776,16 @@ void World::resumeWaiting() {
     if (t.waitSerial != w.serial) continue;
     if constexpr (Kind == WaitKind::NextFrame) {
       // Every wait on this list lasts at least into the next frame.
-      if (t.waitFrame >= frame_) {
-        keep(w);
-        continue;
-      }
-      if (t.wait != WaitKind::NextFrame) {
+      bool sleeps = t.waitFrame >= frame;
+      if (!sleeps && t.wait != WaitKind::NextFrame) {
         const Wake wake = wakeOf(t, now, real);
         if (wake == Wake::Failed) continue;
-        if (wake == Wake::Later) {
-          keep(w);
-          continue;
-        }
+        sleeps = wake == Wake::Later;
+      }
+      if (sleeps) {
+        outOfOrder |= waitedAgain;
+        list[kept++] = w;
+        continue;
       }
     }
     if (!t.owner) {
@@ -799,19 +795,21 @@ void World::resumeWaiting() {
     if (!resumeWaiter(t)) continue;
     // A routine that waits again on this list keeps its place; another wait goes behind
     // the waits of its own list.
-    t.waitFrame = frame_;
+    t.waitFrame = frame;
     t.waitSerial = ++waits_.serial;
     std::vector<detail::Waiter>& next = waits_.list(t.wait);
-    if (&next == &list)
-      keep({&t, t.waitSerial});
-    else
+    if (&next == &list) {
+      waitedAgain = true;
+      list[kept++] = {&t, t.waitSerial};
+    } else {
       next.push_back({&t, t.waitSerial});
+    }
   }
   // Waits made during the pass by others (new routines, other lists' routines) were put
   // behind the first n places; they close up behind the kept ones.
   const bool appended = list.size() > n;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
-  if (!inOrder || (appended && kept > 0 && lastKept > list[kept].serial))
+  if (outOfOrder || (appended && kept > 0 && list[kept - 1].serial > list[kept].serial))
     std::sort(list.begin(), list.end(), [](const detail::Waiter& a, const detail::Waiter& b) { return a.serial < b.serial; });
   sweepTasks();
 }
