@@ -40,7 +40,7 @@ void PhysicsWorld2D::turn(std::uint32_t index) {
   Pose& p = pose_[index];
   hot_[index].placed = hot_[index].current = false;
   p.turned = turnedBounds(cold_[index].local, p.transform.m);
-  refreshBounds(hot_[index], p.turned, p.transform.t);
+  refreshBounds(hot_[index], compact_[index], p.turned, p.transform.t);
 }
 
 const ConvexShape2D& PhysicsWorld2D::shapeOf(std::uint32_t index) const {
@@ -65,6 +65,7 @@ ProxyId PhysicsWorld2D::createProxy(const ProxyDef2D& def) {
     index = static_cast<std::uint32_t>(hot_.size());
     hot_.emplace_back();
     pose_.emplace_back();
+    compact_.emplace_back();
     cold_.emplace_back();
   }
   if (sequence_ >= lastSequence_) renumber();
@@ -410,6 +411,7 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
   std::uint32_t* start = crowdStart_.data();
   const std::uint8_t* reach = reach_.data();
   const Hot* hot = hot_.data();
+  const CompactShape2D* compact = compact_.data();
   std::size_t looseCount = 0;
   for (std::uint32_t i = 0, n = static_cast<std::uint32_t>(hot_.size()); i < n; ++i) {
     const Hot& h = hot[i];
@@ -431,6 +433,7 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
     LooseShape& l = loosePut[looseCount];
     l.bounds.min = h.bounds.min;
     l.bounds.max = h.bounds.max;
+    l.shape = compact[i];
     l.index = i;
     l.body = h.body;
     l.cell = cell;
@@ -448,6 +451,9 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
     const Hot& c = hot[m];
     CellRange r;
     std::uint32_t meet = scanOf(c, masks, rx0, ry0, rw, rh, r);
+    // The core shape is placed once, when a first candidate needs it; the small ones are
+    // mostly told from their compact form, without their placed shapes.
+    const ConvexShape2D* core = nullptr;
     for (; meet; meet &= meet - 1) {
       std::uint32_t base = crowdRank[static_cast<std::size_t>(std::countr_zero(meet))] * region;
       for (std::int32_t y = r.y0; y <= r.y1; ++y) {
@@ -455,8 +461,10 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
         std::uint32_t row = base + static_cast<std::uint32_t>((y - ry0) * rw - rx0);
         for (std::uint32_t k = start[row + r.x0], end = start[row + r.x1 + 1]; k < end; ++k) {
           const LooseShape& l = order[k];
-          if (l.bounds.overlaps(c.bounds) && bodiesAllow(l.body, c.body) && shapesOverlap(shapeOf(l.index), shapeOf(m)))
-            addPair(l.index, m);
+          if (!l.bounds.overlaps(c.bounds) || !bodiesAllow(l.body, c.body)) continue;
+          if (!core) core = &shapeOf(m);
+          Overlap o = compactOverlap(l.shape, *core);
+          if (o == Overlap::Unknown ? shapesOverlap(shapeOf(l.index), *core) : o == Overlap::Yes) addPair(l.index, m);
         }
       }
     }

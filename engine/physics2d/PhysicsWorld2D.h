@@ -188,8 +188,11 @@ class PhysicsWorld2D {
   void renumber();
   // The position is passed apart from the slot: read back from it right after being
   // written, it would stall on a store-to-load forward.
-  static void refreshBounds(Hot& h, const TurnedBounds& turned, glm::vec2 t) {
-    h.bounds = turned.at(t);
+  static void refreshBounds(Hot& h, CompactShape2D& c, const TurnedBounds& turned, glm::vec2 t) {
+    const CompactShape2D k = turned.compactAt(t);
+    c = k;
+    h.bounds.min = k.lo - glm::vec2(turned.pad);
+    h.bounds.max = k.hi + glm::vec2(turned.pad);
     h.valid = turned.valid && std::isfinite(h.bounds.min.x) && std::isfinite(h.bounds.min.y) &&
               std::isfinite(h.bounds.max.x) && std::isfinite(h.bounds.max.y);
   }
@@ -235,6 +238,8 @@ class PhysicsWorld2D {
   std::uint32_t lastSequence_;
   std::vector<Hot> hot_;
   std::vector<Pose> pose_;
+  // By slot, with the bounds: what the crowd's pair test reads of a circle or an aligned box.
+  std::vector<CompactShape2D> compact_;
   mutable std::vector<Cold> cold_;
   std::vector<std::uint32_t> free_;
   std::uint32_t sequence_ = 0;
@@ -249,6 +254,7 @@ class PhysicsWorld2D {
   // pairsOfCrowd's loose grid of small crowd shapes, as found, then by cell.
   struct LooseShape {
     Aabb2 bounds;
+    CompactShape2D shape;
     std::uint32_t index, body, cell;
   };
   std::vector<LooseShape> looseCells_, crowdOrder_;
@@ -283,7 +289,7 @@ inline void PhysicsWorld2D::setPose(ProxyId id, const Affine2& xf) {
     // Only moved: the bounds follow at once, the vertices when someone looks.
     p.transform.t = xf.t;
     h->current = false;
-    refreshBounds(*h, p.turned, xf.t);
+    refreshBounds(*h, compact_[id.index], p.turned, xf.t);
     markDirty();
   }
 }
@@ -295,7 +301,7 @@ inline void PhysicsWorld2D::setPosition(ProxyId id, glm::vec2 t) {
   if (p.transform.t != t) {
     p.transform.t = t;
     h->current = false;
-    refreshBounds(*h, p.turned, t);
+    refreshBounds(*h, compact_[id.index], p.turned, t);
     markDirty();
   }
 }
