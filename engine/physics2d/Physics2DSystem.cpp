@@ -109,9 +109,12 @@ std::uint32_t Physics2DSystem::bodyKeyOf(const Transform& t) const {
 void Physics2DSystem::moveBodies(float dt) {
   glm::vec2 g = Physics2D::gravity();
   const detail::HandleTable& handles = detail::handles();
+  // With no state written since the last look, every tracked body is alive (see sync).
+  const bool look = bodiesLookedAt_ != detail::g_stateWrites;
+  bodiesLookedAt_ = detail::g_stateWrites;
   for (std::size_t i = 0; i < bodies_.size();) {
     TrackedBody& tb = bodies_[i];
-    auto* b = static_cast<Rigidbody2D*>(handles.get(tb.body.rawIndex(), tb.body.rawGen()));
+    auto* b = look ? static_cast<Rigidbody2D*>(handles.get(tb.body.rawIndex(), tb.body.rawGen())) : tb.ptr;
     if (b != tb.ptr) {  // gone without its disable hook (removed while already switched off)
       untrackBody(i);
       continue;
@@ -211,9 +214,13 @@ void Physics2DSystem::fixedStep(float dt) {
   sync();
   world_.step(Physics2D::layerMasks());
   if (world_.events().empty()) return;
-  // Hooks may add or remove colliders, so they run from a copy of the step's events.
-  std::vector<ContactEvent2D> events = world_.events();
+  // Hooks may add or remove colliders, so they run from a copy of the step's events (kept
+  // from step to step; a step inside a hook would make its own).
+  std::vector<ContactEvent2D> events;
+  events.swap(delivering_);
+  events.assign(world_.events().begin(), world_.events().end());
   for (const ContactEvent2D& e : events) deliver(e);
+  events.swap(delivering_);
 }
 
 void Physics2DSystem::deliver(const ContactEvent2D& e) {

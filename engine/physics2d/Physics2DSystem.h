@@ -73,6 +73,7 @@ class Physics2DSystem final : public EngineSystem {
   // is disabled, or at the next step when it died without that.
   std::vector<std::uint32_t> bodyOf_;
   std::vector<Component*> receivers_;
+  std::vector<ContactEvent2D> delivering_;  // the step's events while their hooks run
   std::unordered_set<std::string> thinnedWarned_;
   PhysicsWorld2D world_;
   std::uint64_t syncedAt_ = ~0ull;
@@ -81,6 +82,7 @@ class Physics2DSystem final : public EngineSystem {
   // The state writes count at the last sync (detail::g_stateWrites): while it stands, the
   // colliders' layers, switches and destroy marks are as the proxies have them.
   std::uint64_t stateSyncedAt_ = ~0ull;
+  std::uint64_t bodiesLookedAt_ = ~0ull;  // the same for the bodies' handles
   // Bumped when a body comes or goes, so the colliders' body keys are looked up again.
   std::uint64_t bodyChanges_ = 0;
   std::uint64_t keyedAtBodies_ = 0, keyedAtParents_ = 0;

@@ -80,6 +80,7 @@ ProxyId PhysicsWorld2D::createProxy(const ProxyDef2D& def) {
   h.quiet = false;
   turn(index);
   ++live_;
+  countsStale_ = true;
   markDirty();
   return {index, h.generation};
 }
@@ -109,6 +110,7 @@ void PhysicsWorld2D::destroyProxy(ProxyId id) {
   h->alive = false;
   if (++h->generation == 0) h->generation = 1;
   --live_;
+  countsStale_ = true;
   free_.push_back(id.index);
   markDirty();
 }
@@ -161,6 +163,9 @@ bool PhysicsWorld2D::findBucket(const Grid& g, std::int32_t x, std::int32_t y, s
 }
 
 void PhysicsWorld2D::choosePartition(const LayerMasks& masks) {
+  if (!countsStale_ && masks == partitionMasks_) return;
+  countsStale_ = false;
+  partitionMasks_ = masks;
   std::array<std::uint32_t, kLayers> count{};
   for (const Hot& h : hot_)
     if (h.alive && h.valid && h.layer >= 0 && h.layer < kLayers) ++count[static_cast<std::size_t>(h.layer)];

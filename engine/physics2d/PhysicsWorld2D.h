@@ -187,14 +187,20 @@ class PhysicsWorld2D {
   // 32 bits (after some four billion proxies).
   void renumber();
   // The position is passed apart from the slot: read back from it right after being
-  // written, it would stall on a store-to-load forward.
-  static void refreshBounds(Hot& h, CompactShape2D& c, const TurnedBounds& turned, glm::vec2 t) {
-    const CompactShape2D k = turned.compactAt(t);
-    c = k;
-    h.bounds.min = k.lo - glm::vec2(turned.pad);
-    h.bounds.max = k.hi + glm::vec2(turned.pad);
+  // written, it would stall on a store-to-load forward. For the same reason the fields are
+  // written one by one (as TurnedBounds::at and compactAt give them), not as a record.
+  void refreshBounds(Hot& h, CompactShape2D& c, const TurnedBounds& turned, glm::vec2 t) {
+    const bool wasValid = h.valid;
+    const glm::vec2 lo = turned.lo + t, hi = turned.hi + t;
+    c.lo = lo;
+    c.hi = hi;
+    c.radius = turned.radius;
+    c.kind = turned.kind;
+    h.bounds.min = lo - glm::vec2(turned.pad);
+    h.bounds.max = hi + glm::vec2(turned.pad);
     h.valid = turned.valid && std::isfinite(h.bounds.min.x) && std::isfinite(h.bounds.min.y) &&
               std::isfinite(h.bounds.max.x) && std::isfinite(h.bounds.max.y);
+    if (h.valid != wasValid) countsStale_ = true;
   }
   const ConvexShape2D& shapeOf(std::uint32_t index) const;
   void markDirty() { grids_[kCore].dirty = grids_[kCrowd].dirty = true; }
@@ -247,6 +253,10 @@ class PhysicsWorld2D {
 
   Grid grids_[2];
   std::uint32_t crowdLayers_ = 0;
+  // The crowd is chosen again only when a proxy came, went, or changed its layer or whether
+  // it can touch anything, or when the layer matrix changed.
+  bool countsStale_ = true;
+  LayerMasks partitionMasks_{};
   std::vector<std::uint8_t> coreOversize_;  // by slot, as of the last core build
   std::vector<CellRange> ranges_;     // by slot, for the members of the grid being built
   std::vector<std::uint32_t> inCells_;  // those members, by slot
@@ -310,6 +320,7 @@ inline void PhysicsWorld2D::setState(ProxyId id, int layer, std::uint32_t body, 
   Hot* h = slotOf(id);
   if (!h) return;
   if (h->layer != layer || h->body != body || h->quiet != quiet) {
+    if (h->layer != layer) countsStale_ = true;
     h->layer = layer;
     h->body = body;
     h->quiet = quiet;
