@@ -257,3 +257,35 @@ TEST_F(PhysicsTest, ALayerChangeTravelsWithAParentOnlyMove) {
     fixedStep();
   }
 }
+
+// A collider or body destroyed and then switched off hears no disable hook: the physics
+// must find it gone when it is freed at the frame's end, before it reads it again, whether
+// or not anything else changes afterwards.
+TEST_F(PhysicsTest, APartFreedWithoutItsDisableHookIsDroppedBeforeItIsReadAgain) {
+  struct FreedCase {
+    const char* name;
+    bool body;  // else the collider
+  };
+  const FreedCase cases[] = {{"the body", true}, {"the collider", false}};
+  for (const FreedCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Object& mover = make("mover", {.layer = kLayerEnemy, .body = true, .velocity = {1, 0}});
+    fixedStep();
+    const float x = mover.transform().position().x;
+    if (tc.body)
+      world.destroy(*mover.getComponent<Rigidbody2D>());
+    else
+      world.destroy(*mover.getComponent<Collider2D>());
+    mover.setActive(false);
+    fixedStep();  // frees the part at the frame's end
+    mover.setActive(true);
+    fixedStep(3);
+    EXPECT_EQ(physics().bodyCount(), tc.body ? 0 : 1);
+    EXPECT_EQ(physics().colliderCount(), tc.body ? 1 : 0);
+    if (tc.body) {
+      EXPECT_EQ(mover.transform().position().x, x);
+    }
+    destroy(mover);
+    fixedStep();
+  }
+}
