@@ -488,6 +488,30 @@ void PhysicsWorld2D::pairsOfOversize(const LayerMasks& masks) {
   }
 }
 
+// A byte at a time from the lowest, skipping the bytes in which all keys agree (sequence
+// numbers are small, so most do): std::sort's order, as equal keys are equal pairs.
+void PhysicsWorld2D::sortByKey(std::vector<Pair>& v) {
+  if (v.size() < 64) {
+    std::sort(v.begin(), v.end());
+    return;
+  }
+  std::uint64_t any = 0, all = ~std::uint64_t{0};
+  for (const Pair& p : v) any |= p.key, all &= p.key;
+  sortScratch_.resize(v.size());
+  Pair* from = v.data();
+  Pair* to = sortScratch_.data();
+  const std::size_t n = v.size();
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((any ^ all) >> shift & 0xffu) == 0) continue;
+    std::array<std::uint32_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[(from[i].key >> shift & 0xffu) + 1];
+    for (int b = 0; b < 256; ++b) start[static_cast<std::size_t>(b) + 1] += start[static_cast<std::size_t>(b)];
+    for (std::size_t i = 0; i < n; ++i) to[start[from[i].key >> shift & 0xffu]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != v.data()) v.swap(sortScratch_);
+}
+
 void PhysicsWorld2D::step(const LayerMasks& masks) {
   choosePartition(masks);
   ensure(kCore);
@@ -495,7 +519,7 @@ void PhysicsWorld2D::step(const LayerMasks& masks) {
   pairsInCore(masks);
   pairsOfCrowd(masks);
   pairsOfOversize(masks);
-  std::sort(found_.begin(), found_.end());
+  sortByKey(found_);
 
   events_.clear();
   std::vector<ContactEvent2D> enters;

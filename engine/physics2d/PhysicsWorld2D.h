@@ -230,6 +230,7 @@ class PhysicsWorld2D {
   void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
   void pairsOfOversize(const LayerMasks& masks);
   void passThroughs();
+  void sortByKey(std::vector<Pair>& v);
   std::uint32_t nextStamp();
   template <class F>
   void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
@@ -276,6 +277,7 @@ class PhysicsWorld2D {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Pair> found_;
+  std::vector<Pair> sortScratch_;
   // The shapes a swept move crossed since the last step, with the share of the move at
   // which it met each.
   struct Crossing {
