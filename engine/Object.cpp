@@ -63,10 +63,6 @@ const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
 bool Component::compareTag(std::string_view t) const { return owner_->compareTag(t); }
 
-bool Component::isActiveAndEnabled() const {
-  return owner_ && owner_->activeInHierarchy() && enabledSelf() && !destroyed_;
-}
-
 bool Component::takes(const MethodPtr& m, const char* what) const {
   if (m.fits(*this)) return true;
   const std::string cls(m.className());
@@ -144,6 +140,7 @@ bool Component::callMethod(std::string_view name) {
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  ++detail::g_stateWrites;
   gameObject().lookupsChanged();
   Object* o = &gameObject();
   if (!o->activeInHierarchy() || isDestroyed()) return;
@@ -384,6 +381,7 @@ void Object::propagateActive(bool parentActive) {
   } else {
     // Going dark: children first see their parent go, then this object.
     activeInHierarchy_ = false;
+    ++detail::g_stateWrites;
     lookupsChanged();
     for (auto& c : components_)
       if (c->created_ && c->enabledSelf() && !c->destroyed_) w.disableComponent(*c);

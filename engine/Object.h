@@ -38,6 +38,11 @@ inline uint64_t g_lookupEpochs = 0;
 inline uint64_t g_poseWrites = 0;
 // Counts changes of parent, so a cache of what lies above a transform knows when to look again.
 inline uint64_t g_parentWrites = 0;
+// Counts changes of what the physics reads of an object besides its pose: its layer, a
+// switch-off (of the object, one above it or a behaviour on it), a destroy of the object or
+// of one of its components. While it stands still, every collider the physics tracks is
+// alive, active and enabled, and has the layer and the destroy marks it had.
+inline uint64_t g_stateWrites = 0;
 }  // namespace detail
 
 // Which per-frame hooks a class overrides; the world only lists those.
@@ -291,6 +296,7 @@ class Object : public Handled {
   void setLayer(int l) {
     layer_ = l;
     ++detail::g_poseWrites;
+    ++detail::g_stateWrites;
   }
 
   bool activeSelf() const { return activeSelf_; }
@@ -352,6 +358,11 @@ class Object : public Handled {
   World* world_ = nullptr;
   detail::TagIndex* tagIndex_ = nullptr;  // null for assets and "Untagged"
 };
+
+// Inline: the frame and the trigger delivery ask it of every listed component.
+inline bool Component::isActiveAndEnabled() const {
+  return owner_ && owner_->activeInHierarchy() && enabledSelf() && !destroyed_;
+}
 
 namespace detail {
 template <class T>

@@ -330,7 +330,10 @@ void World::destroy(Object& obj, float delay) {
   if (obj.destroyed_) return;
   // It stays readable and findable until the end of the frame; only new contacts
   // and per-frame hooks stop at once.
-  if (delay <= 0) obj.pendingDestroy_ = true;
+  if (delay <= 0) {
+    obj.pendingDestroy_ = true;
+    ++detail::g_stateWrites;
+  }
   destroys_.push_back({&obj, {}, Time::timeExact() + std::max(0.0f, delay)});
 }
 
@@ -342,6 +345,7 @@ void World::destroy(Component& c, float delay) {
   }
   if (delay <= 0) {
     c.destroyed_ = true;
+    ++detail::g_stateWrites;
     c.gameObject().lookupsChanged();
   }
   destroys_.push_back({{}, &c, Time::timeExact() + (delay > 0 ? delay : 0)});
@@ -379,6 +383,7 @@ void World::applyDestroys() {
                                      [now](const PendingDestroy& d) { return d.due > now; });
   for (auto it = later; it != destroys_.end(); ++it) {
     if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
+    ++detail::g_stateWrites;
     due.push_back(*it);
   }
   destroys_.erase(later, destroys_.end());
@@ -388,6 +393,7 @@ void World::applyDestroys() {
       destroyTree(*o);
     } else if (Component* c = d.comp.get()) {
       c->destroyed_ = true;
+      ++detail::g_stateWrites;
       Object& o = c->gameObject();
       o.lookupsChanged();
       stopAllRoutines(*c);
@@ -417,6 +423,7 @@ void World::destroyTree(Object& root) {
   std::vector<Ref<Object>> order;
   std::function<void(Object&)> visit = [&](Object& o) {
     o.destroyed_ = true;
+    ++detail::g_stateWrites;
     o.lookupsChanged();
     bool wasActive = o.activeInHierarchy_;
     endRoutinesOf(o);

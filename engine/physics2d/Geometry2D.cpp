@@ -39,12 +39,12 @@ float polygonArea(const glm::vec2* v, int count) {
   return 0.5f * a;
 }
 
-// Largest signed distance of b's points in front of one of a's edges; > 0 means a gap.
-float maxSeparation(const ConvexShape2D& a, const ConvexShape2D& b) {
+// Largest signed distance of the points v in front of one of a's edges; > 0 means a gap.
+float maxSeparation(const ConvexShape2D& a, const glm::vec2* v, int count) {
   float best = -kInf;
   for (int i = 0; i < a.count; ++i) {
     float s = kInf;
-    for (int j = 0; j < b.count; ++j) s = std::min(s, glm::dot(a.n[i], b.v[j] - a.v[i]));
+    for (int j = 0; j < count; ++j) s = std::min(s, glm::dot(a.n[i], v[j] - a.v[i]));
     if (s > best) {
       best = s;
       if (best > kPhysicsSlop) return best;
@@ -52,6 +52,8 @@ float maxSeparation(const ConvexShape2D& a, const ConvexShape2D& b) {
   }
   return best;
 }
+
+float maxSeparation(const ConvexShape2D& a, const ConvexShape2D& b) { return maxSeparation(a, b.v.data(), b.count); }
 
 void vertexExtent(const ConvexShape2D& s, glm::vec2& lo, glm::vec2& hi) {
   lo = hi = s.v[0];
@@ -64,12 +66,17 @@ void vertexExtent(const ConvexShape2D& s, glm::vec2& lo, glm::vec2& hi) {
 // maxSeparation(box, other) <= slop for an axis-aligned box, exactly: each of its dot
 // products with an axis normal is one coordinate difference, so the least one over the
 // other's vertices is the gap between the two extents.
-bool alignedAxesOverlap(const ConvexShape2D& box, const ConvexShape2D& other) {
-  glm::vec2 blo, bhi, olo, ohi;
-  vertexExtent(box, blo, bhi);
+bool alignedAxesOverlap(glm::vec2 blo, glm::vec2 bhi, const ConvexShape2D& other) {
+  glm::vec2 olo, ohi;
   vertexExtent(other, olo, ohi);
   return olo.x - bhi.x <= kPhysicsSlop && blo.x - ohi.x <= kPhysicsSlop && olo.y - bhi.y <= kPhysicsSlop &&
          blo.y - ohi.y <= kPhysicsSlop;
+}
+
+bool alignedAxesOverlap(const ConvexShape2D& box, const ConvexShape2D& other) {
+  glm::vec2 blo, bhi;
+  vertexExtent(box, blo, bhi);
+  return alignedAxesOverlap(blo, bhi, other);
 }
 
 // Distance from p to a convex polygon, or the (non-positive) deepest edge distance inside it.
@@ -261,6 +268,8 @@ TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m) {
     if (!b.valid) return b;
     b.lo = b.hi = center;
     b.pad = radius + kPhysicsSlop;
+    b.radius = radius;
+    b.kind = CompactShape2D::kCircle;
     return b;
   }
   float det = m[0].x * m[1].y - m[1].x * m[0].y;
@@ -269,9 +278,14 @@ TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m) {
   const int count = local.count;
   std::array<glm::vec2, kMaxPolygonVertices> p;
   for (int i = 0; i < count; ++i) p[i] = m * local.v[vertexAt(local, i, flip)];
+  bool aligned = count == 4;
   for (int i = 0; i < count; ++i) {
-    float len = glm::length(p[(i + 1) % count] - p[i]);
+    glm::vec2 e = p[(i + 1) % count] - p[i];
+    float len = glm::length(e);
     if (!(len > 1e-10f) || !std::isfinite(len)) return b;
+    // placeShape's normal, to mark an axis-aligned box the way it does.
+    glm::vec2 n = glm::vec2(e.y, -e.x) / len;
+    aligned = aligned && (n.x == 0.0f || n.y == 0.0f);
   }
   for (int i = 0; i < count; ++i) {
     glm::vec2 q = p[i] + zero;
@@ -285,6 +299,7 @@ TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m) {
   }
   b.valid = true;
   b.pad = kPhysicsSlop;
+  b.kind = aligned ? CompactShape2D::kAlignedBox : CompactShape2D::kOther;
   return b;
 }
 
@@ -297,6 +312,26 @@ bool shapesOverlap(const ConvexShape2D& a, const ConvexShape2D& b) {
   if (a.aligned) return alignedAxesOverlap(a, b) && maxSeparation(b, a) <= kPhysicsSlop;
   if (b.aligned) return alignedAxesOverlap(b, a) && maxSeparation(a, b) <= kPhysicsSlop;
   return maxSeparation(a, b) <= kPhysicsSlop && maxSeparation(b, a) <= kPhysicsSlop;
+}
+
+Overlap compactOverlap(const CompactShape2D& a, const ConvexShape2D& b) {
+  switch (a.kind) {
+    case CompactShape2D::kCircle:
+      return shapeOverlapsCircle(b, a.lo, a.radius) ? Overlap::Yes : Overlap::No;
+    case CompactShape2D::kAlignedBox: {
+      if (!b.valid) return Overlap::No;
+      if (!b.polygon) return Overlap::Unknown;
+      // As shapesOverlap with an aligned box first: its axes by extent, then b's axes,
+      // whose least distance over the box's corners does not depend on their order.
+      if (!alignedAxesOverlap(a.lo, a.hi, b)) return Overlap::No;
+      if (b.aligned) return Overlap::Yes;
+      const glm::vec2 corners[4] = {a.lo, {a.hi.x, a.lo.y}, a.hi, {a.lo.x, a.hi.y}};
+      return maxSeparation(b, corners, 4) <= kPhysicsSlop ? Overlap::Yes : Overlap::No;
+    }
+    case CompactShape2D::kOther:
+      break;
+  }
+  return Overlap::Unknown;
 }
 
 bool shapeContainsPoint(const ConvexShape2D& s, glm::vec2 p) {

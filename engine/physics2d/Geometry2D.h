@@ -92,17 +92,38 @@ void moveShape(ConvexShape2D& shape, const LocalShape2D& local, const Affine2& x
 // How the bounds of a placed shape follow a change of its transform's position alone: the
 // extent of the turned and scaled shape and the margin around it. at(t) gives placeShape's
 // bounds bit for bit (rounding is monotonic, so the extremes stay the extremes).
+//
+// A circle or an axis-aligned box is known from its extent alone (a box's vertices are the
+// corners of their extent, a circle's centre is its extent), so its pair test needs no
+// placed shape: see CompactShape2D.
+struct CompactShape2D {
+  enum Kind : std::uint8_t { kOther, kCircle, kAlignedBox };
+  glm::vec2 lo{0.0f}, hi{0.0f};  // the vertex extent; a circle's centre in both
+  float radius = 0.0f;           // a circle's
+  Kind kind = kOther;            // kOther: ask the placed shape
+};
+
 struct TurnedBounds {
   glm::vec2 lo{0.0f}, hi{0.0f};
   float pad = 0.0f;
-  bool valid = false;  // the turn and scale leave a shape with area
+  float radius = 0.0f;  // a circle's, as placeShape scales it
+  bool valid = false;   // the turn and scale leave a shape with area
+  CompactShape2D::Kind kind = CompactShape2D::kOther;
 
   Aabb2 at(glm::vec2 t) const { return {(lo + t) - glm::vec2(pad), (hi + t) + glm::vec2(pad)}; }
+  // The placed shape's extent (and a circle's radius), bit for bit: at(t) is this widened
+  // by the pad.
+  CompactShape2D compactAt(glm::vec2 t) const { return {lo + t, hi + t, radius, kind}; }
 };
 TurnedBounds turnedBounds(const LocalShape2D& local, const glm::mat2& m);
 
 // Closed shapes: a shared boundary point is an overlap.
 bool shapesOverlap(const ConvexShape2D& a, const ConvexShape2D& b);
+// shapesOverlap(a placed, b) as far as a's compact form tells it, exactly: a circle against
+// anything, an axis-aligned box against a polygon. Unknown for a box against a circle and
+// for shapes of another kind. `a` must have a place (the bounds it came with are finite).
+enum class Overlap : std::uint8_t { No, Yes, Unknown };
+Overlap compactOverlap(const CompactShape2D& a, const ConvexShape2D& b);
 bool shapeContainsPoint(const ConvexShape2D& s, glm::vec2 p);
 bool shapeOverlapsCircle(const ConvexShape2D& s, glm::vec2 center, float radius);
 

@@ -31,6 +31,9 @@ void Physics2DSystem::addCollider(Collider2D& c) {
   def.body = bodyKeyOf(o.transform());
   def.userData = userDataOf(c);
   c.link_.proxy = world_.createProxy(def);
+  // Made on an object already being destroyed: quiet from the start, as a sync that sees
+  // no state change since would not look.
+  if (c.isDestroyed() || o.isBeingDestroyed()) world_.setState(c.link_.proxy, def.layer, def.body, true);
   c.link_.slot = static_cast<std::uint32_t>(colliders_.size());
   colliders_.push_back({&c, &c, &o, &o.transform(), c.link_.proxy, def.body});
   warnIfThinned(c);
@@ -106,9 +109,12 @@ std::uint32_t Physics2DSystem::bodyKeyOf(const Transform& t) const {
 void Physics2DSystem::moveBodies(float dt) {
   glm::vec2 g = Physics2D::gravity();
   const detail::HandleTable& handles = detail::handles();
+  // With no state written since the last look, every tracked body is alive (see sync).
+  const bool look = bodiesLookedAt_ != detail::g_stateWrites;
+  bodiesLookedAt_ = detail::g_stateWrites;
   for (std::size_t i = 0; i < bodies_.size();) {
     TrackedBody& tb = bodies_[i];
-    auto* b = static_cast<Rigidbody2D*>(handles.get(tb.body.rawIndex(), tb.body.rawGen()));
+    auto* b = look ? static_cast<Rigidbody2D*>(handles.get(tb.body.rawIndex(), tb.body.rawGen())) : tb.ptr;
     if (b != tb.ptr) {  // gone without its disable hook (removed while already switched off)
       untrackBody(i);
       continue;
@@ -152,38 +158,49 @@ void Physics2DSystem::sweepColliders(const Rigidbody2D& body, glm::vec2 d) {
   });
 }
 
+void Physics2DSystem::syncPose(const Tracked& tc, std::uint64_t since) {
+  const Transform& t = *tc.transform;
+  if (!t.parent()) {
+    if (t.poseWrittenAt() > since) {
+      if (t.turnWrittenAt() > since)
+        world_.setPose(tc.proxy, worldAffine(t));
+      else
+        world_.setPosition(tc.proxy, glm::vec2(t.localPosition()));
+    }
+  } else {
+    std::uint64_t written = 0;
+    for (const Transform* p = &t; p; p = p->parent()) written = std::max(written, p->poseWrittenAt());
+    if (written > since) world_.setPose(tc.proxy, worldAffine(t));
+  }
+}
+
 void Physics2DSystem::sync() {
-  const detail::HandleTable& handles = detail::handles();
   const std::uint64_t since = posesSyncedAt_;
   const bool rekey = keyedAtBodies_ != bodyChanges_ || keyedAtParents_ != detail::g_parentWrites;
-  for (std::size_t i = 0; i < colliders_.size();) {
-    Tracked& tc = colliders_[i];
-    auto* c = static_cast<Collider2D*>(handles.get(tc.collider.rawIndex(), tc.collider.rawGen()));
-    if (c != tc.ptr || !tc.object->activeInHierarchy() || !c->enabled()) {
-      // Left without its disable hook (removed while already going): drop it quietly.
-      if (c) c->link_.reset();
-      untrack(i);
-      continue;
-    }
-    const Object& o = *tc.object;
-    const Transform& t = *tc.transform;
-    if (rekey) tc.body = bodyKeyOf(t);
-    if (!t.parent()) {
-      if (t.poseWrittenAt() > since) {
-        if (t.turnWrittenAt() > since)
-          world_.setPose(tc.proxy, worldAffine(t));
-        else
-          world_.setPosition(tc.proxy, glm::vec2(t.localPosition()));
+  if (!rekey && stateSyncedAt_ == detail::g_stateWrites) {
+    // No layer, switch-off or destroy since the last sync: every tracked collider is as it
+    // was then but for its pose.
+    for (const Tracked& tc : colliders_) syncPose(tc, since);
+  } else {
+    const detail::HandleTable& handles = detail::handles();
+    for (std::size_t i = 0; i < colliders_.size();) {
+      Tracked& tc = colliders_[i];
+      auto* c = static_cast<Collider2D*>(handles.get(tc.collider.rawIndex(), tc.collider.rawGen()));
+      if (c != tc.ptr || !tc.object->activeInHierarchy() || !c->enabled()) {
+        // Left without its disable hook (removed while already going): drop it quietly.
+        if (c) c->link_.reset();
+        untrack(i);
+        continue;
       }
-    } else {
-      std::uint64_t written = 0;
-      for (const Transform* p = &t; p; p = p->parent()) written = std::max(written, p->poseWrittenAt());
-      if (written > since) world_.setPose(tc.proxy, worldAffine(t));
+      const Object& o = *tc.object;
+      if (rekey) tc.body = bodyKeyOf(*tc.transform);
+      syncPose(tc, since);
+      world_.setState(tc.proxy, o.layer(), tc.body, c->isDestroyed() || o.isBeingDestroyed());
+      ++i;
     }
-    world_.setState(tc.proxy, o.layer(), tc.body, c->isDestroyed() || o.isBeingDestroyed());
-    ++i;
   }
   syncedAt_ = posesSyncedAt_ = detail::g_poseWrites;
+  stateSyncedAt_ = detail::g_stateWrites;
   keyedAtBodies_ = bodyChanges_;
   keyedAtParents_ = detail::g_parentWrites;
 }
@@ -197,9 +214,13 @@ void Physics2DSystem::fixedStep(float dt) {
   sync();
   world_.step(Physics2D::layerMasks());
   if (world_.events().empty()) return;
-  // Hooks may add or remove colliders, so they run from a copy of the step's events.
-  std::vector<ContactEvent2D> events = world_.events();
+  // Hooks may add or remove colliders, so they run from a copy of the step's events (kept
+  // from step to step; a step inside a hook would make its own).
+  std::vector<ContactEvent2D> events;
+  events.swap(delivering_);
+  events.assign(world_.events().begin(), world_.events().end());
   for (const ContactEvent2D& e : events) deliver(e);
+  events.swap(delivering_);
 }
 
 void Physics2DSystem::deliver(const ContactEvent2D& e) {

@@ -24,9 +24,10 @@ class Physics2DSystem final : public EngineSystem {
   void addBody(Rigidbody2D& b);
   void removeBody(Rigidbody2D& b);
 
-  // Reads the colliders now: the state of each, the pose only of those whose transform (or
-  // one above it) was written since the last sync. Queries call syncIfMoved, which skips
-  // the work when no transform or layer has been written since.
+  // Reads the colliders now: the pose only of those whose transform (or one above it) was
+  // written since the last sync, the state of each only when some object's state was
+  // written. Queries call syncIfMoved, which skips the work when no transform or layer has
+  // been written since.
   void sync();
   void syncIfMoved();
 
@@ -54,6 +55,9 @@ class Physics2DSystem final : public EngineSystem {
   };
 
   void moveBodies(float dt);
+  // Hands the proxy the pose of a collider whose transform (or one above it) was written
+  // after the count `since`.
+  void syncPose(const Tracked& tc, std::uint64_t since);
   // Notes what a continuous body's own colliders cross on the move d, for the step to meet.
   void sweepColliders(const Rigidbody2D& body, glm::vec2 d);
   std::uint32_t bodyKeyOf(const Transform& t) const;
@@ -69,11 +73,16 @@ class Physics2DSystem final : public EngineSystem {
   // is disabled, or at the next step when it died without that.
   std::vector<std::uint32_t> bodyOf_;
   std::vector<Component*> receivers_;
+  std::vector<ContactEvent2D> delivering_;  // the step's events while their hooks run
   std::unordered_set<std::string> thinnedWarned_;
   PhysicsWorld2D world_;
   std::uint64_t syncedAt_ = ~0ull;
   // The pose writes count at the last sync: poses written up to it are in the proxies.
   std::uint64_t posesSyncedAt_ = 0;
+  // The state writes count at the last sync (detail::g_stateWrites): while it stands, the
+  // colliders' layers, switches and destroy marks are as the proxies have them.
+  std::uint64_t stateSyncedAt_ = ~0ull;
+  std::uint64_t bodiesLookedAt_ = ~0ull;  // the same for the bodies' handles
   // Bumped when a body comes or goes, so the colliders' body keys are looked up again.
   std::uint64_t bodyChanges_ = 0;
   std::uint64_t keyedAtBodies_ = 0, keyedAtParents_ = 0;

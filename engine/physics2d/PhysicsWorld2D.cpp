@@ -40,7 +40,7 @@ void PhysicsWorld2D::turn(std::uint32_t index) {
   Pose& p = pose_[index];
   hot_[index].placed = hot_[index].current = false;
   p.turned = turnedBounds(cold_[index].local, p.transform.m);
-  refreshBounds(hot_[index], p.turned, p.transform.t);
+  refreshBounds(hot_[index], compact_[index], p.turned, p.transform.t);
 }
 
 const ConvexShape2D& PhysicsWorld2D::shapeOf(std::uint32_t index) const {
@@ -65,6 +65,7 @@ ProxyId PhysicsWorld2D::createProxy(const ProxyDef2D& def) {
     index = static_cast<std::uint32_t>(hot_.size());
     hot_.emplace_back();
     pose_.emplace_back();
+    compact_.emplace_back();
     cold_.emplace_back();
   }
   if (sequence_ >= lastSequence_) renumber();
@@ -79,6 +80,7 @@ ProxyId PhysicsWorld2D::createProxy(const ProxyDef2D& def) {
   h.quiet = false;
   turn(index);
   ++live_;
+  countsStale_ = true;
   markDirty();
   return {index, h.generation};
 }
@@ -108,6 +110,7 @@ void PhysicsWorld2D::destroyProxy(ProxyId id) {
   h->alive = false;
   if (++h->generation == 0) h->generation = 1;
   --live_;
+  countsStale_ = true;
   free_.push_back(id.index);
   markDirty();
 }
@@ -160,6 +163,9 @@ bool PhysicsWorld2D::findBucket(const Grid& g, std::int32_t x, std::int32_t y, s
 }
 
 void PhysicsWorld2D::choosePartition(const LayerMasks& masks) {
+  if (!countsStale_ && masks == partitionMasks_) return;
+  countsStale_ = false;
+  partitionMasks_ = masks;
   std::array<std::uint32_t, kLayers> count{};
   for (const Hot& h : hot_)
     if (h.alive && h.valid && h.layer >= 0 && h.layer < kLayers) ++count[static_cast<std::size_t>(h.layer)];
@@ -410,6 +416,7 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
   std::uint32_t* start = crowdStart_.data();
   const std::uint8_t* reach = reach_.data();
   const Hot* hot = hot_.data();
+  const CompactShape2D* compact = compact_.data();
   std::size_t looseCount = 0;
   for (std::uint32_t i = 0, n = static_cast<std::uint32_t>(hot_.size()); i < n; ++i) {
     const Hot& h = hot[i];
@@ -431,6 +438,7 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
     LooseShape& l = loosePut[looseCount];
     l.bounds.min = h.bounds.min;
     l.bounds.max = h.bounds.max;
+    l.shape = compact[i];
     l.index = i;
     l.body = h.body;
     l.cell = cell;
@@ -448,6 +456,9 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
     const Hot& c = hot[m];
     CellRange r;
     std::uint32_t meet = scanOf(c, masks, rx0, ry0, rw, rh, r);
+    // The core shape is placed once, when a first candidate needs it; the small ones are
+    // mostly told from their compact form, without their placed shapes.
+    const ConvexShape2D* core = nullptr;
     for (; meet; meet &= meet - 1) {
       std::uint32_t base = crowdRank[static_cast<std::size_t>(std::countr_zero(meet))] * region;
       for (std::int32_t y = r.y0; y <= r.y1; ++y) {
@@ -455,8 +466,10 @@ void PhysicsWorld2D::pairsOfCrowd(const LayerMasks& masks) {
         std::uint32_t row = base + static_cast<std::uint32_t>((y - ry0) * rw - rx0);
         for (std::uint32_t k = start[row + r.x0], end = start[row + r.x1 + 1]; k < end; ++k) {
           const LooseShape& l = order[k];
-          if (l.bounds.overlaps(c.bounds) && bodiesAllow(l.body, c.body) && shapesOverlap(shapeOf(l.index), shapeOf(m)))
-            addPair(l.index, m);
+          if (!l.bounds.overlaps(c.bounds) || !bodiesAllow(l.body, c.body)) continue;
+          if (!core) core = &shapeOf(m);
+          Overlap o = compactOverlap(l.shape, *core);
+          if (o == Overlap::Unknown ? shapesOverlap(shapeOf(l.index), *core) : o == Overlap::Yes) addPair(l.index, m);
         }
       }
     }
@@ -475,6 +488,30 @@ void PhysicsWorld2D::pairsOfOversize(const LayerMasks& masks) {
   }
 }
 
+// A byte at a time from the lowest, skipping the bytes in which all keys agree (sequence
+// numbers are small, so most do): std::sort's order, as equal keys are equal pairs.
+void PhysicsWorld2D::sortByKey(std::vector<Pair>& v) {
+  if (v.size() < 64) {
+    std::sort(v.begin(), v.end());
+    return;
+  }
+  std::uint64_t any = 0, all = ~std::uint64_t{0};
+  for (const Pair& p : v) any |= p.key, all &= p.key;
+  sortScratch_.resize(v.size());
+  Pair* from = v.data();
+  Pair* to = sortScratch_.data();
+  const std::size_t n = v.size();
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((any ^ all) >> shift & 0xffu) == 0) continue;
+    std::array<std::uint32_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[(from[i].key >> shift & 0xffu) + 1];
+    for (int b = 0; b < 256; ++b) start[static_cast<std::size_t>(b) + 1] += start[static_cast<std::size_t>(b)];
+    for (std::size_t i = 0; i < n; ++i) to[start[from[i].key >> shift & 0xffu]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != v.data()) v.swap(sortScratch_);
+}
+
 void PhysicsWorld2D::step(const LayerMasks& masks) {
   choosePartition(masks);
   ensure(kCore);
@@ -482,7 +519,7 @@ void PhysicsWorld2D::step(const LayerMasks& masks) {
   pairsInCore(masks);
   pairsOfCrowd(masks);
   pairsOfOversize(masks);
-  std::sort(found_.begin(), found_.end());
+  sortByKey(found_);
 
   events_.clear();
   std::vector<ContactEvent2D> enters;

@@ -187,11 +187,20 @@ class PhysicsWorld2D {
   // 32 bits (after some four billion proxies).
   void renumber();
   // The position is passed apart from the slot: read back from it right after being
-  // written, it would stall on a store-to-load forward.
-  static void refreshBounds(Hot& h, const TurnedBounds& turned, glm::vec2 t) {
-    h.bounds = turned.at(t);
+  // written, it would stall on a store-to-load forward. For the same reason the fields are
+  // written one by one (as TurnedBounds::at and compactAt give them), not as a record.
+  void refreshBounds(Hot& h, CompactShape2D& c, const TurnedBounds& turned, glm::vec2 t) {
+    const bool wasValid = h.valid;
+    const glm::vec2 lo = turned.lo + t, hi = turned.hi + t;
+    c.lo = lo;
+    c.hi = hi;
+    c.radius = turned.radius;
+    c.kind = turned.kind;
+    h.bounds.min = lo - glm::vec2(turned.pad);
+    h.bounds.max = hi + glm::vec2(turned.pad);
     h.valid = turned.valid && std::isfinite(h.bounds.min.x) && std::isfinite(h.bounds.min.y) &&
               std::isfinite(h.bounds.max.x) && std::isfinite(h.bounds.max.y);
+    if (h.valid != wasValid) countsStale_ = true;
   }
   const ConvexShape2D& shapeOf(std::uint32_t index) const;
   void markDirty() { grids_[kCore].dirty = grids_[kCrowd].dirty = true; }
@@ -221,6 +230,7 @@ class PhysicsWorld2D {
   void probeCore(std::uint32_t index, std::uint32_t meet, const LayerMasks& masks);
   void pairsOfOversize(const LayerMasks& masks);
   void passThroughs();
+  void sortByKey(std::vector<Pair>& v);
   std::uint32_t nextStamp();
   template <class F>
   void visitCells(const Grid& g, const CellRange& r, F&& onEntry) const;
@@ -235,6 +245,8 @@ class PhysicsWorld2D {
   std::uint32_t lastSequence_;
   std::vector<Hot> hot_;
   std::vector<Pose> pose_;
+  // By slot, with the bounds: what the crowd's pair test reads of a circle or an aligned box.
+  std::vector<CompactShape2D> compact_;
   mutable std::vector<Cold> cold_;
   std::vector<std::uint32_t> free_;
   std::uint32_t sequence_ = 0;
@@ -242,6 +254,10 @@ class PhysicsWorld2D {
 
   Grid grids_[2];
   std::uint32_t crowdLayers_ = 0;
+  // The crowd is chosen again only when a proxy came, went, or changed its layer or whether
+  // it can touch anything, or when the layer matrix changed.
+  bool countsStale_ = true;
+  LayerMasks partitionMasks_{};
   std::vector<std::uint8_t> coreOversize_;  // by slot, as of the last core build
   std::vector<CellRange> ranges_;     // by slot, for the members of the grid being built
   std::vector<std::uint32_t> inCells_;  // those members, by slot
@@ -249,6 +265,7 @@ class PhysicsWorld2D {
   // pairsOfCrowd's loose grid of small crowd shapes, as found, then by cell.
   struct LooseShape {
     Aabb2 bounds;
+    CompactShape2D shape;
     std::uint32_t index, body, cell;
   };
   std::vector<LooseShape> looseCells_, crowdOrder_;
@@ -260,6 +277,7 @@ class PhysicsWorld2D {
 
   std::vector<Pair> pairs_;  // sorted
   std::vector<Pair> found_;
+  std::vector<Pair> sortScratch_;
   // The shapes a swept move crossed since the last step, with the share of the move at
   // which it met each.
   struct Crossing {
@@ -283,7 +301,7 @@ inline void PhysicsWorld2D::setPose(ProxyId id, const Affine2& xf) {
     // Only moved: the bounds follow at once, the vertices when someone looks.
     p.transform.t = xf.t;
     h->current = false;
-    refreshBounds(*h, p.turned, xf.t);
+    refreshBounds(*h, compact_[id.index], p.turned, xf.t);
     markDirty();
   }
 }
@@ -295,7 +313,7 @@ inline void PhysicsWorld2D::setPosition(ProxyId id, glm::vec2 t) {
   if (p.transform.t != t) {
     p.transform.t = t;
     h->current = false;
-    refreshBounds(*h, p.turned, t);
+    refreshBounds(*h, compact_[id.index], p.turned, t);
     markDirty();
   }
 }
@@ -304,6 +322,7 @@ inline void PhysicsWorld2D::setState(ProxyId id, int layer, std::uint32_t body, 
   Hot* h = slotOf(id);
   if (!h) return;
   if (h->layer != layer || h->body != body || h->quiet != quiet) {
+    if (h->layer != layer) countsStale_ = true;
     h->layer = layer;
     h->body = body;
     h->quiet = quiet;

@@ -419,5 +419,82 @@ TEST(PhysicsGeometry, TurnedBoundsAreThoseOfThePlacedShapeBitForBit) {
     ASSERT_TRUE(turned.valid) << "sample " << i;
     Aabb2 b = turned.at(s.xf.t);
     ASSERT_TRUE(same(b.min, placed.bounds.min) && same(b.max, placed.bounds.max)) << "sample " << i;
+    // The compact form: a circle's centre and radius, a polygon's vertex extent, and the
+    // aligned boxes marked as placeShape marks them.
+    CompactShape2D c = turned.compactAt(s.xf.t);
+    if (!placed.polygon) {
+      ASSERT_EQ(c.kind, CompactShape2D::kCircle) << "sample " << i;
+      ASSERT_TRUE(same(c.lo, placed.center) && same(c.hi, placed.center) && c.radius == placed.radius) << "sample " << i;
+      continue;
+    }
+    ASSERT_EQ(c.kind, placed.aligned ? CompactShape2D::kAlignedBox : CompactShape2D::kOther) << "sample " << i;
+    glm::vec2 lo = placed.v[0], hi = placed.v[0];
+    for (int k = 1; k < placed.count; ++k) lo = glm::min(lo, placed.v[k]), hi = glm::max(hi, placed.v[k]);
+    ASSERT_TRUE(same(c.lo, lo) && same(c.hi, hi)) << "sample " << i;
   }
+}
+
+// The pair test from a compact form answers what the placed shapes answer, for every pair
+// it decides, touching or not, and leaves only a box against a circle (and shapes of other
+// kinds) to the placed shapes.
+TEST(PhysicsGeometry, TheCompactPairTestAgreesWithThePlacedShapes) {
+  Random r;
+  int decided = 0, touching = 0, aligned = 0;
+  for (int i = 0; i < 40000; ++i) {
+    Sample a = randomSample(r), b = randomSample(r);
+    // Often a near miss or a graze: the other shape moved to just touch or just clear.
+    if (i % 3 == 0) b.xf.t = a.xf.t + (b.xf.t - a.xf.t) * r.uni(0.2f, 0.6f);
+    LocalShape2D la = LocalShape2D::prepare(a.def);
+    ConvexShape2D wa = placeShape(la, a.xf);
+    ConvexShape2D wb = placeShape(LocalShape2D::prepare(b.def), b.xf);
+    TurnedBounds ta = turnedBounds(la, a.xf.m);
+    if (!wa.valid || !ta.valid) continue;
+    CompactShape2D ca = ta.compactAt(a.xf.t);
+    Overlap o = compactOverlap(ca, wb);
+    bool want = shapesOverlap(wa, wb);
+    const bool boxOnCircle = ca.kind == CompactShape2D::kAlignedBox && wb.valid && !wb.polygon;
+    if (ca.kind == CompactShape2D::kOther || boxOnCircle) {
+      ASSERT_EQ(o, Overlap::Unknown) << "sample " << i;
+      continue;
+    }
+    ASSERT_NE(o, Overlap::Unknown) << "sample " << i;
+    ASSERT_EQ(o == Overlap::Yes, want) << "sample " << i;
+    ++decided;
+    touching += want;
+    aligned += ca.kind == CompactShape2D::kAlignedBox;
+  }
+  // Edges that meet exactly, or miss by a hair more than the touching margin.
+  struct Edge {
+    const char* name;
+    ShapeDef2D a;
+    Affine2 at;
+    ShapeDef2D b;
+    bool touch;
+  };
+  const std::vector<glm::vec2> hexagon = {{1, 0}, {0.5f, 0.866f}, {-0.5f, 0.866f}, {-1, 0}, {-0.5f, -0.866f}, {0.5f, -0.866f}};
+  const Edge edges[] = {
+      {"boxes sharing an edge", ShapeDef2D::box({1, 1}), Affine2::fromPose({1, 0}, 0, {1, 1}), ShapeDef2D::box({1, 1}), true},
+      {"boxes a hair apart", ShapeDef2D::box({1, 1}), Affine2::fromPose({1.0001f, 0}, 0, {1, 1}), ShapeDef2D::box({1, 1}), false},
+      {"a box turned a quarter on a box's edge", ShapeDef2D::box({2, 1}), Affine2{glm::mat2(glm::vec2(0, 1), glm::vec2(-1, 0)), {0, 1.5f}},
+       ShapeDef2D::box({1, 1}), true},
+      {"a box's corner on a hexagon's corner", ShapeDef2D::box({1, 1}), Affine2::fromPose({1.5f, 0.5f}, 0, {1, 1}),
+       ShapeDef2D::polygon(hexagon), true},
+      {"a box beside a hexagon's corner", ShapeDef2D::box({1, 1}), Affine2::fromPose({1.5002f, 0}, 0, {1, 1}),
+       ShapeDef2D::polygon(hexagon), false},
+      {"a circle on a box's edge", ShapeDef2D::circle(0.5f), Affine2::fromPose({1, 0}, 0, {1, 1}), ShapeDef2D::box({1, 1}), true},
+      {"a circle on a circle", ShapeDef2D::circle(0.5f), Affine2::fromPose({0, 1}, 0, {1, 1}), ShapeDef2D::circle(0.5f), true},
+      {"a circle a hair off a hexagon", ShapeDef2D::circle(0.5f), Affine2::fromPose({1.5002f, 0}, 0, {1, 1}),
+       ShapeDef2D::polygon(hexagon), false},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.name);
+    LocalShape2D la = LocalShape2D::prepare(e.a);
+    ConvexShape2D wb = placeShape(LocalShape2D::prepare(e.b), Affine2{});
+    ASSERT_EQ(shapesOverlap(placeShape(la, e.at), wb), e.touch);
+    EXPECT_EQ(compactOverlap(turnedBounds(la, e.at.m).compactAt(e.at.t), wb), e.touch ? Overlap::Yes : Overlap::No);
+  }
+  EXPECT_GT(aligned, decided / 10);  // both kinds and both outcomes well represented
+  EXPECT_LT(aligned, decided * 9 / 10);
+  EXPECT_GT(touching, decided / 5);
+  EXPECT_LT(touching, decided * 4 / 5);
 }

@@ -55,7 +55,9 @@ class GridCheck : public ::testing::TestWithParam<GridCase> {
   Affine2 randomPose() {
     glm::vec2 at{uni(-8, 8), uni(-12, 12)};
     if (GetParam().farShapes && pick(0, 40) == 0) at *= 3000.0f;  // far out of the play field
-    return Affine2::fromPose(at, uni(-180, 180), {uni(0.5f, 1.5f), uni(0.5f, 1.5f)});
+    // A quarter unturned: boxes along the axes take the crowd's compact pair test.
+    float turn = pick(0, 3) == 0 ? 0.0f : uni(-180, 180);
+    return Affine2::fromPose(at, turn, {uni(0.5f, 1.5f), uni(0.5f, 1.5f)});
   }
 
   ShapeDef2D randomShape() {
@@ -145,7 +147,8 @@ TEST_P(GridCheck, PairsAndEventsMatchBruteForceOverManySteps) {
         case 5: {
           // A small move, so that many pairs carry over from one step to the next.
           const ConvexShape2D* s = world.worldShape(l.id);
-          Affine2 xf = Affine2::fromPose(s->center + glm::vec2(uni(-0.4f, 0.4f), uni(-0.4f, 0.4f)), uni(-30, 30), {1, 1});
+          float turn = pick(0, 3) == 0 ? 0.0f : uni(-30, 30);
+          Affine2 xf = Affine2::fromPose(s->center + glm::vec2(uni(-0.4f, 0.4f), uni(-0.4f, 0.4f)), turn, {1, 1});
           if (pick(0, 5) == 0) l.layer = pick(0, 3);
           world.update(l.id, xf, l.layer, l.body, l.quiet);
           break;

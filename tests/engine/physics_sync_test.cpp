@@ -158,3 +158,134 @@ TEST_F(PhysicsTest, QueriesSeeAColliderMovedOrScaledOnlyThroughItsParent) {
   EXPECT_FALSE(Physics2D::raycast({0, 0}, {0, 1}));
   EXPECT_EQ(Physics2D::raycast({0, 0}, {0, -1}).distance, 11.0f);
 }
+
+// A change of an object's state (its layer, a switch-off, a destroy) reaches the next step
+// with no transform written after it. Each case puts a shot beside the enemy, lets a step
+// and a query pass, makes the change, lets a query sync the physics, then brings the enemy
+// onto the shot and steps the physics within the same frame, so a destroy is still pending.
+// A sync inside a change reads the state before the rest of it.
+TEST_F(PhysicsTest, AStateChangeWithoutAMoveDecidesTheNextContacts) {
+  struct StateCase {
+    const char* name;
+    std::function<void(Object& carrier, Object& shot)> change;
+    bool enters;
+  };
+  const StateCase cases[] = {
+      {"the shot is destroyed", [](Object&, Object& shot) { World::current().destroy(shot); }, false},
+      {"the shot's collider is destroyed",
+       [](Object&, Object& shot) { World::current().destroy(*shot.getComponent<Collider2D>()); }, false},
+      {"the shot is switched off", [](Object&, Object& shot) { shot.setActive(false); }, false},
+      {"the shot's carrier is switched off", [](Object& carrier, Object&) { carrier.setActive(false); }, false},
+      {"the shot's collider is disabled",
+       [](Object&, Object& shot) { shot.getComponent<Collider2D>()->setEnabled(false); }, false},
+      {"the shot takes a layer that never meets enemies",
+       [](Object&, Object& shot) { shot.setLayer(kLayerBulletEnemy); }, false},
+      {"a destroyed collider's object is then switched off",
+       [](Object&, Object& shot) {
+         World::current().destroy(*shot.getComponent<Collider2D>());
+         World::current().system<Physics2DSystem>().sync();
+         shot.setActive(false);
+       },
+       false},
+      {"a collider added to a shot being destroyed after a sync",
+       [](Object&, Object& shot) {
+         World::current().destroy(*shot.getComponent<Collider2D>());
+         World::current().destroy(shot);
+         World::current().system<Physics2DSystem>().sync();
+         shot.addComponent<CircleCollider2D>(CircleCollider2D::Def{.radius = 0.1f, .isTrigger = true});
+       },
+       false},
+      {"nothing but the enemy's move", [](Object&, Object&) {}, true},
+  };
+  for (const StateCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    events().clear();
+    Object& enemy = make("enemy", {.at = {-3, 0}, .layer = kLayerEnemy, .radius = 0.3f, .body = true});
+    Object& carrier = world.createObject("carrier");
+    carrier.transform().setPosition({0.6f, 0, 0});
+    Object& shot = make("shot", {.layer = kLayerBulletPlayer, .size = {0.2f, 0.2f}});
+    shot.transform().setParent(&carrier.transform(), false);
+    fixedStep();
+    Physics2D::raycast({0.6f, -5}, {0, 1});
+    tc.change(carrier, shot);
+    Physics2D::raycast({0.6f, -5}, {0, 1});
+    enemy.transform().setPosition({0.5f, 0, 0});
+    physics().fixedStep(Time::fixedDeltaTime());
+    EXPECT_EQ(countOf("enemy.enter:shot"), tc.enters ? 1 : 0);
+    fixedStep();  // the frame's end frees what was destroyed
+    // What a query sees afterwards agrees with the step.
+    RaycastHit2D hit = Physics2D::raycast({0.6f, -5}, {0, 1}, 10, 1u << kLayerBulletPlayer);
+    EXPECT_EQ(static_cast<bool>(hit), tc.enters);
+    destroy(enemy);
+    destroy(carrier);
+    fixedStep();
+  }
+}
+
+// A layer written on a collider whose parent alone moves is read with that move, whichever
+// comes first.
+TEST_F(PhysicsTest, ALayerChangeTravelsWithAParentOnlyMove) {
+  struct LayerCase {
+    const char* name;
+    bool layerFirst;
+    int layer;
+    bool enters;
+  };
+  const LayerCase cases[] = {
+      {"a meeting layer, then the move", true, kLayerBulletPlayer, true},
+      {"the move, then a meeting layer", false, kLayerBulletPlayer, true},
+      {"a layer that never meets, then the move", true, kLayerBulletEnemy, false},
+      {"the move, then a layer that never meets", false, kLayerBulletEnemy, false},
+  };
+  for (const LayerCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    events().clear();
+    Object& enemy = make("enemy", {.at = {0, 0}, .layer = kLayerEnemy, .radius = 0.3f, .body = true});
+    Object& carrier = world.createObject("carrier");
+    carrier.transform().setPosition({3, 0, 0});
+    Object& shot = make("shot", {.layer = kLayerBulletEnemy, .size = {0.2f, 0.2f}});
+    shot.transform().setParent(&carrier.transform(), false);
+    fixedStep();
+    Physics2D::raycast({0, -5}, {0, 1});
+    if (tc.layerFirst) shot.setLayer(tc.layer);
+    carrier.transform().setPosition({0.2f, 0, 0});
+    if (!tc.layerFirst) shot.setLayer(tc.layer);
+    fixedStep();
+    EXPECT_EQ(countOf("enemy.enter:shot"), tc.enters ? 1 : 0);
+    destroy(enemy);
+    destroy(carrier);
+    fixedStep();
+  }
+}
+
+// A collider or body destroyed and then switched off hears no disable hook: the physics
+// must find it gone when it is freed at the frame's end, before it reads it again, whether
+// or not anything else changes afterwards.
+TEST_F(PhysicsTest, APartFreedWithoutItsDisableHookIsDroppedBeforeItIsReadAgain) {
+  struct FreedCase {
+    const char* name;
+    bool body;  // else the collider
+  };
+  const FreedCase cases[] = {{"the body", true}, {"the collider", false}};
+  for (const FreedCase& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Object& mover = make("mover", {.layer = kLayerEnemy, .body = true, .velocity = {1, 0}});
+    fixedStep();
+    const float x = mover.transform().position().x;
+    if (tc.body)
+      world.destroy(*mover.getComponent<Rigidbody2D>());
+    else
+      world.destroy(*mover.getComponent<Collider2D>());
+    mover.setActive(false);
+    fixedStep();  // frees the part at the frame's end
+    mover.setActive(true);
+    fixedStep(3);
+    EXPECT_EQ(physics().bodyCount(), tc.body ? 0 : 1);
+    EXPECT_EQ(physics().colliderCount(), tc.body ? 1 : 0);
+    if (tc.body) {
+      EXPECT_EQ(mover.transform().position().x, x);
+    }
+    destroy(mover);
+    fixedStep();
+  }
+}
