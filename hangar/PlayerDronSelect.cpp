@@ -24,12 +24,6 @@ using hangar::kUnlimitedUses;
 using hud::show;
 
 namespace {
-template <class T>
-Ref<T> onMainCamera() {
-  Camera* cam = Camera::main();
-  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
-}
-
 // "3/5"; nothing for an unlimited drone.
 std::string usesText(int uses) { return uses > 99 ? std::string() : std::to_string(uses) + "/5"; }
 

@@ -25,12 +25,6 @@ using hangar::planeRow;
 using hud::show;
 
 namespace {
-template <class T>
-Ref<T> onMainCamera() {
-  Camera* cam = Camera::main();
-  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
-}
-
 constexpr Color kCoinLineColor{0, 1, 1, 1};
 }  // namespace
 
@@ -45,19 +39,6 @@ const std::array<std::string PlayerSelect::*, 26> PlayerSelect::kNames = {
     &PlayerSelect::PlayerNameP22, &PlayerSelect::PlayerNameP23, &PlayerSelect::PlayerNameP24,
     &PlayerSelect::PlayerNameP25, &PlayerSelect::PlayerNameP26};
 
-namespace {
-// The menu texts' name slots, in plane order.
-const std::array<std::string Localizing_Language::*, 26> kSlotNames = {
-    &Localizing_Language::PlayerNameP1,  &Localizing_Language::PlayerNameP2,  &Localizing_Language::PlayerNameP3,
-    &Localizing_Language::PlayerNameP4,  &Localizing_Language::PlayerNameP5,  &Localizing_Language::PlayerNameP6,
-    &Localizing_Language::PlayerNameP7,  &Localizing_Language::PlayerNameP8,  &Localizing_Language::PlayerNameP9,
-    &Localizing_Language::PlayerNameP10, &Localizing_Language::PlayerNameP11, &Localizing_Language::PlayerNameP12,
-    &Localizing_Language::PlayerNameP13, &Localizing_Language::PlayerNameP14, &Localizing_Language::PlayerNameP15,
-    &Localizing_Language::PlayerNameP16, &Localizing_Language::PlayerNameP17, &Localizing_Language::PlayerNameP18,
-    &Localizing_Language::PlayerNameP19, &Localizing_Language::PlayerNameP20, &Localizing_Language::PlayerNameP21,
-    &Localizing_Language::PlayerNameP22, &Localizing_Language::PlayerNameP23, &Localizing_Language::PlayerNameP24,
-    &Localizing_Language::PlayerNameP25, &Localizing_Language::PlayerNameP26};
-}  // namespace
 
 int PlayerSelect::LockOpen(int plane) const {
   if (plane == 1) return 1;
@@ -91,7 +72,7 @@ void PlayerSelect::onCreate() {
   if (LLang) {
     for (const Ref<Text>& t : {TestFlightNumText, TestFlightNumTextUP, PlayerLockMessageText, PlayerNameUnLockText})
       if (t) t->setFont(LLang->ExtraFont);
-    for (size_t i = 0; i < kNames.size(); ++i) this->*kNames[i] = (*LLang).*kSlotNames[i];
+    for (size_t i = 0; i < kNames.size(); ++i) this->*kNames[i] = (*LLang).*Localizing_Language::kPlaneNameSlots[i];
   }
   TallScreenLayout();
 }

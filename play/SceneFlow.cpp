@@ -90,11 +90,6 @@ constexpr std::array<std::string_view, 26> kAirplaneNames = {
     "tacca",     "gypsophila", "thistle",  "datura",       "geranium",      "gerbera", "trifolium",
     "chrysanthemum", "pentas", "primula",  "surfinia",     "marguerite"};
 
-template <class T>
-Ref<T> onMainCamera() {
-  Camera* cam = Camera::main();
-  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
-}
 
 using hud::show;
 }  // namespace

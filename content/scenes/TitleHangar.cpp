@@ -61,22 +61,12 @@ void englishHangarTexts(Localizing_Language& l) {
   l.P24BrGradeStr = "◇2x coins auto applied after clearing the stage\n(all planes)";
   l.P25rGradeStr = "◇Shield applied upon start (all planes)";
   l.P26rGradeStr = "◇Enhance cost -25% (all planes)";
-  const std::array<std::string Localizing_Language::*, 26> names = {
-      &Localizing_Language::PlayerNameP1,  &Localizing_Language::PlayerNameP2,  &Localizing_Language::PlayerNameP3,
-      &Localizing_Language::PlayerNameP4,  &Localizing_Language::PlayerNameP5,  &Localizing_Language::PlayerNameP6,
-      &Localizing_Language::PlayerNameP7,  &Localizing_Language::PlayerNameP8,  &Localizing_Language::PlayerNameP9,
-      &Localizing_Language::PlayerNameP10, &Localizing_Language::PlayerNameP11, &Localizing_Language::PlayerNameP12,
-      &Localizing_Language::PlayerNameP13, &Localizing_Language::PlayerNameP14, &Localizing_Language::PlayerNameP15,
-      &Localizing_Language::PlayerNameP16, &Localizing_Language::PlayerNameP17, &Localizing_Language::PlayerNameP18,
-      &Localizing_Language::PlayerNameP19, &Localizing_Language::PlayerNameP20, &Localizing_Language::PlayerNameP21,
-      &Localizing_Language::PlayerNameP22, &Localizing_Language::PlayerNameP23, &Localizing_Language::PlayerNameP24,
-      &Localizing_Language::PlayerNameP25, &Localizing_Language::PlayerNameP26};
   const std::array<const char*, 26> english = {
       "Amaryllis", "Sprout",     "Forsythia",     "Cherry Blossom", "Black Rose", "Muscari",  "Camellia",
       "Rosemary",  "Peony",      "Orchid",        "Dandelion",      "Acacia",     "Galanthus", "Larkspur",
       "Tacca",     "Gypsophila", "Thistle",       "Datura",         "Geranium",   "Gerbera",  "Trifolium",
       "Chrysanthemum", "Pentas", "Primula",       "Surfinia",       "Marguerite"};
-  for (size_t i = 0; i < names.size(); ++i) l.*names[i] = english[i];
+  for (size_t i = 0; i < english.size(); ++i) l.*Localizing_Language::kPlaneNameSlots[i] = english[i];
 
   l.DronOnSTR = "Equip";
   l.DronOffSTR = "Unequip";

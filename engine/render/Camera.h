@@ -8,6 +8,11 @@
 
 namespace zv {
 
+// A component of the main camera's object (the title keeps its screens there); empty when
+// there is no main camera or it has no such component.
+template <class T>
+Ref<T> onMainCamera();
+
 struct Ray {
   glm::vec3 origin{0};
   glm::vec3 direction{0, 0, 1};  // unit length
@@ -74,5 +79,11 @@ class Screen {
   static int height();
   static void setSize(int width, int height);
 };
+
+template <class T>
+Ref<T> onMainCamera() {
+  Camera* cam = Camera::main();
+  return cam ? Ref<T>(cam->getComponent<T>()) : Ref<T>();
+}
 
 }  // namespace zv

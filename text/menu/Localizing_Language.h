@@ -59,6 +59,9 @@ class Localizing_Language : public Behaviour {
   std::string DronGetSTR01, DronGetSTR02, DronGetSTR03, DronGetSTR04, DronGetSTR05, DronGetSTR06, DronGetSTR07,
       DronGetSTR08, DronGetSTR09, DronGetSTR10;
 
+  // The planes' name slots, in plane order.
+  static const std::array<std::string Localizing_Language::*, 26> kPlaneNameSlots;
+
   // Records the device's full locale code as "SystemFullCode".
   void onStart() override;
   // Sets the texts of the chosen language (English for now): the stage messages from the
