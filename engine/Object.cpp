@@ -352,6 +352,7 @@ Component& Object::attach(std::unique_ptr<Component> c, Component::CloneFn clone
   c->clone_ = clone;
   c->order_ = order;
   c->hooks_ = hooks;
+  c->objectLive_ = activeInHierarchy_ && !destroyed_ && !pendingDestroy_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   world().onComponentAttached(ref);
@@ -372,6 +373,7 @@ void Object::propagateActive(bool parentActive) {
   if (now && w.building()) {
     // Hooks of a tree under construction run when the build ends.
     activeInHierarchy_ = true;
+    liveChanged();
     lookupsChanged();
     for (Transform* c : transform_->children_) c->gameObject().propagateActive(true);
     return;
@@ -381,6 +383,7 @@ void Object::propagateActive(bool parentActive) {
   } else {
     // Going dark: children first see their parent go, then this object.
     activeInHierarchy_ = false;
+    liveChanged();
     ++detail::g_stateWrites;
     lookupsChanged();
     for (auto& c : components_)

@@ -161,6 +161,9 @@ class Component : public Handled {
   bool startQueued_ = false;
   bool destroyed_ = false;  // marked for removal at the end of the frame
   bool enabled_ = true;     // a Behaviour's switch; plain components keep it on
+  // Its object is active in the hierarchy and not being destroyed: a copy of the object's
+  // state (Object::liveChanged), so the per-frame hook pass never reads the object itself.
+  bool objectLive_ = false;
   // Its live routines, oldest first (the world's tasks link to each other through these).
   detail::RoutineTask* routines_ = nullptr;
   detail::RoutineTask* routinesTail_ = nullptr;
@@ -337,6 +340,8 @@ class Object : public Handled {
   friend class Transform;
   Component& attach(std::unique_ptr<Component> c, Component::CloneFn clone, int order, uint8_t hooks);
   void propagateActive(bool parentActive);
+  // Its switch or destroy marks were written: every component's copy follows.
+  void liveChanged();
   // What look-ups by this object's tag may see has changed (see detail::TagIndex).
   void lookupsChanged() {
     if (tagIndex_) tagIndex_->epoch = ++detail::g_lookupEpochs;
@@ -358,6 +363,11 @@ class Object : public Handled {
   World* world_ = nullptr;
   detail::TagIndex* tagIndex_ = nullptr;  // null for assets and "Untagged"
 };
+
+inline void Object::liveChanged() {
+  const bool live = activeInHierarchy_ && !destroyed_ && !pendingDestroy_;
+  for (auto& c : components_) c->objectLive_ = live;
+}
 
 // Inline: the frame and the trigger delivery ask it of every listed component.
 inline bool Component::isActiveAndEnabled() const {

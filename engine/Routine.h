@@ -124,12 +124,43 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
     t->pred = std::move(pred);
 }
 
+// The plain waits, one type each, so the step that waits notes only its kind (and its
+// time): the usual per-frame routine pays for nothing it does not wait on. Each turns into
+// the general WaitAwaiter where one is wanted (a routine that takes any wait).
+template <WaitKind Kind>
+struct KindWait {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) noexcept {
+    detail::RoutineTask* t = h.promise().task;
+    if (!t) return;
+    t->current = h;
+    t->wait = Kind;
+  }
+  void await_resume() const noexcept {}
+  operator WaitAwaiter() const { return {Kind, 0, {}}; }
+};
+
+template <WaitKind Kind>
+struct TimedWait {
+  float amount;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) noexcept {
+    detail::RoutineTask* t = h.promise().task;
+    if (!t) return;
+    t->current = h;
+    t->wait = Kind;
+    t->wakeAt = (Kind == WaitKind::Seconds ? Time::timeExact() : Time::realtimeExact()) + amount;
+  }
+  void await_resume() const noexcept {}
+  operator WaitAwaiter() const { return {Kind, amount, {}}; }
+};
+
 // The waits a routine can make.
-inline WaitAwaiter seconds(float t) { return {WaitKind::Seconds, t, {}}; }
-inline WaitAwaiter realSeconds(float t) { return {WaitKind::RealSeconds, t, {}}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-inline WaitAwaiter fixedStep() { return {WaitKind::FixedStep, 0, {}}; }
+inline TimedWait<WaitKind::Seconds> seconds(float t) { return {t}; }
+inline TimedWait<WaitKind::RealSeconds> realSeconds(float t) { return {t}; }
+inline KindWait<WaitKind::NextFrame> nextFrame() { return {}; }
+inline KindWait<WaitKind::EndOfFrame> endOfFrame() { return {}; }
+inline KindWait<WaitKind::FixedStep> fixedStep() { return {}; }
 inline WaitAwaiter until(std::function<bool()> pred) {
   return {WaitKind::Until, 0, std::make_unique<std::function<bool()>>(std::move(pred))};
 }

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace zv {
@@ -158,6 +159,7 @@ void World::activateTree(Object& root) {
 
 void World::markActive(Object& o) {
   o.activeInHierarchy_ = true;
+  o.liveChanged();
   o.lookupsChanged();
   for (auto& c : o.components_) activating_.emplace_back(c.get());
   for (Transform* k : o.transform_->children_) {
@@ -332,6 +334,7 @@ void World::destroy(Object& obj, float delay) {
   // and per-frame hooks stop at once.
   if (delay <= 0) {
     obj.pendingDestroy_ = true;
+    obj.liveChanged();
     ++detail::g_stateWrites;
   }
   destroys_.push_back({&obj, {}, Time::timeExact() + std::max(0.0f, delay)});
@@ -353,6 +356,7 @@ void World::destroy(Component& c, float delay) {
 
 void World::destroyImmediate(Object& obj) {
   obj.destroyed_ = true;
+  obj.liveChanged();
   destroyTree(obj);
 }
 
@@ -382,7 +386,10 @@ void World::applyDestroys() {
   auto later = std::stable_partition(destroys_.begin(), destroys_.end(),
                                      [now](const PendingDestroy& d) { return d.due > now; });
   for (auto it = later; it != destroys_.end(); ++it) {
-    if (Object* o = it->obj.get()) o->pendingDestroy_ = true;
+    if (Object* o = it->obj.get()) {
+      o->pendingDestroy_ = true;
+      o->liveChanged();
+    }
     ++detail::g_stateWrites;
     due.push_back(*it);
   }
@@ -390,6 +397,7 @@ void World::applyDestroys() {
   for (auto& d : due) {
     if (Object* o = d.obj.get()) {
       o->destroyed_ = true;
+      o->liveChanged();
       destroyTree(*o);
     } else if (Component* c = d.comp.get()) {
       c->destroyed_ = true;
@@ -423,6 +431,7 @@ void World::destroyTree(Object& root) {
   std::vector<Ref<Object>> order;
   std::function<void(Object&)> visit = [&](Object& o) {
     o.destroyed_ = true;
+    o.liveChanged();
     ++detail::g_stateWrites;
     o.lookupsChanged();
     bool wasActive = o.activeInHierarchy_;
@@ -434,6 +443,7 @@ void World::destroyTree(Object& root) {
     for (auto& c : o.components_)
       if (c->created_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
     o.activeInHierarchy_ = false;
+    o.liveChanged();
     order.push_back(&o);
     std::vector<Transform*> kids = o.transform_->children_;
     for (Transform* k : kids)
@@ -591,6 +601,7 @@ void World::clearScene() {
   for (auto& r : roots)
     if (Object* o = r.get()) {
       o->destroyed_ = true;
+      o->liveChanged();
       destroyTree(*o);
     }
   std::erase_if(destroys_, [](const PendingDestroy& d) {
@@ -944,9 +955,9 @@ void World::runHooks(detail::HookList& list) {
     const size_t count = run.entries.size();
     for (size_t i = 0; i < count; ++i) {
       Component* c = entries[i];
-      if (!c || !c->started_ || c->destroyed_ || !c->enabled_) continue;
-      const Object& o = *c->owner_;
-      if (!o.activeInHierarchy_ || o.destroyed_ || o.pendingDestroy_) continue;
+      if (!c) continue;
+      assert(c->destroyed_ || c->objectLive_ == (c->owner_->activeInHierarchy_ && !c->owner_->isBeingDestroyed()));
+      if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->objectLive_) continue;
       if constexpr (Which == 0)
         callHook(*c, "onUpdate", [c] { c->onUpdate(); });
       else if constexpr (Which == 1)

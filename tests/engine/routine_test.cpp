@@ -73,15 +73,15 @@ TEST_F(EngineTest, EachWaitResumesWhenItShould) {
     int framesUntilResume;  // -1: not within 120 frames
   };
   const Case cases[] = {
-      {"next frame", [] { return nextFrame(); }, 1, 1},
-      {"zero seconds", [] { return seconds(0); }, 1, 1},
-      {"0.5 s", [] { return seconds(0.5f); }, 1, 30},
-      {"0.5 s at scale 0", [] { return seconds(0.5f); }, 0, -1},
-      {"next frame at scale 0", [] { return nextFrame(); }, 0, 1},
-      {"0.5 real s at scale 0", [] { return realSeconds(0.5f); }, 0, 30},
-      {"end of frame", [] { return endOfFrame(); }, 1, 1},
-      {"fixed step", [] { return fixedStep(); }, 1, 1},
-      {"fixed step at scale 0", [] { return fixedStep(); }, 0, -1},
+      {"next frame", []() -> WaitAwaiter { return nextFrame(); }, 1, 1},
+      {"zero seconds", []() -> WaitAwaiter { return seconds(0); }, 1, 1},
+      {"0.5 s", []() -> WaitAwaiter { return seconds(0.5f); }, 1, 30},
+      {"0.5 s at scale 0", []() -> WaitAwaiter { return seconds(0.5f); }, 0, -1},
+      {"next frame at scale 0", []() -> WaitAwaiter { return nextFrame(); }, 0, 1},
+      {"0.5 real s at scale 0", []() -> WaitAwaiter { return realSeconds(0.5f); }, 0, 30},
+      {"end of frame", []() -> WaitAwaiter { return endOfFrame(); }, 1, 1},
+      {"fixed step", []() -> WaitAwaiter { return fixedStep(); }, 1, 1},
+      {"fixed step at scale 0", []() -> WaitAwaiter { return fixedStep(); }, 0, -1},
   };
   for (const auto& c : cases) {
     World w;
