@@ -18,7 +18,9 @@ namespace zv {
 // ---------------------------------------------------------------- Component
 
 Component::Component(const Component& o)
-    : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_), enabled_(o.enabled_) {}
+    : Handled(o), clone_(o.clone_), order_(o.order_), hooks_(o.hooks_) {
+  run_.enabled = o.run_.enabled;
+}
 
 // Its routines were ended before it went (destroy and deactivation end them); any left
 // over forget their owner here and end at their next wake.
@@ -138,8 +140,8 @@ bool Component::callMethod(std::string_view name) {
 // ---------------------------------------------------------------- Behaviour
 
 void Behaviour::setEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
+  if (run_.enabled == on) return;
+  run_.enabled = on;
   ++detail::g_stateWrites;
   gameObject().lookupsChanged();
   Object* o = &gameObject();
@@ -352,7 +354,7 @@ Component& Object::attach(std::unique_ptr<Component> c, Component::CloneFn clone
   c->clone_ = clone;
   c->order_ = order;
   c->hooks_ = hooks;
-  c->objectLive_ = activeInHierarchy_ && !destroyed_ && !pendingDestroy_;
+  c->run_.objectLive = activeInHierarchy_ && !destroyed_ && !pendingDestroy_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   world().onComponentAttached(ref);
@@ -387,7 +389,7 @@ void Object::propagateActive(bool parentActive) {
     ++detail::g_stateWrites;
     lookupsChanged();
     for (auto& c : components_)
-      if (c->created_ && c->enabledSelf() && !c->destroyed_) w.disableComponent(*c);
+      if (c->created_ && c->enabledSelf() && !c->run_.destroyed) w.disableComponent(*c);
     w.endRoutinesOf(*this);
     for (Transform* c : transform_->children_) c->gameObject().propagateActive(false);
   }

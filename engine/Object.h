@@ -1,5 +1,8 @@
 #pragma once
 // Scene objects and their components.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -83,10 +86,10 @@ class Component : public Handled {
 
   // Behaviours are enabled or not; plain components always are. A plain flag, not a
   // virtual call: the frame asks it of every listed component.
-  bool enabledSelf() const { return enabled_; }
+  bool enabledSelf() const { return run_.enabled; }
   bool isActiveAndEnabled() const;
-  bool isDestroyed() const { return destroyed_; }
-  bool hasStarted() const { return started_; }
+  bool isDestroyed() const { return run_.destroyed; }
+  bool hasStarted() const { return run_.started; }
 
   // Hooks.
   virtual void onCreate() {}
@@ -157,13 +160,25 @@ class Component : public Handled {
   uint8_t hooks_ = 0;
   bool created_ = false;
   bool enableHeard_ = false;  // onEnable ran and no onDisable since
-  bool started_ = false;
   bool startQueued_ = false;
-  bool destroyed_ = false;  // marked for removal at the end of the frame
-  bool enabled_ = true;     // a Behaviour's switch; plain components keep it on
-  // Its object is active in the hierarchy and not being destroyed: a copy of the object's
-  // state (Object::liveChanged), so the per-frame hook pass never reads the object itself.
-  bool objectLive_ = false;
+  // What the per-frame hook pass asks of each listed component, side by side, so that it
+  // reads them as one word.
+  struct RunState {
+    bool started = false;
+    bool destroyed = false;  // marked for removal at the end of the frame
+    bool enabled = true;     // a Behaviour's switch; plain components keep it on
+    // Its object is active in the hierarchy and not being destroyed: a copy of the
+    // object's state (Object::liveChanged), so the pass never reads the object itself.
+    bool objectLive = false;
+    // Started, not destroyed, enabled, on a live object.
+    bool runsHooks() const {
+      uint32_t word;
+      std::memcpy(&word, this, sizeof word);
+      return word == std::bit_cast<uint32_t>(RunState{true, false, true, true});
+    }
+  };
+  static_assert(sizeof(RunState) == sizeof(uint32_t));
+  RunState run_;
   // Its live routines, oldest first (the world's tasks link to each other through these).
   detail::RoutineTask* routines_ = nullptr;
   detail::RoutineTask* routinesTail_ = nullptr;
@@ -329,7 +344,7 @@ class Object : public Handled {
   template <class F>
   void forEachComponent(F&& f) const {
     for (const auto& c : components_)
-      if (!c->destroyed_) f(*c);
+      if (!c->run_.destroyed) f(*c);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -366,12 +381,12 @@ class Object : public Handled {
 
 inline void Object::liveChanged() {
   const bool live = activeInHierarchy_ && !destroyed_ && !pendingDestroy_;
-  for (auto& c : components_) c->objectLive_ = live;
+  for (auto& c : components_) c->run_.objectLive = live;
 }
 
 // Inline: the frame and the trigger delivery ask it of every listed component.
 inline bool Component::isActiveAndEnabled() const {
-  return owner_ && owner_->activeInHierarchy() && enabledSelf() && !destroyed_;
+  return owner_ && owner_->activeInHierarchy() && enabledSelf() && !run_.destroyed;
 }
 
 namespace detail {
@@ -422,7 +437,7 @@ T& Object::addComponent(const Def& def) {
 template <class T>
 T* Object::getComponent() const {
   for (const auto& c : components_)
-    if (!c->destroyed_)
+    if (!c->run_.destroyed)
       if (auto* p = dynamic_cast<T*>(c.get())) return p;
   return nullptr;
 }
@@ -431,7 +446,7 @@ template <class T>
 std::vector<T*> Object::getComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (!c->destroyed_)
+    if (!c->run_.destroyed)
       if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
   return out;
 }

@@ -97,7 +97,7 @@ void World::onComponentAttached(Component& c) {
   if (o.activeInHierarchy_ && !building() && !o.asset_) {
     c.created_ = true;
     callHook(c, "onCreate", [&] { c.onCreate(); });
-    if (!c.destroyed_ && o.activeInHierarchy_ && c.enabledSelf()) enableComponent(c);
+    if (!c.run_.destroyed && o.activeInHierarchy_ && c.enabledSelf()) enableComponent(c);
   }
 }
 
@@ -174,7 +174,7 @@ void World::markActive(Object& o) {
 void World::runActivation(size_t from) {
   const size_t to = activating_.size();
   for (size_t i = from; i < to; ++i)
-    if (Component* c = activating_[i].get(); c && !c->created_ && !c->destroyed_ && c->owner_->activeInHierarchy_) {
+    if (Component* c = activating_[i].get(); c && !c->created_ && !c->run_.destroyed && c->owner_->activeInHierarchy_) {
       c->created_ = true;
       callHook(*c, "onCreate", [&] { c->onCreate(); });
     }
@@ -201,14 +201,14 @@ void World::disableComponent(Component& c) {
 }
 
 void World::queueStart(Component& c) {
-  if (c.started_ || c.startQueued_) return;
+  if (c.run_.started || c.startQueued_) return;
   c.startQueued_ = true;
   startQueue_.push_back(&c);
 }
 
 bool World::ensureStarted(Component& c) {
-  if (!c.started_ && c.startQueued_) flushStarts();
-  return c.started_;
+  if (!c.run_.started && c.startQueued_) flushStarts();
+  return c.run_.started;
 }
 
 void World::flushStarts() {
@@ -226,10 +226,10 @@ void World::flushStarts() {
       Component* c = r.get();
       if (!c) continue;
       c->startQueued_ = false;
-      if (c->started_) continue;
+      if (c->run_.started) continue;
       // Not active now: it starts at its next activation instead.
       if (!c->isActiveAndEnabled()) continue;
-      c->started_ = true;
+      c->run_.started = true;
       callHook(*c, "onStart", [&] { c->onStart(); });
     }
   }
@@ -288,7 +288,7 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
         std::unique_ptr<Component> cc = sc.clone_(sc);
         detail::g_adoptSlot = 0;
         cc->owner_ = &o;
-        cc->destroyed_ = sc.destroyed_;
+        cc->run_.destroyed = sc.run_.destroyed;
         if (i == 0) o.transform_ = static_cast<Transform*>(cc.get());
         o.components_.push_back(std::move(cc));
       }
@@ -299,7 +299,7 @@ Object& World::instantiate(const Object& original, glm::vec3 position, glm::quat
   }
   // Components the original had marked for removal are not carried over.
   for (Object* o : made)
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->run_.destroyed; });
 
   // Pass 3: the hierarchy, the root's pose, then the hooks.
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -341,13 +341,13 @@ void World::destroy(Object& obj, float delay) {
 }
 
 void World::destroy(Component& c, float delay) {
-  if (c.destroyed_) return;
+  if (c.run_.destroyed) return;
   if (dynamic_cast<Transform*>(&c)) {
     Log::error("A Transform cannot be removed from its object; destroy the object instead");
     return;
   }
   if (delay <= 0) {
-    c.destroyed_ = true;
+    c.run_.destroyed = true;
     ++detail::g_stateWrites;
     c.gameObject().lookupsChanged();
   }
@@ -400,7 +400,7 @@ void World::applyDestroys() {
       o->liveChanged();
       destroyTree(*o);
     } else if (Component* c = d.comp.get()) {
-      c->destroyed_ = true;
+      c->run_.destroyed = true;
       ++detail::g_stateWrites;
       Object& o = c->gameObject();
       o.lookupsChanged();
@@ -616,7 +616,7 @@ void World::clearScene() {
 
 RoutineRef World::startRoutine(Component& owner, Routine routine, std::string name) {
   if (!routine.valid()) return {};
-  if (owner.destroyed_ || !owner.gameObject().activeInHierarchy_) {
+  if (owner.run_.destroyed || !owner.gameObject().activeInHierarchy_) {
     // As the engine's users know it: an inactive object cannot start routines.
     Log::error(std::string(owner.typeName()) + ": a routine cannot start on the inactive object \"" +
                owner.name() + "\"");
@@ -789,6 +789,9 @@ void World::resumeWaiting() {
   for (size_t i = 0; i < n; ++i) {
     const detail::Waiter w = list[i];
     detail::RoutineTask& t = *w.t;
+    // Ask ahead for the tasks and, once a task is near, for its frame.
+    if (i + 8 < n) __builtin_prefetch(list[i + 8].t);
+    if (i + 4 < n) __builtin_prefetch(list[i + 4].t->current.address());
     // A task that ended, is running or has waited since has another serial (0 for the first
     // two): its entry here is stale.
     if (t.waitSerial != w.serial) continue;
@@ -912,7 +915,7 @@ void World::fireDelayedCalls() {
     calls_.erase(it);
     Component* c = d.owner.get();
     if (c && c->pendingCalls_ > 0) --c->pendingCalls_;
-    if (!c || c->destroyed_) continue;
+    if (!c || c->run_.destroyed) continue;
     callHook(*c, d.name.c_str(), [&] { c->runEntry(*d.entry); });
   }
 }
@@ -955,9 +958,12 @@ void World::runHooks(detail::HookList& list) {
     const size_t count = run.entries.size();
     for (size_t i = 0; i < count; ++i) {
       Component* c = entries[i];
+      // The components lie apart in memory and the pass is short: ask for the next ones
+      // ahead of time.
+      if (i + 8 < count) __builtin_prefetch(entries[i + 8]);
       if (!c) continue;
-      assert(c->destroyed_ || c->objectLive_ == (c->owner_->activeInHierarchy_ && !c->owner_->isBeingDestroyed()));
-      if (!c->started_ || c->destroyed_ || !c->enabled_ || !c->objectLive_) continue;
+      assert(c->run_.destroyed || c->run_.objectLive == (c->owner_->activeInHierarchy_ && !c->owner_->isBeingDestroyed()));
+      if (!c->run_.runsHooks()) continue;
       if constexpr (Which == 0)
         callHook(*c, "onUpdate", [c] { c->onUpdate(); });
       else if constexpr (Which == 1)
@@ -975,7 +981,7 @@ void World::broadcast(const char* hook, F&& f) {
   for (const auto& o : objects_) {
     if (o->asset_ || !o->activeInHierarchy_ || o->isBeingDestroyed()) continue;
     for (const auto& c : o->components_)
-      if (c->created_ && !c->destroyed_ && c->enabledSelf())
+      if (c->created_ && !c->run_.destroyed && c->enabledSelf())
         list.push_back({c->order_, c->seq_, c.get(), c->handleIndex(), c->handleGen()});
   }
   std::stable_sort(list.begin(), list.end(), byOrder);
@@ -983,7 +989,7 @@ void World::broadcast(const char* hook, F&& f) {
     if (!e.alive()) continue;
     Component& c = *e.c;
     const Object& o = c.gameObject();
-    if (c.destroyed_ || !o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
+    if (c.run_.destroyed || !o.activeInHierarchy() || o.isBeingDestroyed() || !c.enabledSelf()) continue;
     callHook(c, hook, [&] { f(c); });
   }
 }
