@@ -306,3 +306,60 @@ TEST_F(EngineTest, ALookUpByTypeFromOnDestroyWhileOthersGoIsSafe) {
   EXPECT_GE(indexOf("found"), 0);
   EXPECT_GE(indexOf("found 1"), 0);
 }
+
+namespace {
+// Runs before every Probe and changes the world from inside the frame's update pass.
+struct Actor : Behaviour {
+  static constexpr int executionOrder = -150;
+  std::function<void()> act;
+  void onUpdate() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+}  // namespace
+
+// A change to the probe's object, its parent or its switches, made inside the update pass
+// before the probe's turn: the probe hears its update that very frame exactly when its
+// object is then live.
+TEST_F(EngineTest, AnObjectsChangeInsideThePassDecidesItsHooksThatFrame) {
+  struct Case {
+    const char* name;
+    bool startsActive;  // the probe's object before the frame
+    void (*change)(World&, Object& probe, Object& parent, Object& dark);
+    bool updates;
+  };
+  const Case cases[] = {
+      {"switched off", true, [](World&, Object& p, Object&, Object&) { p.setActive(false); }, false},
+      {"parent switched off", true, [](World&, Object&, Object& parent, Object&) { parent.setActive(false); }, false},
+      {"destroyed", true, [](World& w, Object& p, Object&, Object&) { w.destroy(p); }, false},
+      {"destroyed later", true, [](World& w, Object& p, Object&, Object&) { w.destroy(p, 0.5f); }, true},
+      {"destroyed at once", true, [](World& w, Object& p, Object&, Object&) { w.destroyImmediate(p); }, false},
+      // A child of an object being destroyed runs its hooks until the frame's end.
+      {"parent destroyed", true, [](World& w, Object&, Object& parent, Object&) { w.destroy(parent); }, true},
+      {"moved under a dark parent", true,
+       [](World&, Object& p, Object&, Object& dark) { p.transform().setParent(&dark.transform()); }, false},
+      {"dark parent switched on", false, [](World&, Object&, Object&, Object& dark) { dark.setActive(true); }, true},
+      {"moved out from under a dark parent", false,
+       [](World&, Object& p, Object&, Object&) { p.transform().setParent(nullptr); }, true},
+      {"behaviour switched off", true,
+       [](World&, Object& p, Object&, Object&) { p.getComponent<Probe>()->setEnabled(false); }, false},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto& actor = w.createObject("actor").addComponent<Actor>();
+    auto& parent = w.createObject("parent");
+    auto& dark = w.createObject("dark");
+    auto& probe = w.createObject("probe", &parent.transform());
+    probe.addComponent<Probe>();
+    w.step(1 / 60.f);  // started and heard once
+    if (!c.startsActive) {
+      probe.transform().setParent(&dark.transform());
+      w.step(1 / 60.f);
+    }
+    dark.setActive(false);
+    events().clear();
+    actor.act = [&] { c.change(w, probe, parent, dark); };
+    w.step(1 / 60.f);
+    EXPECT_EQ(countOf("p.update"), c.updates ? 1 : 0) << c.name;
+  }
+}
