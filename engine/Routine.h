@@ -109,13 +109,23 @@ struct alignas(64) RoutineTask {
 
 }  // namespace detail
 
+namespace detail {
 // A wait only notes itself on its task: the world, which resumed the task and gets control
-// back the moment it suspends, lists it there (World::placeWait).
+// back the moment it suspends, lists it there (World::placeWait). Null when the routine
+// runs outside any task.
+inline RoutineTask* noteWait(Routine::Handle h, WaitKind kind) {
+  RoutineTask* t = h.promise().task;
+  if (t) {
+    t->current = h;
+    t->wait = kind;
+  }
+  return t;
+}
+}  // namespace detail
+
 void WaitAwaiter::await_suspend(Routine::Handle h) {
-  detail::RoutineTask* t = h.promise().task;
+  detail::RoutineTask* t = detail::noteWait(h, kind);
   if (!t) return;
-  t->current = h;
-  t->wait = kind;
   if (kind == WaitKind::Seconds)
     t->wakeAt = Time::timeExact() + amount;
   else if (kind == WaitKind::RealSeconds)
@@ -130,12 +140,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
 template <WaitKind Kind>
 struct KindWait {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) noexcept {
-    detail::RoutineTask* t = h.promise().task;
-    if (!t) return;
-    t->current = h;
-    t->wait = Kind;
-  }
+  void await_suspend(Routine::Handle h) noexcept { detail::noteWait(h, Kind); }
   void await_resume() const noexcept {}
   operator WaitAwaiter() const { return {Kind, 0, {}}; }
 };
@@ -145,11 +150,8 @@ struct TimedWait {
   float amount;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {
-    detail::RoutineTask* t = h.promise().task;
-    if (!t) return;
-    t->current = h;
-    t->wait = Kind;
-    t->wakeAt = (Kind == WaitKind::Seconds ? Time::timeExact() : Time::realtimeExact()) + amount;
+    if (detail::RoutineTask* t = detail::noteWait(h, Kind))
+      t->wakeAt = (Kind == WaitKind::Seconds ? Time::timeExact() : Time::realtimeExact()) + amount;
   }
   void await_resume() const noexcept {}
   operator WaitAwaiter() const { return {Kind, amount, {}}; }
