@@ -107,9 +107,6 @@ struct alignas(64) RoutineTask {
   std::string name;            // empty unless started by name
 };
 
-}  // namespace detail
-
-namespace detail {
 // A wait only notes itself on its task: the world, which resumed the task and gets control
 // back the moment it suspends, lists it there (World::placeWait). Null when the routine
 // runs outside any task.
@@ -121,6 +118,7 @@ inline RoutineTask* noteWait(Routine::Handle h, WaitKind kind) {
   }
   return t;
 }
+
 }  // namespace detail
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
