@@ -356,7 +356,6 @@ void World::destroy(Component& c, float delay) {
 
 void World::destroyImmediate(Object& obj) {
   obj.destroyed_ = true;
-  obj.liveChanged();
   destroyTree(obj);
 }
 
@@ -397,7 +396,6 @@ void World::applyDestroys() {
   for (auto& d : due) {
     if (Object* o = d.obj.get()) {
       o->destroyed_ = true;
-      o->liveChanged();
       destroyTree(*o);
     } else if (Component* c = d.comp.get()) {
       c->run_.destroyed = true;
@@ -442,8 +440,7 @@ void World::destroyTree(Object& root) {
     }
     for (auto& c : o.components_)
       if (c->created_) callHook(*c, "onDestroy", [&] { c->onDestroy(); });
-    o.activeInHierarchy_ = false;
-    o.liveChanged();
+    o.activeInHierarchy_ = false;  // its components' copy went dark with the destroy mark
     order.push_back(&o);
     std::vector<Transform*> kids = o.transform_->children_;
     for (Transform* k : kids)
@@ -601,7 +598,6 @@ void World::clearScene() {
   for (auto& r : roots)
     if (Object* o = r.get()) {
       o->destroyed_ = true;
-      o->liveChanged();
       destroyTree(*o);
     }
   std::erase_if(destroys_, [](const PendingDestroy& d) {

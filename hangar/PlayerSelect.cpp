@@ -39,7 +39,6 @@ const std::array<std::string PlayerSelect::*, 26> PlayerSelect::kNames = {
     &PlayerSelect::PlayerNameP22, &PlayerSelect::PlayerNameP23, &PlayerSelect::PlayerNameP24,
     &PlayerSelect::PlayerNameP25, &PlayerSelect::PlayerNameP26};
 
-
 int PlayerSelect::LockOpen(int plane) const {
   if (plane == 1) return 1;
   if (plane < 2 || plane > kPlanes) return 0;

@@ -90,7 +90,6 @@ constexpr std::array<std::string_view, 26> kAirplaneNames = {
     "tacca",     "gypsophila", "thistle",  "datura",       "geranium",      "gerbera", "trifolium",
     "chrysanthemum", "pentas", "primula",  "surfinia",     "marguerite"};
 
-
 using hud::show;
 }  // namespace
 

@@ -199,14 +199,14 @@ void Physics2DSystem::sync() {
       ++i;
     }
   }
-  syncedAt_ = posesSyncedAt_ = detail::g_poseWrites;
+  posesSyncedAt_ = detail::g_poseWrites;
   stateSyncedAt_ = detail::g_stateWrites;
   keyedAtBodies_ = bodyChanges_;
   keyedAtParents_ = detail::g_parentWrites;
 }
 
 void Physics2DSystem::syncIfMoved() {
-  if (syncedAt_ != detail::g_poseWrites) sync();
+  if (posesSyncedAt_ != detail::g_poseWrites) sync();
 }
 
 void Physics2DSystem::fixedStep(float dt) {

@@ -76,8 +76,8 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<ContactEvent2D> delivering_;  // the step's events while their hooks run
   std::unordered_set<std::string> thinnedWarned_;
   PhysicsWorld2D world_;
-  std::uint64_t syncedAt_ = ~0ull;
-  // The pose writes count at the last sync: poses written up to it are in the proxies.
+  // The pose writes count at the last sync: poses written up to it are in the proxies (a
+  // proxy is made with its collider's pose, so before any sync that holds from count 0).
   std::uint64_t posesSyncedAt_ = 0;
   // The state writes count at the last sync (detail::g_stateWrites): while it stands, the
   // colliders' layers, switches and destroy marks are as the proxies have them.

@@ -56,6 +56,22 @@ class PhysicsTest : public EngineTest {
     return o;
   }
 
+  // A small box shot of `layer` riding at the origin of a bare carrier standing at `at`,
+  // once a step and a query have seen them.
+  struct Carried {
+    Object& carrier;
+    Object& shot;
+  };
+  Carried carriedShot(glm::vec2 at, int layer) {
+    Object& carrier = world.createObject("carrier");
+    carrier.transform().setPosition({at, 0});
+    Object& shot = make("shot", {.layer = layer, .size = {0.2f, 0.2f}});
+    shot.transform().setParent(&carrier.transform(), false);
+    fixedStep();
+    Physics2D::raycast({at.x, -5}, {0, 1});
+    return {carrier, shot};
+  }
+
   // One frame of exactly one fixed step.
   void fixedStep(int n = 1) {
     for (int i = 0; i < n; ++i) world.step(Time::fixedDeltaTime());

@@ -201,12 +201,7 @@ TEST_F(PhysicsTest, AStateChangeWithoutAMoveDecidesTheNextContacts) {
     SCOPED_TRACE(tc.name);
     events().clear();
     Object& enemy = make("enemy", {.at = {-3, 0}, .layer = kLayerEnemy, .radius = 0.3f, .body = true});
-    Object& carrier = world.createObject("carrier");
-    carrier.transform().setPosition({0.6f, 0, 0});
-    Object& shot = make("shot", {.layer = kLayerBulletPlayer, .size = {0.2f, 0.2f}});
-    shot.transform().setParent(&carrier.transform(), false);
-    fixedStep();
-    Physics2D::raycast({0.6f, -5}, {0, 1});
+    auto [carrier, shot] = carriedShot({0.6f, 0}, kLayerBulletPlayer);
     tc.change(carrier, shot);
     Physics2D::raycast({0.6f, -5}, {0, 1});
     enemy.transform().setPosition({0.5f, 0, 0});
@@ -241,12 +236,7 @@ TEST_F(PhysicsTest, ALayerChangeTravelsWithAParentOnlyMove) {
     SCOPED_TRACE(tc.name);
     events().clear();
     Object& enemy = make("enemy", {.at = {0, 0}, .layer = kLayerEnemy, .radius = 0.3f, .body = true});
-    Object& carrier = world.createObject("carrier");
-    carrier.transform().setPosition({3, 0, 0});
-    Object& shot = make("shot", {.layer = kLayerBulletEnemy, .size = {0.2f, 0.2f}});
-    shot.transform().setParent(&carrier.transform(), false);
-    fixedStep();
-    Physics2D::raycast({0, -5}, {0, 1});
+    auto [carrier, shot] = carriedShot({3, 0}, kLayerBulletEnemy);
     if (tc.layerFirst) shot.setLayer(tc.layer);
     carrier.transform().setPosition({0.2f, 0, 0});
     if (!tc.layerFirst) shot.setLayer(tc.layer);
