@@ -156,7 +156,15 @@ class Component : public Handled {
   Object* owner_ = nullptr;
   CloneFn clone_ = nullptr;
   uint64_t seq_ = 0;
+  // Its live routines, oldest first (the world's tasks link to each other through these).
+  detail::RoutineTask* routines_ = nullptr;
+  detail::RoutineTask* routinesTail_ = nullptr;
   int order_ = 0;
+  // Where it stands in the world's per-frame hook lists (see detail::HookList).
+  uint32_t hookAt_[3] = {0, 0, 0};
+  // An upper bound of its pending calls, so that removing a component that has none never
+  // searches the world's list.
+  uint32_t pendingCalls_ = 0;
   uint8_t hooks_ = 0;
   bool created_ = false;
   bool enableHeard_ = false;  // onEnable ran and no onDisable since
@@ -178,15 +186,9 @@ class Component : public Handled {
     }
   };
   static_assert(sizeof(RunState) == sizeof(uint32_t));
+  // Last, beside the first members of the class itself: the per-frame passes then read one
+  // line of a small behaviour, the one its own hook and routines use (see World::runHooks).
   RunState run_;
-  // Its live routines, oldest first (the world's tasks link to each other through these).
-  detail::RoutineTask* routines_ = nullptr;
-  detail::RoutineTask* routinesTail_ = nullptr;
-  // Where it stands in the world's per-frame hook lists (see detail::HookList).
-  uint32_t hookAt_[3] = {0, 0, 0};
-  // An upper bound of its pending calls, so that removing a component that has none never
-  // searches the world's list.
-  uint32_t pendingCalls_ = 0;
 };
 
 class Behaviour : public Component {

@@ -130,8 +130,8 @@ void World::forgetHooks(Component& c) {
     }
     for (auto& run : list.runs) {
       if (run.order != c.order_) continue;
-      if (at < run.entries.size() && run.entries[at] == &c) {
-        run.entries[at] = nullptr;
+      if (at < run.entries.size() && run.entries[at].c == &c) {
+        run.entries[at].c = nullptr;
         ++run.dead;
       }
       break;
@@ -918,15 +918,50 @@ void World::fireDelayedCalls() {
 
 // ---------------------------------------------------------------- the frame
 
+namespace {
+using HookFn = detail::HookList::Fn;
+
+// The function a per-frame hook is for this component. GCC gives the function a virtual
+// member resolves to for an object (the entry of its vtable), to be called with the object
+// as its first argument; the component's class never changes once it is listed, so this is
+// the call the hook would make.
+template <void (Component::*Hook)()>
+HookFn resolvedHook(Component& c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  return (HookFn)(c.*Hook);
+#pragma GCC diagnostic pop
+#else
+  (void)c;
+  return [](Component* x) { (x->*Hook)(); };
+#endif
+}
+
+// The line of a component that holds its run state: the engine's part of it ends there.
+// Only an address to ask for; a null entry gives one that is never read.
+const void* runStateLine(const Component* c) {
+  return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(c) + sizeof(Component) - 1);
+}
+}  // namespace
+
+HookFn World::hookOf(Component& c, int which) {
+  switch (which) {
+    case 0: return resolvedHook<&Component::onUpdate>(c);
+    case 1: return resolvedHook<&Component::onFixedUpdate>(c);
+    default: return resolvedHook<&Component::onLateUpdate>(c);
+  }
+}
+
 void World::mergePending(detail::HookList& list, int which) {
   // A run is squeezed once half of it has gone, so a long play does not walk a list of
   // holes; only here, before a pass, do entries move.
   for (auto& run : list.runs)
     if (run.dead > 16 && run.dead * 2 > run.entries.size()) {
       size_t w = 0;
-      for (Component* e : run.entries)
-        if (e) {
-          e->hookAt_[which] = static_cast<uint32_t>(w);
+      for (const detail::HookList::Entry& e : run.entries)
+        if (e.c) {
+          e.c->hookAt_[which] = static_cast<uint32_t>(w);
           run.entries[w++] = e;
         }
       run.entries.resize(w);
@@ -939,7 +974,7 @@ void World::mergePending(detail::HookList& list, int which) {
                                 [](const detail::HookList::Run& r, int order) { return r.order < order; });
     if (run == list.runs.end() || run->order != c->order_) run = list.runs.insert(run, {c->order_, {}, 0});
     c->hookAt_[which] = static_cast<uint32_t>(run->entries.size());
-    run->entries.push_back(c);
+    run->entries.push_back({c, hookOf(*c, which)});
   }
   list.pending.clear();
 }
@@ -950,22 +985,19 @@ void World::runHooks(detail::HookList& list) {
   // What registers during the pass waits in `pending` for the next one, so the runs hold
   // still: no entry is added or freed while they are walked.
   for (auto& run : list.runs) {
-    Component* const* entries = run.entries.data();
+    const detail::HookList::Entry* entries = run.entries.data();
     const size_t count = run.entries.size();
     for (size_t i = 0; i < count; ++i) {
-      Component* c = entries[i];
-      // The components lie apart in memory and the pass is short: ask for the next ones
-      // ahead of time.
-      if (i + 8 < count) __builtin_prefetch(entries[i + 8]);
+      const detail::HookList::Entry e = entries[i];
+      // The components lie apart in memory and the pass is short: ask ahead for the line
+      // that ends the engine's part of a component, where its run state lies.
+      if (i + 8 < count) __builtin_prefetch(runStateLine(entries[i + 8].c));
+      Component* c = e.c;
       if (!c) continue;
       assert(c->run_.destroyed || c->run_.objectLive == (c->owner_->activeInHierarchy_ && !c->owner_->isBeingDestroyed()));
       if (!c->run_.runsHooks()) continue;
-      if constexpr (Which == 0)
-        callHook(*c, "onUpdate", [c] { c->onUpdate(); });
-      else if constexpr (Which == 1)
-        callHook(*c, "onFixedUpdate", [c] { c->onFixedUpdate(); });
-      else
-        callHook(*c, "onLateUpdate", [c] { c->onLateUpdate(); });
+      constexpr const char* kName = Which == 0 ? "onUpdate" : Which == 1 ? "onFixedUpdate" : "onLateUpdate";
+      callHook(*c, kName, [&e] { e.fn(e.c); });
     }
   }
 }

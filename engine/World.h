@@ -64,13 +64,20 @@ struct HookEntry {
 
 // The components that override one per-frame hook, by execution order. Within one order the
 // creation sequence only grows, so a new component always goes at the end of its run and no
-// entry ever moves but by compaction. An entry is the component itself, or null once it has
-// gone (the component knows where its entries are), so the frame reads a dense array of
-// pointers and checks no handle.
+// entry ever moves but by compaction. An entry holds the component, or null once it has gone
+// (the component knows where its entries are), so the frame reads a dense array and checks
+// no handle.
 struct HookList {
+  // A listed component and the function its hook is for it, looked up once when it is
+  // listed, so the pass never reads the component's vtable.
+  using Fn = void (*)(Component*);
+  struct Entry {
+    Component* c;
+    Fn fn;
+  };
   struct Run {
     int order;
-    std::vector<Component*> entries;
+    std::vector<Entry> entries;
     size_t dead = 0;
   };
   std::vector<Run> runs;           // by order
@@ -209,6 +216,7 @@ class World {
   template <int Which>
   void runHooks(detail::HookList& list);
   void mergePending(detail::HookList& list, int which);
+  static detail::HookList::Fn hookOf(Component& c, int which);
   void forgetHooks(Component& c);
   void freeDying();
   void linkTask(detail::RoutineTask& t, Component& owner);

@@ -363,3 +363,53 @@ TEST_F(EngineTest, AnObjectsChangeInsideThePassDecidesItsHooksThatFrame) {
     EXPECT_EQ(countOf("p.update"), c.updates ? 1 : 0) << c.name;
   }
 }
+
+namespace {
+// A first base that is no component, so the engine's part of the class below sits after it.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int mark = 7;
+};
+struct Mid : Behaviour {
+  std::string id = "mid";
+  void onUpdate() override { record(id + ".update"); }
+  void onFixedUpdate() override { record(id + ".fixed"); }
+  void onLateUpdate() override { record(id + ".late"); }
+};
+struct Inherits : Mid {};
+struct Again : Mid {
+  void onUpdate() override { record(id + ".again"); }
+};
+struct Sealed final : Mid {
+  void onLateUpdate() override { record(id + ".sealed"); }
+};
+struct Mixed : Tagged, Behaviour {
+  std::string id = "mixed";
+  void onUpdate() override { record(numbered((id + ".update").c_str(), mark)); }
+  void onLateUpdate() override { record(numbered((id + ".late").c_str(), mark)); }
+};
+}  // namespace
+
+// Each per-frame hook calls what the component's own class makes of it, on the component
+// itself: an override inherited from a base, one overridden again, a final class, a class
+// whose engine part is not its first base (its own members read right), a copy of a template.
+TEST_F(EngineTest, EveryPerFrameHookReachesTheOverrideOfTheComponentsOwnClass) {
+  world.createObject("a").addComponent<Inherits>().id = "inherits";
+  world.createObject("b").addComponent<Again>().id = "again";
+  world.createObject("c").addComponent<Sealed>().id = "sealed";
+  Mixed& mixed = world.createObject("d").addComponent<Mixed>();
+  mixed.mark = 8;
+  Object& tpl = world.createAsset("tpl");
+  Mixed& kept = tpl.addComponent<Mixed>();
+  kept.id = "copy";
+  kept.mark = 9;
+  instantiate(tpl);
+  world.step(Time::fixedDeltaTime());  // starts, and one fixed step
+  events().clear();
+  world.step(Time::fixedDeltaTime());
+  std::vector<std::string> expect{"inherits.fixed",  "again.fixed",  "sealed.fixed",  "inherits.update",
+                                  "again.again",     "sealed.update", "mixed.update8", "copy.update9",
+                                  "inherits.late",   "again.late",    "sealed.sealed", "mixed.late8",
+                                  "copy.late9"};
+  EXPECT_EQ(events(), expect);
+}
