@@ -921,7 +921,7 @@ void World::fireDelayedCalls() {
 namespace {
 using HookFn = detail::HookList::Fn;
 
-// The function a per-frame hook is for this component. GCC gives the function a virtual
+// The function a per-frame hook calls for this component. GCC gives the function a virtual
 // member resolves to for an object (the entry of its vtable), to be called with the object
 // as its first argument; the component's class never changes once it is listed, so this is
 // the call the hook would make.
@@ -943,15 +943,15 @@ HookFn resolvedHook(Component& c) {
 const void* runStateLine(const Component* c) {
   return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(c) + sizeof(Component) - 1);
 }
-}  // namespace
-
-HookFn World::hookOf(Component& c, int which) {
+// Hook list 0, 1 or 2: onUpdate, onFixedUpdate, onLateUpdate.
+HookFn hookOf(Component& c, int which) {
   switch (which) {
     case 0: return resolvedHook<&Component::onUpdate>(c);
     case 1: return resolvedHook<&Component::onFixedUpdate>(c);
     default: return resolvedHook<&Component::onLateUpdate>(c);
   }
 }
+}  // namespace
 
 void World::mergePending(detail::HookList& list, int which) {
   // A run is squeezed once half of it has gone, so a long play does not walk a list of
@@ -984,6 +984,7 @@ void World::runHooks(detail::HookList& list) {
   mergePending(list, Which);
   // What registers during the pass waits in `pending` for the next one, so the runs hold
   // still: no entry is added or freed while they are walked.
+  constexpr const char* kName = Which == 0 ? "onUpdate" : Which == 1 ? "onFixedUpdate" : "onLateUpdate";
   for (auto& run : list.runs) {
     const detail::HookList::Entry* entries = run.entries.data();
     const size_t count = run.entries.size();
@@ -996,7 +997,6 @@ void World::runHooks(detail::HookList& list) {
       if (!c) continue;
       assert(c->run_.destroyed || c->run_.objectLive == (c->owner_->activeInHierarchy_ && !c->owner_->isBeingDestroyed()));
       if (!c->run_.runsHooks()) continue;
-      constexpr const char* kName = Which == 0 ? "onUpdate" : Which == 1 ? "onFixedUpdate" : "onLateUpdate";
       callHook(*c, kName, [&e] { e.fn(e.c); });
     }
   }

@@ -68,7 +68,7 @@ struct HookEntry {
 // (the component knows where its entries are), so the frame reads a dense array and checks
 // no handle.
 struct HookList {
-  // A listed component and the function its hook is for it, looked up once when it is
+  // A listed component and the function its hook calls for it, looked up once when it is
   // listed, so the pass never reads the component's vtable.
   using Fn = void (*)(Component*);
   struct Entry {
@@ -216,7 +216,6 @@ class World {
   template <int Which>
   void runHooks(detail::HookList& list);
   void mergePending(detail::HookList& list, int which);
-  static detail::HookList::Fn hookOf(Component& c, int which);
   void forgetHooks(Component& c);
   void freeDying();
   void linkTask(detail::RoutineTask& t, Component& owner);

@@ -28,17 +28,6 @@ namespace {
 constexpr Color kCoinLineColor{0, 1, 1, 1};
 }  // namespace
 
-const std::array<std::string PlayerSelect::*, 26> PlayerSelect::kNames = {
-    &PlayerSelect::PlayerNameP1,  &PlayerSelect::PlayerNameP2,  &PlayerSelect::PlayerNameP3,
-    &PlayerSelect::PlayerNameP4,  &PlayerSelect::PlayerNameP5,  &PlayerSelect::PlayerNameP6,
-    &PlayerSelect::PlayerNameP7,  &PlayerSelect::PlayerNameP8,  &PlayerSelect::PlayerNameP9,
-    &PlayerSelect::PlayerNameP10, &PlayerSelect::PlayerNameP11, &PlayerSelect::PlayerNameP12,
-    &PlayerSelect::PlayerNameP13, &PlayerSelect::PlayerNameP14, &PlayerSelect::PlayerNameP15,
-    &PlayerSelect::PlayerNameP16, &PlayerSelect::PlayerNameP17, &PlayerSelect::PlayerNameP18,
-    &PlayerSelect::PlayerNameP19, &PlayerSelect::PlayerNameP20, &PlayerSelect::PlayerNameP21,
-    &PlayerSelect::PlayerNameP22, &PlayerSelect::PlayerNameP23, &PlayerSelect::PlayerNameP24,
-    &PlayerSelect::PlayerNameP25, &PlayerSelect::PlayerNameP26};
-
 int PlayerSelect::LockOpen(int plane) const {
   if (plane == 1) return 1;
   if (plane < 2 || plane > kPlanes) return 0;
@@ -52,7 +41,7 @@ void PlayerSelect::SetLockOpen(int plane, int value) {
 const std::string& PlayerSelect::PlayerName(int plane) const {
   static const std::string none;
   if (plane < 1 || plane > kPlanes) return none;
-  return this->*kNames[static_cast<size_t>(plane - 1)];
+  return this->*kPlaneNameSlots<PlayerSelect>[static_cast<size_t>(plane - 1)];
 }
 
 void PlayerSelect::onCreate() {
@@ -71,7 +60,8 @@ void PlayerSelect::onCreate() {
   if (LLang) {
     for (const Ref<Text>& t : {TestFlightNumText, TestFlightNumTextUP, PlayerLockMessageText, PlayerNameUnLockText})
       if (t) t->setFont(LLang->ExtraFont);
-    for (size_t i = 0; i < kNames.size(); ++i) this->*kNames[i] = (*LLang).*Localizing_Language::kPlaneNameSlots[i];
+    for (size_t i = 0; i < kPlaneNameSlots<PlayerSelect>.size(); ++i)
+      this->*kPlaneNameSlots<PlayerSelect>[i] = (*LLang).*kPlaneNameSlots<Localizing_Language>[i];
   }
   TallScreenLayout();
 }

@@ -136,7 +136,6 @@ class PlayerSelect : public Behaviour {
       &PlayerSelect::Player20LockOpen, &PlayerSelect::Player21LockOpen, &PlayerSelect::Player22LockOpen,
       &PlayerSelect::Player23LockOpen, &PlayerSelect::Player24LockOpen, &PlayerSelect::Player25LockOpen,
       &PlayerSelect::Player26LockOpen};
-  static const std::array<std::string PlayerSelect::*, 26> kNames;
 
   void SetLockOpen(int plane, int value);
   // Adds plane n's bonus to its sum and colours its ability line.

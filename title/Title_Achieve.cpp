@@ -112,8 +112,11 @@ void Title_Achieve::GoalTexts(const Row& r) {
       break;
   }
   hud::setText(this->*r.line, line);
-  hud::setText(this->*r.money,
-               "+" + formatNumber(std::int64_t{Reward(g)}) + label(&Localizing_Language::GoalMoneySTR));
+  // Appended, not a literal plus a text: GCC 12 at -O3 misreads that as an overlapping copy.
+  std::string money = "+";
+  money += formatNumber(std::int64_t{Reward(g)});
+  money += label(&Localizing_Language::GoalMoneySTR);
+  hud::setText(this->*r.money, money);
 }
 
 void Title_Achieve::AchieveBtnCtr() {

@@ -66,7 +66,7 @@ void englishHangarTexts(Localizing_Language& l) {
       "Rosemary",  "Peony",      "Orchid",        "Dandelion",      "Acacia",     "Galanthus", "Larkspur",
       "Tacca",     "Gypsophila", "Thistle",       "Datura",         "Geranium",   "Gerbera",  "Trifolium",
       "Chrysanthemum", "Pentas", "Primula",       "Surfinia",       "Marguerite"};
-  for (size_t i = 0; i < english.size(); ++i) l.*Localizing_Language::kPlaneNameSlots[i] = english[i];
+  for (size_t i = 0; i < english.size(); ++i) l.*kPlaneNameSlots<Localizing_Language>[i] = english[i];
 
   l.DronOnSTR = "Equip";
   l.DronOffSTR = "Unequip";

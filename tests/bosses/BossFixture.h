@@ -50,7 +50,10 @@ class BossTest : public EnemiesTest {
   static std::string activeOf(std::initializer_list<std::pair<const char*, const Ref<Object>*>> objs) {
     std::string on;
     for (const auto& [name, obj] : objs)
-      if (*obj && (*obj)->activeSelf()) on += (on.empty() ? "" : " ") + std::string(name);
+      if (*obj && (*obj)->activeSelf()) {
+        if (!on.empty()) on += ' ';
+        on += name;
+      }
     return on;
   }
 

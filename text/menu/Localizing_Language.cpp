@@ -8,17 +8,6 @@
 
 namespace zv {
 
-const std::array<std::string Localizing_Language::*, 26> Localizing_Language::kPlaneNameSlots = {
-    &Localizing_Language::PlayerNameP1,  &Localizing_Language::PlayerNameP2,  &Localizing_Language::PlayerNameP3,
-    &Localizing_Language::PlayerNameP4,  &Localizing_Language::PlayerNameP5,  &Localizing_Language::PlayerNameP6,
-    &Localizing_Language::PlayerNameP7,  &Localizing_Language::PlayerNameP8,  &Localizing_Language::PlayerNameP9,
-    &Localizing_Language::PlayerNameP10, &Localizing_Language::PlayerNameP11, &Localizing_Language::PlayerNameP12,
-    &Localizing_Language::PlayerNameP13, &Localizing_Language::PlayerNameP14, &Localizing_Language::PlayerNameP15,
-    &Localizing_Language::PlayerNameP16, &Localizing_Language::PlayerNameP17, &Localizing_Language::PlayerNameP18,
-    &Localizing_Language::PlayerNameP19, &Localizing_Language::PlayerNameP20, &Localizing_Language::PlayerNameP21,
-    &Localizing_Language::PlayerNameP22, &Localizing_Language::PlayerNameP23, &Localizing_Language::PlayerNameP24,
-    &Localizing_Language::PlayerNameP25, &Localizing_Language::PlayerNameP26};
-
 const std::array<std::string Localizing_Language::*, 12> Localizing_Language::kStageOpenMessages = {
     &Localizing_Language::Stage2OpenMessage,  &Localizing_Language::Stage3OpenMessage,
     &Localizing_Language::Stage4OpenMessage,  &Localizing_Language::Stage5OpenMessage,

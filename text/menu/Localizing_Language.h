@@ -12,6 +12,18 @@
 
 namespace zv {
 
+// The name slots of the 26 planes, in plane order, of a class that keeps them as the texts do
+// (PlayerNameP1 to PlayerNameP26): the texts and the hangar panel.
+template <class C>
+inline constexpr std::array<std::string C::*, 26> kPlaneNameSlots = {
+    &C::PlayerNameP1, &C::PlayerNameP2, &C::PlayerNameP3, &C::PlayerNameP4,
+    &C::PlayerNameP5, &C::PlayerNameP6, &C::PlayerNameP7, &C::PlayerNameP8,
+    &C::PlayerNameP9, &C::PlayerNameP10, &C::PlayerNameP11, &C::PlayerNameP12,
+    &C::PlayerNameP13, &C::PlayerNameP14, &C::PlayerNameP15, &C::PlayerNameP16,
+    &C::PlayerNameP17, &C::PlayerNameP18, &C::PlayerNameP19, &C::PlayerNameP20,
+    &C::PlayerNameP21, &C::PlayerNameP22, &C::PlayerNameP23, &C::PlayerNameP24,
+    &C::PlayerNameP25, &C::PlayerNameP26};
+
 class Localizing_Language : public Behaviour {
   ZV_CLASS(Localizing_Language)
   Font font;
@@ -58,9 +70,6 @@ class Localizing_Language : public Behaviour {
   std::string DronOnSTR, DronOffSTR, DronUnlockSTR, DronLockSTR, Dron1PriceStr;
   std::string DronGetSTR01, DronGetSTR02, DronGetSTR03, DronGetSTR04, DronGetSTR05, DronGetSTR06, DronGetSTR07,
       DronGetSTR08, DronGetSTR09, DronGetSTR10;
-
-  // The planes' name slots, in plane order.
-  static const std::array<std::string Localizing_Language::*, 26> kPlaneNameSlots;
 
   // Records the device's full locale code as "SystemFullCode".
   void onStart() override;
