@@ -7,6 +7,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "hangar/DronCatalogue.h"
@@ -254,7 +255,11 @@ void PlayerDronSelect::GrantUses(int uses) {
 
 void PlayerDronSelect::DronUnLock_AD() { GrantUses(hangar::kUsesPerBatch); }
 
-void PlayerDronSelect::DronUnLock_InApp() { GrantUses(kUnlimitedUses); }
+// Paid for outside the game: the uses are kept at once, whatever comes next.
+void PlayerDronSelect::DronUnLock_InApp() {
+  GrantUses(kUnlimitedUses);
+  PlayerPrefs::save();
+}
 
 void PlayerDronSelect::DronUnLock_Coin() {
   // The coin button stands only under a drone of uses with none left.
@@ -269,8 +274,8 @@ void PlayerDronSelect::DronUnLock_Coin() {
     }
     return;
   }
-  if (!coins::pay(tu, hangar::kUsesPrice)) return;
-  DronUnLock_AD();
+  // The uses come in the save that takes their price.
+  coins::buy(tu, hangar::kUsesPrice, [this] { DronUnLock_AD(); });
 }
 
 void PlayerDronSelect::OnBtnVideoAds() {

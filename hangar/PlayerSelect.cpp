@@ -159,19 +159,22 @@ void PlayerSelect::PlayerSell() {
   }
   const int price = hangar::coinPrice(plane, SaleNum);
   Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
-  if (!coins::pay(tu, price)) {
+  // The plane is owned in the save that takes its price.
+  const bool bought = coins::buy(tu, price, [this, plane] {
+    if (plane >= 15) {
+      AddBonus(plane, kCoinLineColor);
+      UpgradeRefresh();
+    }
+    SetLockOpen(plane, 1);
+    PlayrBuyNum += 1;
+    EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
+    // The cheaper enhancement step of plane 26 is in force at once.
+    if (plane == 26) UpgradeRefresh();
+  });
+  if (!bought) {
     if (TL) TL->GoShopMenu_Mini();
     return;
   }
-  if (plane >= 15) {
-    AddBonus(plane, kCoinLineColor);
-    UpgradeRefresh();
-  }
-  SetLockOpen(plane, 1);
-  PlayrBuyNum += 1;
-  EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
-  // The cheaper enhancement step of plane 26 is in force at once.
-  if (plane == 26) UpgradeRefresh();
   PlayerGetEffCtrl();
 
   hud::enable(TestFlightNumText, false);
@@ -206,6 +209,8 @@ void PlayerSelect::BuyPlayer(int plane) {
   SetLockOpen(plane, 1);
   PlayrBuyNum += 1;
   EncryptedPlayerPrefs::SetInt(lockOpenKey(plane), 1);
+  // Paid for outside the game: the plane is kept at once, whatever comes next.
+  PlayerPrefs::save();
   PlayerSelectCtr();
   BuyBtnOff();
   DronSlotsUsable();

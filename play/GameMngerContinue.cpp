@@ -22,6 +22,7 @@
 #include "services/AdManager.h"
 #include "services/VideoAdsManager.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "title/CoinBalance.h"
 
 namespace zv {
 
@@ -146,6 +147,16 @@ void GameMnger::Revive(bool paid) {
     Log::info("GameMnger: no continue offer is open; the plane stays down");
     return;
   }
+  if (paid) {
+    // The price comes off in the save that the revive follows; a balance that no longer
+    // covers it (the button pressed after it fell) revives nothing.
+    const int price = ContinuePrice(ContinueCheck);
+    if (!coins::buy(nullptr, price, {})) {
+      Log::info("GameMnger: the coins do not cover the continue; the plane stays down");
+      return;
+    }
+    Coins = coins::balance();
+  }
   DropContinueVideo();
   stopRoutine(&GameMnger::ContinueTimer);
   ItemMove = true;
@@ -154,10 +165,6 @@ void GameMnger::Revive(bool paid) {
   show(UIInGame, true);
   if (PM) PM->PlayerON();
   show(ItemOnBtn, true);
-  if (paid) {
-    Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins) - ContinuePrice(ContinueCheck);
-    EncryptedPlayerPrefs::SetInt("Coin", Coins);
-  }
   ContinueCheck += 1;
   PlayerDestroyed = false;
   if (!InfinityMode && EnemiesCount <= 0 && BossCtrl) BossCtrl->EnemyAllDestroyBossOn();

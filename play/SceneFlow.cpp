@@ -200,11 +200,12 @@ void SceneMoveTitle::StartButton_Coin() {
   // The price is tested here, at the press, against the balance as it is now: the flag
   // of the wave's last refresh may be stale (a buff bought since, a goal claimed).
   TL->InfiGoShopOn = coins::balance() < price;
-  if (TL->InfiGoShopOn || !coins::pay(TL->TU.get(), price)) {
+  // The wave is paid for this visit of the title only: what is bought lives in the hub.
+  if (TL->InfiGoShopOn ||
+      !coins::buy(TL->TU.get(), price, [this, hard, wave] { (hard ? TL->UnlockWaveNumHard : TL->UnlockWaveNum) = wave; })) {
     TL->GoShopMenu_Mini();
     return;
   }
-  (hard ? TL->UnlockWaveNumHard : TL->UnlockWaveNum) = wave;
   ShowStartWaveButton();
 }
 

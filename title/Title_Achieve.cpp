@@ -223,22 +223,23 @@ void Title_Achieve::AchieveDone() {
   const Goal g = claimed->goal;
   Coins = coins::balance();
   GetTagetCoins = Reward(g);
-  AchieveCoinSave();
   if (TL) TL->SoundPlay(1);
 
   Title_Upgrade* tu = TL ? TL->TU.get() : nullptr;
   if (tu) tu->startRoutine(tu->CoinCountUp(Coins, GetTagetCoins, 50, 0.02f));
-  Coins = coins::grant(tu, GetTagetCoins);
-
-  this->*claimed->step += stepAfterClaim(g);
-  EncryptedPlayerPrefs::SetInt(claimed->stepKey, this->*claimed->step);
-  if (g == Goal::Stars) {
-    StarCoinTarget += 1;
-    EncryptedPlayerPrefs::SetInt("starCoinTarget", StarCoinTarget);
-  }
+  // The coins and the raised target in one save: a crash between them would leave the
+  // goal met and paid, to be paid again.
+  Coins = coins::grant(tu, GetTagetCoins, [this, claimed, g] {
+    AchieveCoinSave();
+    this->*claimed->step += stepAfterClaim(g);
+    EncryptedPlayerPrefs::SetInt(claimed->stepKey, this->*claimed->step);
+    if (g == Goal::Stars) {
+      StarCoinTarget += 1;
+      EncryptedPlayerPrefs::SetInt("starCoinTarget", StarCoinTarget);
+    }
+  });
   for (const Row& r : kRows)
     if (!(this->*r.on)) this->*r.selected = false;
-  PlayerPrefs::save();
 
   if (AcieveIconObj) tw::kill(*AcieveIconObj);
   show(AchieveOnIcon, false);

@@ -315,10 +315,19 @@ void Title_Upgrade::UpgradeButton() {
     return;
   }
   const int price = this->*r.need;
-  if (!coins::pay(this, price)) {
+  // The step is bought in the save that takes its price.
+  if (!coins::buy(this, price, [this, &r, price] { BuyStep(r, price); })) {
     if (tl) tl->GoShopMenu_Mini();
     return;
   }
+  if (tl) tl->SoundPlay(1);
+  if (UpgradeEff && player) instantiate(*UpgradeEff, player->position(), player->rotation());
+  CoinReload();
+}
+
+void Title_Upgrade::CoinReload() { Coins = coins::balance(); }
+
+void Title_Upgrade::BuyStep(const Row& r, int price) {
   this->*r.need = price + SpendCoins;
   hud::setText(UpgradCoins, formatNumber(std::int64_t{this->*r.need}));
   this->*r.gauge += 1;
@@ -353,16 +362,9 @@ void Title_Upgrade::UpgradeButton() {
   }
   EncryptedPlayerPrefs::SetInt(r.coinKey, this->*r.need);
   SaveCounters(r);
-
   const int bought = EncryptedPlayerPrefs::HasKey("AchieveUpgrade") ? EncryptedPlayerPrefs::GetInt("AchieveUpgrade") : 0;
   EncryptedPlayerPrefs::SetInt("AchieveUpgrade", bought + 1);
-  if (tl) tl->SoundPlay(1);
-  if (UpgradeEff && player) instantiate(*UpgradeEff, player->position(), player->rotation());
-  PlayerPrefs::save();
-  CoinReload();
 }
-
-void Title_Upgrade::CoinReload() { Coins = coins::balance(); }
 
 // ---------------------------------------------------------------- selection
 

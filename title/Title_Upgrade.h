@@ -176,6 +176,9 @@ class Title_Upgrade : public Behaviour {
   void LevelText(const Row& r, bool max);
   void AddStep(const Row& r);  // gauge + 1, a full gauge rolls over to the next level
   void SaveCounters(const Row& r);
+  // One step of the row, paid at `price`: the value, the gauge, the next price and the
+  // purchases counter, in memory and in the saved state (the caller saves).
+  void BuyStep(const Row& r, int price);
   void ShowGauge(const Row& r);
   void ValueText(Ability a);
   void Select(Ability a);
