@@ -138,11 +138,17 @@ void SceneMoveTitle::StartButton() {
     InfinityGameCount = CountPlay("InfinityGameCount");
     show(TL->InfiWarpMenuOBJ, false);
     const float scroll = TL->infiScrollRect ? TL->infiScrollRect->verticalNormalizedPosition() : 0.f;
+    // A later wave is flown only when it is free or was paid in this visit: a warp chosen
+    // and left unpaid, or the start wave saved by an earlier visit, starts from wave 0.
+    const int wave = TL->StartWaveToFly();
+    if (wave != TL->ActiveStartWave())
+      Log::info("SceneMoveTitle: start wave " + std::to_string(TL->ActiveStartWave()) +
+                " is not paid; the play starts from wave 0");
     if (TL->HardModeNum != 0) {
-      EncryptedPlayerPrefs::SetInt("startHardWavesNum", TL->StartHardWavesNum);
+      EncryptedPlayerPrefs::SetInt("startHardWavesNum", wave);
       EncryptedPlayerPrefs::SetFloat("infiHardscrollrect", scroll);
     } else {
-      EncryptedPlayerPrefs::SetInt("startWavesNum", TL->StartWavesNum);
+      EncryptedPlayerPrefs::SetInt("startWavesNum", wave);
       EncryptedPlayerPrefs::SetFloat("infiscrollrect", scroll);
     }
   } else {

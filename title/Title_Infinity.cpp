@@ -44,6 +44,11 @@ Color Title_LevelSelect::InfiVariantColor(int hardMode) {
 
 bool Title_LevelSelect::WarpsFree() const { return PS && PS->Player21LockOpen > 0; }
 
+int Title_LevelSelect::StartWaveToFly() const {
+  const int wave = ActiveStartWave();
+  return wave == 0 || WarpsFree() || UnlockWarp || wave == ActivePaidWave() ? wave : 0;
+}
+
 // ---------------------------------------------------------------- the mode switch
 
 void Title_LevelSelect::GoInfinityMode() {

@@ -320,6 +320,9 @@ class Title_LevelSelect : public Behaviour {
   int ActivePaidWave() const { return HardModeNum != 0 ? UnlockWaveNumHard : UnlockWaveNum; }
   // Plane 21 frees every warp.
   bool WarpsFree() const;
+  // The start wave that a play of the variant on view flies: the chosen one when it is
+  // wave 0, free (plane 21, a watched video) or paid in this visit, else wave 0.
+  int StartWaveToFly() const;
   void GameExitPopUpON();
   void GameExitPopUpOFF();
   void ExitLockDelay();

@@ -134,6 +134,8 @@ TEST_F(StartButtonTest, TheEndlessVariantWritesOnlyItsOwnStartWaveAndListPositio
     tl().HardModeNum = c.hardMode;
     tl().StartWavesNum = 3;
     tl().StartHardWavesNum = 4;
+    tl().UnlockWaveNum = 3;  // both paid in this visit
+    tl().UnlockWaveNumHard = 4;
     tl().StageCurrentNum = 12;
     tl().DifficultNum = 2;
     tl().infiScrollRect->setVerticalNormalizedPosition(0.6f);

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TitleFixture.h"
 #include "engine/Format.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -154,6 +157,108 @@ TEST_F(EndlessTest, TheStartWritesTheChoiceKeysThatThePlaysManagerReads) {
   EXPECT_TRUE(gm().InfinityMode);
   EXPECT_EQ(gm().Hardmod, 1);
   EXPECT_EQ(gm().StartWavesNum, 3);
+}
+
+// What the play flies from the title's START, the main screen's or the warp panel's: a
+// wave above 0 only when it is free or was paid in this visit, else wave 0, and no coin
+// is taken by the start itself.
+TEST_F(EndlessTest, AStartFliesALaterWaveOnlyWhenItIsFreeOrPaidInThisVisit) {
+  struct Case {
+    const char* name;
+    int coins;
+    int savedWave;  // "startWavesNum" as an earlier visit left it
+    bool plane21;
+    std::function<void()> steps;  // from the title in the endless mode to the START pressed
+    int flown;
+    int coinsAfter;
+  };
+  auto mainStart = [&] { ASSERT_TRUE(press("StartButton")); };
+  // The title opens in the endless mode, as the last visit left it.
+  auto toWarpPanel = [&] {
+    ASSERT_TRUE(press("ReadyButton"));
+    seconds(2.1f);
+    ASSERT_TRUE(hub().InfinityWarpON);
+  };
+  auto chooseAndLeave = [&](int wave) {
+    toWarpPanel();
+    ASSERT_TRUE(press("Warp" + std::to_string(wave)));
+    ASSERT_TRUE(press("InfiWarpClose"));
+    seconds(1.1f);
+    mainStart();
+  };
+  auto pay = [&](int wave) {
+    toWarpPanel();
+    ASSERT_TRUE(press("Warp" + std::to_string(wave)));
+    ASSERT_TRUE(press("InfiCoinStartBtn"));
+  };
+  const Case cases[] = {
+      {"no coins, warp 5 chosen and left", 0, 0, false, [&] { chooseAndLeave(5); }, 0, 0},
+      {"a start wave 5 saved by an earlier visit", 5000, 5, false, mainStart, 0, 5000},
+      {"the same from the warp panel without paying", 5000, 5, false,
+       [&] {
+         toWarpPanel();
+         ASSERT_TRUE(press("Warp0"));
+         ASSERT_TRUE(press("Warp5"));
+         ASSERT_TRUE(press("InfiWarpClose"));
+         seconds(1.1f);
+         mainStart();
+       },
+       0, 5000},
+      {"warp 5 chosen and left with the coins to pay", 5000, 0, false, [&] { chooseAndLeave(5); }, 0, 5000},
+      {"warp 5 paid, started from the panel", 5000, 0, false,
+       [&] {
+         pay(5);
+         ASSERT_TRUE(press("InfiStartBtn"));
+       },
+       5, 4100},
+      {"warp 5 paid, then the main START", 5000, 0, false,
+       [&] {
+         pay(5);
+         ASSERT_TRUE(press("InfiWarpClose"));
+         seconds(1.1f);
+         mainStart();
+       },
+       5, 4100},
+      {"warp 5 paid, warp 3 chosen after it", 5000, 0, false,
+       [&] {
+         pay(5);
+         ASSERT_TRUE(press("Warp3"));
+         ASSERT_TRUE(press("InfiWarpClose"));
+         seconds(1.1f);
+         mainStart();
+       },
+       0, 4100},
+      {"plane 21 frees the saved wave", 0, 5, true, mainStart, 5, 0},
+      {"a watched video frees every wave", 0, 0, false,
+       [&] {
+         static_cast<LocalAds&>(platform().ads()).script().rewarded = LocalAds::Rewarded::Completed;
+         toWarpPanel();
+         ASSERT_TRUE(press("Warp6"));
+         ASSERT_TRUE(press("InfiWatchBtn"));
+         seconds(1.5f);
+         ASSERT_TRUE(hub().UnlockWarp);
+         ASSERT_TRUE(press("InfiStartBtn"));
+       },
+       6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::deleteAll();
+    EPP::SetInt("bestWaveClear", 7);
+    EPP::SetInt("infinityON", 1);
+    EPP::SetInt("startWavesNum", c.savedWave);
+    if (c.plane21) EPP::SetInt("P21LockOpen", 1);
+    Title_LevelSelect& tl = open(c.coins);
+    ASSERT_TRUE(tl.InfinityON);
+    if (c.plane21 && tl.PS) tl.PS->Player21LockOpen = 1;
+    c.steps();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(framesUntilScene("Play_01"), 0);
+    EXPECT_TRUE(gm().InfinityMode);
+    EXPECT_EQ(gm().StartWavesNum, c.flown);
+    EXPECT_EQ(EPP::GetInt("startWavesNum"), c.flown);
+    EXPECT_EQ(EPP::GetInt("Coin"), c.coinsAfter);
+  }
 }
 
 // From a save with coins: one gun level bought on the upgrade page, the endless mode
