@@ -10,9 +10,11 @@
 #include "engine/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GameService.h"
+#include "engine/render/Camera.h"
 #include "services/AdPlacements.h"
 #include "services/GPGSMng.h"
 #include "services/RunOnce.h"
+#include "title/Title_Achieve.h"
 
 namespace zv {
 
@@ -152,9 +154,14 @@ void AdManager::StarReCheck_3StarOnly() {
   WriteThreeStarCount(threeStars);
 }
 
-// The goals screen on the main camera holds the count it shows; until the title has one
-// there is nothing to compare with, and the stored count is left as it is.
-void AdManager::WriteThreeStarCount(int) {}
+// The goals screen on the main camera holds the count it shows; without one there is
+// nothing to compare with, and the stored count is left as it is. A stored count that lags
+// the stars (a play's first three-star clear lost, an old save) catches up here.
+void AdManager::WriteThreeStarCount(int count) {
+  const Ref<Title_Achieve> goals = onMainCamera<Title_Achieve>();
+  if (!goals) return;
+  if (goals->ThreeStarClearCount != count) EncryptedPlayerPrefs::SetInt("3StarClearCount", count);
+}
 
 bool AdManager::IsReadyShowAD_Download(int) const { return true; }
 

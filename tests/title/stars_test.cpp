@@ -9,6 +9,7 @@
 #include "engine/ui/Graphics.h"
 #include "services/AdManager.h"
 #include "title/TitleUi.h"
+#include "title/Title_Achieve.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -76,6 +77,52 @@ TEST_F(StarsTest, TheFullRecountCountsEveryKeyWithFourAndFiveAsThreeStars) {
   again.StarReCheck(false);
   EXPECT_EQ(again.PerfectClearCount, 0);
   EXPECT_FALSE(again.m_b3StarChecking);
+}
+
+// With the goals screen on the title, both recounts bring the saved three-star count to
+// the stars whenever it differs from the count the goals screen holds, so a count that
+// lags (or runs ahead of) the star keys is mended and the goal follows the stars.
+TEST_F(StarsTest, TheRecountsBringTheGoalsThreeStarCountToTheStars) {
+  struct Case {
+    const char* name;
+    std::map<std::string, int> stars;
+    int saved;    // "3StarClearCount" before the title opens
+    int after;    // and once the title has started
+    bool reached; // the goal of five three-star clears is met
+  };
+  const Case cases[] = {
+      {"a count that lags catches up", {{"011", 3}, {"012", 4}, {"013", 5}, {"021", 3}, {"1-125", 3}, {"014", 2}},
+       1, 5, true},
+      {"a count ahead of the stars comes down", {{"011", 3}, {"012", 3}}, 9, 2, false},
+      {"no three-star clear is the goals screen's count before its refresh: left", {{"011", 2}}, 4, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::deleteAll();
+    returningPlayer();
+    for (const auto& [key, v] : c.stars) EncryptedPlayerPrefs::SetInt(key, v);
+    EncryptedPlayerPrefs::SetInt("3StarClearCount", c.saved);
+    openTitle();
+    seconds(0.3f);  // the goals screen's refresh
+    Title_Achieve* goals = hub().getComponent<Title_Achieve>();
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(stored("3StarClearCount"), c.after);
+    EXPECT_EQ(goals->ThreeStarClearCount, c.after);
+    EXPECT_EQ(goals->Reached(goal_rules::Goal::ThreeStar), c.reached);
+  }
+  // The three-star recount alone counts every key, 1-1's star or not, and writes only what
+  // differs from the goals screen's count.
+  Title_Achieve& goals = *hub().getComponent<Title_Achieve>();
+  PlayerPrefs::deleteAll();
+  EncryptedPlayerPrefs::SetInt("025", 3);
+  EncryptedPlayerPrefs::SetInt("2-135", 5);
+  goals.ThreeStarClearCount = 0;
+  ads().StarReCheck_3StarOnly();
+  EXPECT_EQ(stored("3StarClearCount"), 2);
+  EncryptedPlayerPrefs::SetInt("3StarClearCount", 7);
+  goals.ThreeStarClearCount = 2;
+  ads().StarReCheck_3StarOnly();
+  EXPECT_EQ(stored("3StarClearCount"), 7) << "the goals screen already counts two";
 }
 
 TEST_F(StarsTest, AValueWithoutItsTagCountsNothing) {
