@@ -4,7 +4,9 @@
 // crash at any moment keeps both or neither.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,4 +230,34 @@ TEST_F(CoinBalanceTest, AShortBalanceBuysNothingAndAGrantNeverTakesCoins) {
   EXPECT_TRUE(made) << "what goes with a grant is made even when it adds nothing";
   EXPECT_EQ(coins::grant(nullptr, 40), 140);
   EXPECT_EQ(EPP::GetInt("Coin"), 140);
+}
+
+// The title's screens, the hangar and the services change the balance only through the
+// rule: a screen that wrote "Coin" itself could pay without granting in the same save.
+TEST(CoinBalanceSources, NoScreenOfTheTitleTheHangarOrTheServicesWritesTheBalanceItself) {
+  // The source tree as ctest names it, else the one the binary was built in (build/<preset>/tests).
+  const char* src = std::getenv("ZV_TEST_SRC");
+  const std::filesystem::path root =
+      src ? std::filesystem::path(src)
+          : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path().parent_path();
+  ASSERT_TRUE(std::filesystem::exists(root / "title" / "CoinBalance.cpp")) << root;
+  std::vector<std::string> writers;
+  for (const char* folder : {"title", "hangar", "services"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::filesystem::path& p = entry.path();
+      if (p.extension() != ".cpp" && p.extension() != ".h") continue;
+      if (p.filename() == "CoinBalance.cpp") continue;
+      std::ifstream in(p);
+      std::string line;
+      for (int n = 1; std::getline(in, line); ++n)
+        if (line.find("\"Coin\"") != std::string::npos && line.find("Set") != std::string::npos)
+          writers.push_back(std::filesystem::relative(p, root).string() + ":" + std::to_string(n) + ": " + line);
+    }
+  }
+  EXPECT_TRUE(writers.empty()) << "write the balance through coins::buy or coins::grant:\n"
+                               << [&] {
+                                    std::string all;
+                                    for (const std::string& w : writers) all += w + "\n";
+                                    return all;
+                                  }();
 }
