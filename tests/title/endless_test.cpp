@@ -171,6 +171,7 @@ TEST_F(EndlessTest, AStartFliesALaterWaveOnlyWhenItIsFreeOrPaidInThisVisit) {
     std::function<void()> steps;  // from the title in the endless mode to the START pressed
     int flown;
     int coinsAfter;
+    bool hard = false;  // the play is of the hard variant
   };
   auto mainStart = [&] { ASSERT_TRUE(press("StartButton")); };
   // The title opens in the endless mode, as the last visit left it.
@@ -229,6 +230,16 @@ TEST_F(EndlessTest, AStartFliesALaterWaveOnlyWhenItIsFreeOrPaidInThisVisit) {
        },
        0, 4100},
       {"plane 21 frees the saved wave", 0, 5, true, mainStart, 5, 0},
+      {"warp 5 paid on the normal variant, the hard one's saved wave 5", 5000, 0, false,
+       [&] {
+         pay(5);
+         ASSERT_TRUE(press("InfiDiffBtnR"));
+         ASSERT_EQ(hub().StartHardWavesNum, 5);
+         ASSERT_TRUE(press("InfiWarpClose"));
+         seconds(1.1f);
+         mainStart();
+       },
+       0, 4100, true},
       {"a watched video frees every wave", 0, 0, false,
        [&] {
          static_cast<LocalAds&>(platform().ads()).script().rewarded = LocalAds::Rewarded::Completed;
@@ -247,6 +258,8 @@ TEST_F(EndlessTest, AStartFliesALaterWaveOnlyWhenItIsFreeOrPaidInThisVisit) {
     EPP::SetInt("bestWaveClear", 7);
     EPP::SetInt("infinityON", 1);
     EPP::SetInt("startWavesNum", c.savedWave);
+    EPP::SetInt("startHardWavesNum", 5);
+    EPP::SetInt("bestHardWaveClear", 7);
     if (c.plane21) EPP::SetInt("P21LockOpen", 1);
     Title_LevelSelect& tl = open(c.coins);
     ASSERT_TRUE(tl.InfinityON);
@@ -255,8 +268,9 @@ TEST_F(EndlessTest, AStartFliesALaterWaveOnlyWhenItIsFreeOrPaidInThisVisit) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(framesUntilScene("Play_01"), 0);
     EXPECT_TRUE(gm().InfinityMode);
+    EXPECT_EQ(gm().Hardmod != 0, c.hard);
     EXPECT_EQ(gm().StartWavesNum, c.flown);
-    EXPECT_EQ(EPP::GetInt("startWavesNum"), c.flown);
+    EXPECT_EQ(EPP::GetInt(gm().Hardmod != 0 ? "startHardWavesNum" : "startWavesNum"), c.flown);
     EXPECT_EQ(EPP::GetInt("Coin"), c.coinsAfter);
   }
 }
