@@ -23,7 +23,7 @@ class DronHangar : public HangarTest {
 TEST_F(DronHangar, TheRightSlotTakesAnyOpenDroneAndTheLeftOnlyDronesTenToTwelve) {
   openDrons({3, 10, 11});
   showDron(3);
-  door().LeftSlot();  // drone 3 cannot go left
+  slot(true);  // drone 3 cannot go left
   EXPECT_EQ(pd().DronOnOff_L, 0);
   EXPECT_FALSE(usable(pd().DronAddBtnL)) << "an empty left slot takes no press for drones 1 to 9";
   pd().DronON();
@@ -49,15 +49,15 @@ TEST_F(DronHangar, TheRightSlotTakesAnyOpenDroneAndTheLeftOnlyDronesTenToTwelve)
 TEST_F(DronHangar, ASlotButtonMovesADroneOfUsesFromOneSlotToTheOther) {
   openDrons({10});
   showDron(10);
-  door().LeftSlot();
+  slot(true);
   EXPECT_EQ(key("dronOnL"), 1);
   EXPECT_EQ(key("DronNumL"), 9);
-  door().RightSlot();
+  slot(false);
   EXPECT_EQ(key("dronOnL"), 0);
   EXPECT_EQ(key("dronOn"), 1);
   EXPECT_EQ(key("DronNum"), 9);
   // The right slot's drone number stays when the slot is emptied.
-  door().RightSlot();
+  slot(false);
   EXPECT_EQ(key("dronOn"), 0);
   EXPECT_EQ(key("DronNum"), 9);
 }
@@ -208,7 +208,7 @@ TEST_F(DronHangar, TheUnlockButtonBlinksOnlyWhileAFreeUnlockCanBeTaken) {
     lit += outline->enabled() ? 1 : 0;
   }
   EXPECT_NEAR(lit, 36, 3) << "lit 0.3 s of every 0.6 s";
-  door().CloseDrones();
+  tl().GoDronMenuClose();
   EPP::SetInt("buffCount", 0);
   showDron(3);
   lit = 0;
@@ -232,6 +232,7 @@ TEST_F(DronHangar, ASavedDroneIndexOutOfRangeIsNoDrone) {
                         Case{"dronLastSelect", 40, nullptr}, Case{"dronLastSelect", -2, nullptr}}) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
     PlayerPrefs::deleteAll();
+    returningPlayer();
     EPP::SetInt(c.key, c.value);
     if (c.onKey) EPP::SetInt(c.onKey, 1);
     LogCapture log;
