@@ -92,14 +92,29 @@ TEST_F(DronHangar, ThePanelOpensOnTheEquippedDronesAndDropsOneWithoutUses) {
   EXPECT_FALSE(figureShown(11));
 }
 
-TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonTakesNoPress) {
+TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonOnlyCelebrates) {
   EPP::SetInt("Coin", 3000);
   tl().TU->CoinReload();
   showDron(11);
   EXPECT_TRUE(shown(pd().AdButtonOBJ));
   EXPECT_TRUE(shown(pd().UnLockBtnOBJ));
-  EXPECT_FALSE(usable(pd().UnLockBTN));
   EXPECT_FALSE(tl().GoShopOn);
+  // The Unlock button takes the press and reads "Unlock"; it plays the effect, redraws and
+  // grants nothing: the coin and ad buttons bring the uses.
+  EXPECT_TRUE(usable(pd().UnLockBTN));
+  EXPECT_EQ(textOf(pd().UnLockBtnTXT), lang().DronUnlockSTR);
+  const auto effects = [&] {
+    int n = 0;
+    for (const auto& o : world().objects()) n += !o->isAsset() && o->name().find("DronGetEffect") != std::string::npos;
+    return n;
+  };
+  const int before = effects();
+  ASSERT_TRUE(pd().UnLockBTN->click());
+  EXPECT_EQ(effects(), before + 1);
+  EXPECT_EQ(pd().Dron11LockOpen, 0);
+  EXPECT_FALSE(EPP::HasKey("Dron11Lock"));
+  EXPECT_EQ(key("Coin"), 3000);
+  EXPECT_TRUE(shown(pd().AdButtonOBJ) && shown(pd().UnLockBtnOBJ));
   pd().DronUnLock_Coin();
   EXPECT_EQ(key("Dron11Lock"), 5);
   EXPECT_EQ(tl().TU->Coins, 0);
