@@ -336,10 +336,10 @@ void registerTitleScene() {
 
     buildWarpPanel(screens, tl, f);
 
-    auto shop = rect(popups, "ShopMenu_Mini", {kCenter, {0, 0}, {800, 600}}).active(false);
-    image(shop, rgb(40, 30, 20, 230));
-    label(shop, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
-    auto shopClose = rect(shop, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
+    // Over whichever screen ran short of coins, so its dim layer keeps that screen's presses.
+    auto [shop, shopPanel] = screen(popups, "ShopMenu_Mini", {800, 600}, "");
+    label(shopPanel, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
+    auto shopClose = rect(shopPanel, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
     button(shopClose, "OK", kButton, hub, "CloseShopMenu_Mini");
     tl.ShopMenu_Mini = &shop.object();
 
