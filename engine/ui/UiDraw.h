@@ -16,8 +16,8 @@ class Object;
 
 void appendUiDrawItems(DrawList& out);
 
-// What a press at a screen point lands on. The window, the tests and the pilots all ask
-// this one rule: the topmost press target drawn at the point takes the press, in draw
+// What a press at a screen point lands on. The window and every test that presses as a
+// player would ask this one rule: the topmost press target drawn at the point takes the press, in draw
 // order (root canvases by sorting order, then creation; inside a canvas children over
 // their parent and later siblings over earlier ones). A press target is an enabled
 // graphic with `raycastTarget` on an active object; a panel, picture or dim layer that is
