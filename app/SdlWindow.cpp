@@ -156,7 +156,7 @@ void SdlWindow::handle(const WindowEvent& e) {
       }
       Input::feed(toInputEvent(e));
       gameTouch_ = true;
-      pressed_ = Ref<Button>(buttonAt(e.screen));
+      press_.down(e.screen);
       return;
     case K::Drag:
       if (gameTouch_ && !ad_.active()) Input::feed(toInputEvent(e));
@@ -166,10 +166,11 @@ void SdlWindow::handle(const WindowEvent& e) {
       if (!gameTouch_) return;
       gameTouch_ = false;
       Input::feed(toInputEvent(e));
-      Button* b = pressed_.get();
-      pressed_ = {};
       // A click is a press and a release on the same button.
-      if (e.kind == K::Release && b && !ad_.active() && buttonAt(e.screen) == b) b->click();
+      if (e.kind == K::Release && !ad_.active())
+        press_.up(e.screen);
+      else
+        press_.cancel();
       return;
     }
     case K::KeyDown:

@@ -18,6 +18,7 @@
 #include "app/WindowAds.h"
 #include "engine/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiDraw.h"
 
 namespace zv {
 class Button;
@@ -67,7 +68,7 @@ class SdlWindow : public FrontEnd {
   World* world_ = nullptr;
   DrawList list_;
   std::vector<WindowEvent> events_;
-  Ref<Button> pressed_;       // the button under the finger's press
+  UiPress press_;             // the button under the finger's press
   bool gameTouch_ = false;    // the game has seen the finger go down
   bool quit_ = false, fullscreen_ = false, focused_ = true;
   uint64_t lastCounter_ = 0, deadline_ = 0;  // performance counter ticks

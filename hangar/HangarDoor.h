@@ -1,8 +1,8 @@
 #pragma once
-// The title's way into the hangar's two screens. The title hub's own menus open them the
-// same way when they take over (the drone menu runs DronSelectStart1, DronSelectStart2,
-// DronSelect and UnlockBtnOulineOn, and its slot buttons equip or release a slot); until
-// then the scene binds these. Each is in the method table, so a hub can also call it by name.
+// The title's way into the plane hangar, a screen of the hub's (its flag `HangarOn`) over
+// the main screen. The hangar is the door to the hub's own screens: ENHANCE leaves it for
+// the upgrade screen and DRONES for the drone screen, each opened as from the main
+// screen, so the hub's flags and back key always know which screen is current.
 #include "engine/Object.h"
 
 namespace zv {
@@ -13,24 +13,26 @@ class Title_LevelSelect;
 class Title_PlayerPreview;
 
 class HangarDoor : public Behaviour {
-  ZV_METHODS(HangarDoor, OpenPlanes, ClosePlanes, OpenDrones, CloseDrones, RightSlot, LeftSlot)
-  Ref<Object> PlaneScreen, DronScreen;
-  Ref<Object> HangarWorld;  // the plane models, drone figures and preview beside them
+  ZV_METHODS(HangarDoor, OpenPlanes, ClosePlanes, Enhance, OpenDrones)
+  Ref<Object> PlaneScreen;
+  Ref<Object> HangarWorld;  // the plane models and the preview beside them
   Ref<PlayerSelect> PS;
   Ref<PlayerDronSelect> PDron;
   Ref<Title_PlayerPreview> Preview;
   Ref<Title_LevelSelect> TL;
 
   // The plane hangar: the models on view and the panel refreshed for the plane chosen.
+  // Only from the main screen with no screen change under way, as the upgrade screen.
   void OpenPlanes();
-  // Back to the title, whose start button then shows only for a plane that may fly.
+  // Back to the title, whose start button and drone slots then follow the plane chosen.
   void ClosePlanes();
+  // The upgrade screen, and the drone screen, for the plane chosen.
+  void Enhance();
   void OpenDrones();
-  void CloseDrones();
-  // The slot buttons inside the drone menu: fill an empty slot with the drone on view,
-  // empty a filled one.
-  void RightSlot();
-  void LeftSlot();
+
+ private:
+  // Leaves the hangar for the main screen; false when it was not up.
+  bool Leave();
 };
 
 }  // namespace zv

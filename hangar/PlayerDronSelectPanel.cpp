@@ -105,9 +105,9 @@ void PlayerDronSelect::DronSelect() {
     hud::setText(DronGetText, LLang ? LLang->DronGetSTR10 : std::string());
     show(LockImageOBJ, true);
     show(UnLockBtnOBJ, true);
-    // The coin and ad buttons open these drones; the Unlock button beside them would
-    // only play the effect, so it takes no press.
-    Usable(UnLockBTN, false);
+    // It takes presses, though for these drones it only plays the effect and redraws: the
+    // coin and ad buttons beside it bring the uses.
+    Usable(UnLockBTN, true);
     if (LLang) hud::setText(UnLockBtnTXT, LLang->DronUnlockSTR);
     show(ReadyBtnOBJ, false);
     show(DronOffBtnOBJ, false);

@@ -31,6 +31,7 @@ class PlayerDronSelect;
 class Localizing_Language;
 class AdManager;
 class SceneMoveTitle;
+class HangarDoor;
 
 class Title_LevelSelect : public Behaviour {
   ZV_METHODS(Title_LevelSelect, DiffOpenEffect, AllClear, GoBuffMenu, CloseBuffMenu, GoInfinityWarp, GoShopMenu_Mini, StageEnemiesHP, tutostart,
@@ -145,6 +146,7 @@ class Title_LevelSelect : public Behaviour {
   Ref<AdManager> AdM;
   Ref<zv::SceneMoveTitle> SMove;
   Ref<Component> Tdaily;  // the daily reward screen, once there is one
+  Ref<HangarDoor> Hangar;  // the plane hangar's door
   Ref<AudioSource> AS, BgmAS;
   std::vector<AudioClip> Sound;  // 0 a click, 1 a reward, 2 the game start, 4 the preview's shot
 
@@ -154,6 +156,9 @@ class Title_LevelSelect : public Behaviour {
        ShopPopUpOn = false, BuffMenuOn = false, AbilityMenuOn = false, CreditON = false, ExitPopUpBool = false,
        CloudPopUpON = false, CloudCompletePopUpON = false, CloudLoading = false, FreeCoinBoxOn = false,
        InfinityWarpON = false, DailyRewardMenuOn = false, DailyRewardPopupOn = false;
+  // The plane hangar, a screen of its own that leads to the upgrade and drone screens, and
+  // the small shop that stands in for the shop over whichever screen ran short of coins.
+  bool HangarOn = false, ShopMiniOn = false;
   bool BackKeyLock = false;
   bool StageOpenEffON = false;
 

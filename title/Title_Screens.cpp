@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "hangar/HangarDoor.h"
 #include "hangar/PlayerDronSelect.h"
 #include "hangar/PlayerSelect.h"
 #include "play/Hud.h"
@@ -112,6 +113,7 @@ void Title_LevelSelect::GoUpgradeMenu() {
   show(DialogOBJ, false);
   callLater(&Title_LevelSelect::UpgradeUION, 1.5f);
   if (PS) PS->PlayerSelectCtr();
+  if (PDron) show(PDron->DronAlarmObj, false);
   LockBackKeyFor(2);
   show(DailyIconOBJ, false);
 }
@@ -135,6 +137,11 @@ void Title_LevelSelect::GoMainMenu() {
     if (TU) TU->UpgradeHandleCtrl();
     TitleUION();
     LockBackKeyFor(1);
+    if (PDron) {
+      show(PDron->DronAddBtnROBJ, PDron->DronOnOff == 0);
+      show(PDron->DronAddBtnROBJ_L, PDron->DronOnOff_L == 0);
+      show(PDron->DronAlarmObj, PDron->DronAlarmNum > 0);
+    }
     if (DailyDaysTaken() < 30) show(DailyIconOBJ, true);
   } else if (DronUiOn) {
     GoDronMenuClose();
@@ -155,8 +162,14 @@ void Title_LevelSelect::GoDronMenu2() {
   DronUiOn = true;
   UpgradeOn = false;
   show(DronMenuOBJ, true);
+  if (PS) {
+    for (const Ref<Object>& o : {PS->UpgradeMenu, PS->UpgradeBtn, PS->PlayerBuyIAP, PS->PlayerBuyCoin,
+                                 PS->PlayerLockMessage})
+      show(o, false);
+  }
   show(PSelectBtnOBJ, false);
   show(UpMessageOBj, false);
+  if (PS && PS->TestFlightNumTextUP) PS->TestFlightNumTextUP->setEnabled(false);
   if (!PDron) return;
   PDron->DronSelectStart1();
   PDron->DronSelectStart2();
@@ -175,6 +188,7 @@ void Title_LevelSelect::DroneButtonOfMain(bool right) {
   if (MainMenuOn && !UpgradeOn && !AchieveON && !BackKeyLock) {
     if (ScreenMissing(Upgrade, "upgrade") || ScreenMissing(DronMenuOBJ, "drone")) return;
     show(DailyIconOBJ, false);
+    if (PDron) show(PDron->DronAlarmObj, false);
     if (TU && LLang) hud::setText(TU->UPMessage, LLang->PlayerUnLockMessage);
     MainMenuOn = false;
     TitleUIHide();
@@ -201,18 +215,29 @@ void Title_LevelSelect::GoDronMenuClose() {
   show(DronMenuOBJ, false);
   DronUiOn = false;
   UpgradeOn = true;
+  if (PS) {
+    show(PS->UpgradeMenu, true);
+    show(PS->UpgradeBtn, true);
+  }
   show(PSelectBtnOBJ, true);
   show(UpMessageOBj, true);
   if (PS) PS->PlayerSelectCtr();
   DroneAddButtons(false);
   show(UpgradeTitleOBJ, true);
-  if (PDron) PDron->UnlockBtnOulineOff();
+  if (!PDron) return;
+  PDron->UnlockBtnOulineOff();
+  const int on = PDron->DronLastSelect;
+  if (on >= 0 && on < static_cast<int>(PDron->DronObj.size())) show(PDron->DronObj[static_cast<size_t>(on)], false);
 }
 
 void Title_LevelSelect::GoDronMenuCloseShop() {
   SoundPlay(0);
   show(DronMenuOBJ, false);
   DronUiOn = false;
+  if (PS) {
+    show(PS->UpgradeMenu, true);
+    show(PS->UpgradeBtn, true);
+  }
   show(PSelectBtnOBJ, true);
   show(UpMessageOBj, true);
 }
@@ -370,7 +395,9 @@ void Title_LevelSelect::GoOShopMenu() {
 void Title_LevelSelect::GoShopMenu_Mini() {
   if (ShopMenu) return GoOShopMenu();
   ScreenMissing(ShopMenu, "shop");
+  if (!ShopMenu_Mini) return;
   show(ShopMenu_Mini, true);
+  ShopMiniOn = true;
 }
 
 void Title_LevelSelect::CloseShopMenu() {
@@ -383,6 +410,7 @@ void Title_LevelSelect::CloseShopMenu() {
 void Title_LevelSelect::CloseShopMenu_Mini() {
   SoundPlay(0);
   Close(ShopMenu_Mini);
+  ShopMiniOn = false;
 }
 
 void Title_LevelSelect::GoAbilityMenu() {
@@ -559,6 +587,8 @@ void Title_LevelSelect::onUpdate() {
 
 void Title_LevelSelect::BackKey() {
   if (BackKeyLock) return;
+  // The small shop stands over the screen that ran short; it goes first.
+  if (ShopMiniOn) return CloseShopMenu_Mini();
   if (UpgradeOn && !ShopOn && !ShopPopUpOn && !AbilityMenuOn && !DailyRewardMenuOn) return GoMainMenu();
   if (MainMenuOn && !BuffMenuOn && !ShopOn && !AbilityMenuOn && !DailyRewardMenuOn)
     return ExitPopUpBool ? GameExitPopUpOFF() : GameExitPopUpON();
@@ -573,6 +603,10 @@ void Title_LevelSelect::BackKey() {
   if (CreditON && !MainMenuOn) return GoOptionFromCredit();
   if (CloudCompletePopUpON) return GoTitle();
   if (FreeCoinBoxOn) return FreeBoxClose();
+  if (HangarOn) {
+    if (Hangar) Hangar->ClosePlanes();
+    return;
+  }
   if (DronUiOn) return GoDronMenuClose();
   if (ShopPopUpOn) {
     if (TU) TU->CloseHeartPopUp();

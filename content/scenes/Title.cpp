@@ -153,7 +153,11 @@ void registerTitleScene() {
     planes.add<SpriteRenderer>({.sprite = "title_plane", .sortingOrder = 3});
     tl.AllPlayerOBJ = &planes.object();
 
+    // Three layers, drawn and pressed in this order: the main screen's widgets, the screens
+    // that come over it, and the pop-ups that may come over any screen.
     auto ui = canvas(b, "TitleUI");
+    auto screens = canvas(b, "TitleScreens", 10);
+    auto popups = canvas(b, "TitlePopUps", 20);
 
     // ---- the top bar, the name and the icons of the hub's screens
     auto option = rect(ui, "OptionBtn", {kTopLeft, {90, -80}, {130, 110}});
@@ -299,12 +303,20 @@ void registerTitleScene() {
       (std::string(name) == "PBuyCoinBtnMain" ? tl.PBuyCoinBtnMain : tl.PBuyInAppBtnMain) = &o.object();
     }
     tl.PBuyBtnMain = &buy.object();
+    // The two drone slots the next play flies, one each side of the start button: the
+    // hangar's slot buttons. "+" marks an empty slot; a filled one shows its drone's figure.
     auto dronL = rect(start, "DronBtnL", {kCenter, {-390, 0}, {150, 150}});
-    dron.DronAddBtnL = &button(dronL, "+", kIcon, hub, "GoDronMenu_Main_Left");
-    dron.DronAddBtnROBJ_L = &dronL.object();
+    dron.DronAddBtnL = &button(dronL, "", kIcon, hub, "GoDronMenu_Main_Left");
+    dron.DronAddBtnROBJ_L = &label(dronL, "Add", {kCenter, {0, 0}, {150, 150}}, "+", 90).gameObject();
+    dron.DronAddPosObjL = &dronL.object();
     auto dronR = rect(start, "DronBtnR", {kCenter, {390, 0}, {150, 150}});
-    dron.DronAddBtnR = &button(dronR, "+", kIcon, hub, "GoDronMenu_Main");
-    dron.DronAddBtnROBJ = &dronR.object();
+    dron.DronAddBtnR = &button(dronR, "", kIcon, hub, "GoDronMenu_Main");
+    dron.DronAddBtnROBJ = &label(dronR, "Add", {kCenter, {0, 0}, {150, 150}}, "+", 90).gameObject();
+    dron.DronAddPosObjR = &dronR.object();
+    // A drone whose mark is reached waits to be unlocked.
+    auto alarm = rect(dronR, "DronAlarm", {kTopRight, {-8, -8}, {44, 44}}).active(false);
+    deco(alarm, rgb(240, 60, 60));
+    dron.DronAlarmObj = &alarm.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
     button(ready, "READY", kButton, f, "ReadyButton");
     auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
@@ -313,7 +325,7 @@ void registerTitleScene() {
     tl.GoUpgradBtn = &upgrade.object();
 
     // ---- the buff menu, the endless warp and the small shop of the start flow
-    auto [buff, buffPanel] = screen(ui, "BuffMenu", {900, 900}, "BUFF");
+    auto [buff, buffPanel] = screen(screens, "BuffMenu", {900, 900}, "BUFF");
     auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
     tl.BuffBuyCoin = &button(buyBuff, "BUY", rgb(200, 160, 40));
     auto buffStart = rect(buffPanel, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
@@ -322,17 +334,17 @@ void registerTitleScene() {
     button(buffClose, "X", rgb(150, 60, 60), hub, "CloseBuffMenu");
     tl.BuffMenuOBJ = &buff.object();
 
-    buildWarpPanel(ui, tl, f);
+    buildWarpPanel(screens, tl, f);
 
-    auto shop = rect(ui, "ShopMenu_Mini", {kCenter, {0, 0}, {800, 600}}).active(false);
-    image(shop, rgb(40, 30, 20, 230));
-    label(shop, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
-    auto shopClose = rect(shop, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
+    // Over whichever screen ran short of coins, so its dim layer keeps that screen's presses.
+    auto [shop, shopPanel] = screen(popups, "ShopMenu_Mini", {800, 600}, "");
+    label(shopPanel, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
+    auto shopClose = rect(shopPanel, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
     button(shopClose, "OK", kButton, hub, "CloseShopMenu_Mini");
     tl.ShopMenu_Mini = &shop.object();
 
     // ---- options
-    auto [opt, optPanel] = screen(ui, "OptionMenu", {920, 1460}, "OPTIONS");
+    auto [opt, optPanel] = screen(screens, "OptionMenu", {920, 1460}, "OPTIONS");
     struct Toggle {
       const char* name;
       const char* caption;
@@ -406,7 +418,7 @@ void registerTitleScene() {
     tl.OptionMenu = &opt.object();
 
     // ---- credits, over the options
-    auto [credits, creditPanel] = screen(ui, "CreditCanv", {920, 1300}, "CREDITS");
+    auto [credits, creditPanel] = screen(screens, "CreditCanv", {920, 1300}, "CREDITS");
     const char* creditLines[] = {"ZARVOLINE", "", "Game design and code", "The Zarvoline team", "",
                                  "Thanks for playing!"};
     for (int i = 0; i < 6; ++i)
@@ -418,7 +430,7 @@ void registerTitleScene() {
     tl.CreditCanv = &credits.object();
 
     // ---- the ability list: what the owned planes add
-    auto [ability, abilityPanel] = screen(ui, "AbilityMenu", {960, 1500}, "ABILITIES");
+    auto [ability, abilityPanel] = screen(screens, "AbilityMenu", {960, 1500}, "ABILITIES");
     for (int i = 0; i < 14; ++i) {
       const float y = 540.0f - 82.0f * static_cast<float>(i);
       if (i >= 2)
@@ -435,7 +447,7 @@ void registerTitleScene() {
     tl.AbilityMenuObj = &ability.object();
 
     // ---- the way out
-    auto [exit, exitPanel] = screen(ui, "ExitPopUp", {800, 520}, "QUIT THE GAME?");
+    auto [exit, exitPanel] = screen(popups, "ExitPopUp", {800, 520}, "QUIT THE GAME?");
     auto yes = rect(exitPanel, "ExitYes", {kBottom, {-180, 110}, {300, 120}});
     button(yes, "QUIT", rgb(170, 70, 70), hub, "GameExit");
     auto no = rect(exitPanel, "ExitNo", {kBottom, {180, 110}, {300, 120}});
@@ -443,7 +455,7 @@ void registerTitleScene() {
     tl.ExitPopUp = &exit.object();
 
     // ---- the loading screen of a play's start
-    auto loading = rect(ui, "Loading", {kCenter, {0, 0}, {1080, 1920}}).active(false);
+    auto loading = rect(popups, "Loading", {kCenter, {0, 0}, {1080, 1920}}).active(false);
     image(loading, rgb(0, 0, 0, 235));
     auto loadingText = rect(loading, "LoadingText", {kCenter, {0, -600}, {800, 100}});
     flow.LoadingText = &text(loadingText, "", 56);
@@ -456,10 +468,11 @@ void registerTitleScene() {
     }
     flow.LoadingIMG = &loading.object();
 
-    buildUpgradePage(cam, ui, tl, upgradeButton);
-    buildGoalsScreen(cam, ui, tl, goalsIcon.front());
-    const HangarScreens hangar = buildHangarScreens(b, cam, ui, tl);
+    buildUpgradePage(cam, screens, tl, upgradeButton);
+    buildGoalsScreen(cam, screens, tl, goalsIcon.front());
+    const HangarScreens hangar = buildHangarScreens(b, cam, ui, screens, start, tl);
     tl.DronMenuOBJ = hangar.dronScreen;
+    tl.Hangar = hangar.door;
     for (Button* bb : buyButtons) bb->addBinding(Ref<Component>(hangar.door.get()), "OpenPlanes");
 
     // Decorations that drift off the title are removed as they leave the view.

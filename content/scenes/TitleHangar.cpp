@@ -16,6 +16,7 @@
 #include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
 #include "hangar/DronCatalogue.h"
+#include "hangar/DronSlotTwin.h"
 #include "hangar/HangarDoor.h"
 #include "hangar/PlaneCatalogue.h"
 #include "hangar/PlayerSelect.h"
@@ -145,7 +146,8 @@ void registerHangarTemplates() {
   Resources::define("Prefab/PreviewShot2", shot(rgb(150, 230, 255), 16));
 }
 
-HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl) {
+HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuilder ui, ObjectBuilder screens,
+                                 ObjectBuilder slotGroup, Title_LevelSelect& tl) {
   HangarScreens out;
   auto& lang = *cam.object().getComponent<Localizing_Language>();
   englishHangarTexts(lang);
@@ -158,7 +160,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   tl.PDron = &pd;
   Ref<Component> psRef = &ps, pdRef = &pd;
 
-  // ---- the world beside the panel: models, follow icon, drone slots and figures, preview
+  // ---- the world beside the panel: models, follow icon, preview
   auto world = b.object("AllPlayerObj").at(0, kModelY).active(false);
   ps.AllPlayerObj = &world.object();
   for (int n = 1; n <= hangar::kPlanes; ++n) {
@@ -171,13 +173,15 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   icon.add<SpriteRenderer>({.sprite = "hangar_ring", .sortingOrder = 9});
   icon.add<FollowPlayer>();
   ps.UpgradeIcon = &icon.object();
-  auto slotR = world.child("DronAddPosR").at(1.0f, -0.3f);
-  auto slotL = world.child("DronAddPosL").at(-1.0f, -0.3f);
-  pd.DronAddPosObjR = &slotR.object();
-  pd.DronAddPosObjL = &slotL.object();
+  // The drones' figures, drawn over the slot buttons they are put on (after them in the
+  // group) and taking no press, so the slot under a figure is still pressed.
   for (int n = 1; n <= hangar::kDrons; ++n) {
-    auto f = world.child("DronFigure" + std::to_string(n)).active(false);
-    f.add<SpriteRenderer>({.sprite = "drone", .color = kDronTints[static_cast<size_t>(n - 1)], .sortingOrder = 10});
+    auto f = slotGroup.child("DronFigure" + std::to_string(n)).layer("UI").active(false);
+    // No place of its own: the slot it is put on gives it one.
+    f.add<RectTransform>({.sizeDelta = {110, 110}});
+    f.add<Image>({.color = kDronTints[static_cast<size_t>(n - 1)], .raycastTarget = false});
+    auto num = rect(f, "Number", {kCenter, {0, 0}, {110, 110}});
+    text(num, std::to_string(n), 56, rgb(20, 20, 20)).setRaycastTarget(false);
     pd.DronObj_PlayerFollow.emplace_back(&f.object());
   }
   auto previewObj = world.child("Preview");
@@ -203,6 +207,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   door.Preview = &preview;
   door.TL = &tl;
   door.HangarWorld = &world.object();
+  tl.Hangar = &door;
   auto planesBtn = rect(ui, "HangarButton", {kBottom, {-300, 600}, {380, 120}});
   button(planesBtn, "HANGAR", kButton, d, "OpenPlanes");
   // The title's buy group in place of its start button, unless the title brings its own.
@@ -213,7 +218,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   }
 
   // ---- the plane hangar's panel
-  auto screen = rect(ui, "PlaneHangar", {kCenter, {0, 0}, {1080, 1920}}).active(false);
+  auto screen = rect(screens, "PlaneHangar", {kCenter, {0, 0}, {1080, 1920}}).active(false);
   image(screen, rgb(10, 16, 34, 150));
   door.PlaneScreen = &screen.object();
   auto name = rect(screen, "PlayerName", {kTop, {0, -300}, {800, 90}});
@@ -224,9 +229,6 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   button(back, "BACK", kButton, d, "ClosePlanes");
   auto drones = rect(screen, "DronButton", {kTopRight, {-150, -120}, {260, 100}});
   button(drones, "DRONES", kButton, d, "OpenDrones");
-  auto alarm = rect(drones, "DronAlarm", {kTopRight, {-10, -10}, {44, 44}}).active(false);
-  image(alarm, rgb(240, 60, 60));
-  pd.DronAlarmObj = &alarm.object();
   // The arrows stop a running preview first: it belongs to the plane being left.
   Ref<Component> pv = &preview;
   auto left = rect(screen, "LeftArrow", {kCenter, {-430, kModelY * 100}, {130, 130}});
@@ -265,7 +267,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.UpgradeMessage = &upMsg.object();
   ps.UpgradeMenu = &upMenu.object();
   auto upBtn = rect(screen, "UpgradeBtn", {kCenter, {0, -540}, {420, 120}});
-  button(upBtn, "ENHANCE", kGreen, &tl, "GoUpgradeMenu");
+  button(upBtn, "ENHANCE", kGreen, d, "Enhance");
   ps.UpgradeBtn = &upBtn.object();
   auto lockMsg = rect(screen, "PlayerLockMessage", {kCenter, {0, -240}, {900, 80}});
   ps.PlayerLockMessageText = &text(lockMsg, "", 44);
@@ -297,13 +299,12 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.PGradeSaleOBJ = &saleNote.object();
 
   // ---- the drone menu, over the plane hangar
-  auto dron = rect(ui, "DronMenu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
+  auto dron = rect(screens, "DronMenu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
   image(dron, rgb(8, 12, 26, 215));
-  door.DronScreen = &dron.object();
   auto dTitle = rect(dron, "DroneNameText", {kTop, {0, -220}, {800, 90}});
   text(dTitle, "<DRONE>", 56);
   auto close = rect(dron, "CloseButton", {kTopLeft, {110, -120}, {180, 100}});
-  button(close, "BACK", kButton, d, "CloseDrones");
+  button(close, "BACK", kButton, &tl, "GoDronMenuClose");
   for (int n = 1; n <= hangar::kDrons; ++n) {
     auto pic = rect(dron, "DronPicture" + std::to_string(n), {kCenter, {0, 420}, {360, 360}}).active(false);
     image(pic, kDronTints[static_cast<size_t>(n - 1)]);
@@ -357,17 +358,19 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   pd.DronCoinBtnOBJ = &coin.object();
   pd.DronADBtnOBJ = &ad.object();
 
-  // The two slots: right takes any open drone, left only drones 10 to 12.
-  auto slotBtnL = rect(dron, "DronAddBtnL", {kCenter, {-260, -700}, {360, 140}});
-  pd.DronAddBtnL = &button(slotBtnL, "LEFT", kButton, d, "LeftSlot");
-  auto markL = rect(slotBtnL, "Add", {kTopLeft, {30, -30}, {50, 50}});
-  text(markL, "+", 48);
-  pd.DronAddBtnROBJ_L = &markL.object();
-  auto slotBtnR = rect(dron, "DronAddBtnR", {kCenter, {260, -700}, {360, 140}});
-  pd.DronAddBtnR = &button(slotBtnR, "RIGHT", kButton, d, "RightSlot");
-  auto markR = rect(slotBtnR, "Add", {kTopLeft, {30, -30}, {50, 50}});
-  text(markR, "+", 48);
-  pd.DronAddBtnROBJ = &markR.object();
+  // The two slots (right: any open drone, left: drones 10 to 12), pressed here through
+  // the main screen's slot buttons, which have slid away under this screen.
+  for (bool left : {true, false}) {
+    auto o = rect(dron, left ? "DronSlotL" : "DronSlotR", {kCenter, {left ? -260.0f : 260.0f, -700}, {360, 140}});
+    auto& twin = o.add<DronSlotTwin>();
+    twin.PDron = &pd;
+    twin.Left = left;
+    twin.Name = left ? "LEFT" : "RIGHT";
+    twin.On = kButton;
+    twin.Off = rgb(60, 64, 80);
+    button(o, twin.Name, kButton, &twin, "Press");
+    twin.Caption = captionOf(o);
+  }
 
   out.planeScreen = &screen.object();
   out.dronScreen = &dron.object();

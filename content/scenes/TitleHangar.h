@@ -18,8 +18,12 @@ struct HangarScreens {
 
 // The hangar's templates (effects, the preview's shots); registered with the title scene.
 void registerHangarTemplates();
-// The plane hangar and the drone menu on `ui`, wired to the PlayerSelect, PlayerDronSelect
-// and Localizing_Language on `cam`, with the title's button into them.
-HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl);
+// The plane hangar and the drone menu on the screens' canvas `screens`, wired to the
+// PlayerSelect, PlayerDronSelect and Localizing_Language on `cam`; the title's button into
+// them on the main screen's canvas `ui`, and the drones' figures beside the slot buttons
+// in `slotGroup` (the hangar's slot buttons are the main screen's, already on `cam`'s
+// PlayerDronSelect).
+HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuilder ui, ObjectBuilder screens,
+                                 ObjectBuilder slotGroup, Title_LevelSelect& tl);
 
 }  // namespace zv::content

@@ -219,9 +219,9 @@ void appendUiDrawItems(DrawList& out) {
   });
 }
 
-Button* buttonAt(glm::vec2 screen) {
-  const Graphic* top = nullptr;
-  forEachGraphic([&](const Graphic& g, int) {
+PressHit pressAt(glm::vec2 screen) {
+  Graphic* top = nullptr;
+  forEachGraphic([&](Graphic& g, int) {
     if (!g.raycastTarget()) return;
     const RectTransform* rt = g.rectTransform();
     if (!rt) return;
@@ -229,8 +229,39 @@ Button* buttonAt(glm::vec2 screen) {
     rt->getWorldCorners(corners);
     if (insideQuad(corners, screen)) top = &g;
   });
-  if (!top) return nullptr;
-  return top->gameObject().getComponentInParent<Button>();
+  if (!top) return {};
+  // A switched-off button hands the press to the next one up, as it would to none.
+  for (const Transform* t = &top->transform(); t; t = t->parent())
+    for (Button* b : t->gameObject().getComponents<Button>())
+      if (b->enabled()) return {top, b};
+  return {top, nullptr};
+}
+
+Button* buttonAt(glm::vec2 screen) { return pressAt(screen).button; }
+
+std::optional<glm::vec2> pressPointOf(const Object& widget) {
+  const RectTransform* rt = widget.getComponent<RectTransform>();
+  if (!rt) return std::nullopt;
+  // The canvases are fitted to the screen as the picture would be before a press.
+  for (const auto& o : world().objects())
+    if (Canvas* c = o->getComponent<Canvas>(); c && !o->isAsset() && c->isRootCanvas()) c->fit();
+  glm::vec3 c[4];
+  rt->getWorldCorners(c);
+  return glm::vec2(c[0] + c[2]) * 0.5f;
+}
+
+PressHit tapAt(glm::vec2 screen) {
+  PressHit hit = pressAt(screen);
+  if (hit.button) hit.button->click();
+  return hit;
+}
+
+void UiPress::down(glm::vec2 screen) { pressed_ = Ref<Button>(buttonAt(screen)); }
+
+bool UiPress::up(glm::vec2 screen) {
+  Button* b = pressed_.get();
+  pressed_ = {};
+  return b && buttonAt(screen) == b && b->click();
 }
 
 }  // namespace zv

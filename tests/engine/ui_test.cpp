@@ -1,5 +1,7 @@
 // Widgets: slider limits, button clicks and bindings, rectangles, the hit test.
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "EngineFixture.h"
 #include "engine/render/Camera.h"
@@ -226,6 +228,183 @@ TEST_F(UiTest, PressLandsOnTheTopmostGraphicAndFindsItsButton) {
   front.getComponent<Image>()->setRaycastTarget(false);
   label.getComponent<Text>()->setRaycastTarget(false);
   EXPECT_EQ(buttonAt(centre), &under);
+}
+
+// The rule every press follows, whatever makes it (the window, a test, a pilot): the topmost
+// press target drawn at the point takes it. Each row builds a small scene of canvases and
+// widgets and presses the middle of the screen.
+TEST_F(EngineTest, APressGoesToTheTopmostPressTargetDrawnThere) {
+  struct Scene {
+    World& world;
+    Object& canvas(const char* name, int order) {
+      auto& o = world.createObject(name);
+      o.addComponent<Canvas>(Canvas::Def{.sortingOrder = order});
+      o.addComponent<RectTransform>();
+      return o;
+    }
+    // A widget over the middle of the screen: a picture that takes presses, with a button
+    // on it when `withButton`.
+    Object& widget(Object& parent, const char* name, bool withButton, glm::vec2 size = {400, 400}) {
+      auto& o = world.createObject(name, &parent.transform());
+      o.addComponent<RectTransform>(RectTransform::Def{.sizeDelta = size});
+      o.addComponent<Image>();
+      if (withButton) o.addComponent<Button>().addListener([name] { record(std::string(name) + ".click"); });
+      return o;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> build;
+    const char* target;  // the object whose graphic takes the press, or null
+    const char* button;  // the button that owns it, or null
+  };
+  const Case cases[] = {
+      {"a later sibling is drawn over an earlier one",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Under", true);
+         s.widget(c, "Over", true);
+       },
+       "Over", "Over"},
+      {"a child is drawn over its parent",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         auto& p = s.widget(c, "Parent", true);
+         s.widget(p, "Child", true, {100, 100});
+       },
+       "Child", "Child"},
+      {"a dim layer that owns no button takes the press from the button under it",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Start", true);
+         s.widget(c, "Dim", false, {1080, 1920});
+       },
+       "Dim", nullptr},
+      {"a higher sorting order wins over hierarchy and creation",
+       [](Scene& s) {
+         auto& high = s.canvas("High", 5);
+         auto& low = s.canvas("Low", 0);
+         s.widget(high, "Panel", false);
+         s.widget(low, "Hangar", true);
+       },
+       "Panel", nullptr},
+      {"a negative sorting order is drawn under the default",
+       [](Scene& s) {
+         auto& mid = s.canvas("Mid", 0);
+         auto& back = s.canvas("Back", -3);
+         s.widget(mid, "Front", true);
+         s.widget(back, "Behind", true);
+       },
+       "Front", "Front"},
+      {"equal sorting orders: the canvas made later is on top",
+       [](Scene& s) {
+         auto& first = s.canvas("First", 2);
+         auto& second = s.canvas("Second", 2);
+         s.widget(second, "Late", true);
+         s.widget(first, "Early", true);
+       },
+       "Late", "Late"},
+      {"a picture that takes no presses lets them through",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Button", true);
+         s.widget(c, "Glow", false).getComponent<Image>()->setRaycastTarget(false);
+       },
+       "Button", "Button"},
+      {"an inactive screen is not there",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Button", true);
+         s.widget(c, "Closed", false, {1080, 1920}).setActive(false);
+       },
+       "Button", "Button"},
+      {"a switched-off canvas is not drawn and takes nothing",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         auto& off = s.canvas("Off", 9);
+         s.widget(c, "Button", true);
+         s.widget(off, "Hidden", false);
+         off.getComponent<Canvas>()->setEnabled(false);
+       },
+       "Button", "Button"},
+      {"a switched-off picture takes nothing",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Button", true);
+         s.widget(c, "Off", false).getComponent<Image>()->setEnabled(false);
+       },
+       "Button", "Button"},
+      {"a label on a button is the button's",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         auto& b = s.widget(c, "Go", true);
+         auto& l = s.world.createObject("Label", &b.transform());
+         l.addComponent<RectTransform>(RectTransform::Def{.sizeDelta = {200, 80}});
+         l.addComponent<Text>(Text::Def{.text = "GO"});
+       },
+       "Label", "Go"},
+      {"a button that cannot be pressed still takes the press",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Under", true);
+         s.widget(c, "Locked", true).getComponent<Button>()->setInteractable(false);
+       },
+       "Locked", "Locked"},
+      {"a switched-off button hands the press to the button it sits in",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         auto& outer = s.widget(c, "Outer", true);
+         s.widget(outer, "Inner", true).getComponent<Button>()->setEnabled(false);
+       },
+       "Inner", "Outer"},
+      {"nothing drawn there",
+       [](Scene& s) {
+         auto& c = s.canvas("C", 0);
+         s.widget(c, "Small", true, {10, 10}).getComponent<RectTransform>()->setAnchoredPosition({400, 800});
+       },
+       nullptr, nullptr},
+  };
+  const glm::vec2 middle(540, 960);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = std::make_unique<World>();
+    Scene s{*w};
+    c.build(s);
+    events().clear();
+    const PressHit hit = tapAt(middle);
+    EXPECT_EQ(hit.target ? hit.target->name() : "<nothing>", c.target ? c.target : "<nothing>");
+    EXPECT_EQ(hit.button ? hit.button->name() : "<none>", c.button ? c.button : "<none>");
+    // Only the button that took the press hears it, and only when it can be pressed.
+    const bool clicks = c.button && hit.button && hit.button->interactable();
+    EXPECT_EQ(events().size(), clicks ? 1u : 0u);
+    if (clicks) {
+      EXPECT_EQ(events().front(), std::string(c.button) + ".click");
+    }
+  }
+}
+
+// The window's press: a click needs the press and the release on the same button.
+TEST_F(UiTest, AClickIsAPressAndAReleaseOnTheSameButton) {
+  auto& a = widget("A", {.anchoredPosition = glm::vec2(-200, 0), .sizeDelta = {200, 200}});
+  a.addComponent<Image>();
+  auto& counter = a.addComponent<Counter>();
+  a.addComponent<Button>().addBinding(Ref<Object>(a), "Add");
+  auto& b = widget("B", {.anchoredPosition = glm::vec2(200, 0), .sizeDelta = {200, 200}});
+  b.addComponent<Image>();
+  b.addComponent<Button>();
+  const glm::vec2 onA = *pressPointOf(a), onB = *pressPointOf(b);
+  EXPECT_EQ(onA, glm::vec2(340, 960));
+  UiPress p;
+  p.down(onA);
+  EXPECT_TRUE(p.up(onA + glm::vec2(50, 0)));
+  p.down(onA);
+  EXPECT_FALSE(p.up(onB)) << "slid off onto another button";
+  p.down(onB);
+  EXPECT_FALSE(p.up(onA)) << "pressed elsewhere, released here";
+  p.down(onA);
+  p.cancel();
+  EXPECT_FALSE(p.up(onA));
+  EXPECT_EQ(counter.n, 1);
 }
 
 TEST_F(UiTest, ScrollPositionStaysInsideZeroToOneAndMovesTheContent) {

@@ -46,6 +46,7 @@ class HangarTest : public ::testing::Test {
     PlayerPrefs::open(dir_ / "prefs.db");
     PlayerPrefs::deleteAll();
     EPP::configure();
+    returningPlayer();
     content::registerContent();
     SceneManager::clearListeners();
     Time::setTimeScale(1);
@@ -60,6 +61,11 @@ class HangarTest : public ::testing::Test {
     Time::setTimeScale(1);
   }
 
+  // A returning player: the first-run tutorial is over, so the title's drone slots lead on.
+  static void returningPlayer() {
+    EPP::SetInt("tutorialCheck", 0);
+    EPP::SetInt("tutorialCheck2", 6);
+  }
   World& world() { return *world_; }
   void frame() { world_->step(1.0f / 60.0f); }
   void frames(int n) {
@@ -100,11 +106,28 @@ class HangarTest : public ::testing::Test {
     ps().playerIndex = plane - 1;
     ps().PlayerSelectCtr();
   }
-  // The drone menu open on drone n (1 to 12).
+  // The drone screen, opened as the player opens it: from the upgrade screen by its DRONES
+  // button, from the main screen by a drone slot (the upgrade screen, then the drone screen).
+  void openDrones() {
+    if (tl().DronUiOn) return;
+    if (tl().UpgradeOn) return tl().GoDronMenu();
+    tl().GoDronMenu_Main();
+    frames(92);
+    ASSERT_TRUE(tl().DronUiOn) << "the drone screen did not open: main " << tl().MainMenuOn << " lock "
+                               << tl().BackKeyLock << " tutorial " << tl().TutorialCheck2;
+  }
+  // The drone screen open on drone n (1 to 12), opened anew so it reads the saved state.
   void showDron(int dron) {
-    door().OpenDrones();
+    if (tl().DronUiOn) tl().GoDronMenuClose();
+    openDrones();
     pd().DronLastSelect = dron - 1;
     pd().DronSelect();
+  }
+  // A press of the drone screen's right or left slot.
+  void slot(bool left) {
+    Object* o = world_->find(left ? "DronSlotL" : "DronSlotR");
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    ASSERT_TRUE(b && b->click());
   }
   void setPerfectClears(int n) { AdManager::GetInstance()->PerfectClearCount = n; }
 

@@ -23,7 +23,7 @@ class DronHangar : public HangarTest {
 TEST_F(DronHangar, TheRightSlotTakesAnyOpenDroneAndTheLeftOnlyDronesTenToTwelve) {
   openDrons({3, 10, 11});
   showDron(3);
-  door().LeftSlot();  // drone 3 cannot go left
+  slot(true);  // drone 3 cannot go left
   EXPECT_EQ(pd().DronOnOff_L, 0);
   EXPECT_FALSE(usable(pd().DronAddBtnL)) << "an empty left slot takes no press for drones 1 to 9";
   pd().DronON();
@@ -49,15 +49,15 @@ TEST_F(DronHangar, TheRightSlotTakesAnyOpenDroneAndTheLeftOnlyDronesTenToTwelve)
 TEST_F(DronHangar, ASlotButtonMovesADroneOfUsesFromOneSlotToTheOther) {
   openDrons({10});
   showDron(10);
-  door().LeftSlot();
+  slot(true);
   EXPECT_EQ(key("dronOnL"), 1);
   EXPECT_EQ(key("DronNumL"), 9);
-  door().RightSlot();
+  slot(false);
   EXPECT_EQ(key("dronOnL"), 0);
   EXPECT_EQ(key("dronOn"), 1);
   EXPECT_EQ(key("DronNum"), 9);
   // The right slot's drone number stays when the slot is emptied.
-  door().RightSlot();
+  slot(false);
   EXPECT_EQ(key("dronOn"), 0);
   EXPECT_EQ(key("DronNum"), 9);
 }
@@ -92,14 +92,29 @@ TEST_F(DronHangar, ThePanelOpensOnTheEquippedDronesAndDropsOneWithoutUses) {
   EXPECT_FALSE(figureShown(11));
 }
 
-TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonTakesNoPress) {
+TEST_F(DronHangar, ADroneOfUsesWithoutUsesSellsFiveAndItsUnlockButtonOnlyCelebrates) {
   EPP::SetInt("Coin", 3000);
   tl().TU->CoinReload();
   showDron(11);
   EXPECT_TRUE(shown(pd().AdButtonOBJ));
   EXPECT_TRUE(shown(pd().UnLockBtnOBJ));
-  EXPECT_FALSE(usable(pd().UnLockBTN));
   EXPECT_FALSE(tl().GoShopOn);
+  // The Unlock button takes the press and reads "Unlock"; it plays the effect, redraws and
+  // grants nothing: the coin and ad buttons bring the uses.
+  EXPECT_TRUE(usable(pd().UnLockBTN));
+  EXPECT_EQ(textOf(pd().UnLockBtnTXT), lang().DronUnlockSTR);
+  const auto effects = [&] {
+    int n = 0;
+    for (const auto& o : world().objects()) n += !o->isAsset() && o->name().find("DronGetEffect") != std::string::npos;
+    return n;
+  };
+  const int before = effects();
+  ASSERT_TRUE(pd().UnLockBTN->click());
+  EXPECT_EQ(effects(), before + 1);
+  EXPECT_EQ(pd().Dron11LockOpen, 0);
+  EXPECT_FALSE(EPP::HasKey("Dron11Lock"));
+  EXPECT_EQ(key("Coin"), 3000);
+  EXPECT_TRUE(shown(pd().AdButtonOBJ) && shown(pd().UnLockBtnOBJ));
   pd().DronUnLock_Coin();
   EXPECT_EQ(key("Dron11Lock"), 5);
   EXPECT_EQ(tl().TU->Coins, 0);
@@ -208,7 +223,7 @@ TEST_F(DronHangar, TheUnlockButtonBlinksOnlyWhileAFreeUnlockCanBeTaken) {
     lit += outline->enabled() ? 1 : 0;
   }
   EXPECT_NEAR(lit, 36, 3) << "lit 0.3 s of every 0.6 s";
-  door().CloseDrones();
+  tl().GoDronMenuClose();
   EPP::SetInt("buffCount", 0);
   showDron(3);
   lit = 0;
@@ -232,6 +247,7 @@ TEST_F(DronHangar, ASavedDroneIndexOutOfRangeIsNoDrone) {
                         Case{"dronLastSelect", 40, nullptr}, Case{"dronLastSelect", -2, nullptr}}) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
     PlayerPrefs::deleteAll();
+    returningPlayer();
     EPP::SetInt(c.key, c.value);
     if (c.onKey) EPP::SetInt(c.onKey, 1);
     LogCapture log;

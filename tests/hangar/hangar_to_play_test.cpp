@@ -24,11 +24,17 @@ class HangarToPlay : public HangarTest {
     ASSERT_TRUE(b->click()) << name << " takes no press";
   }
   Ref<Object> planes() { return door().PlaneScreen; }
-  Ref<Object> drons() { return door().DronScreen; }
+  Ref<Object> drons() { return tl().DronMenuOBJ; }
   Ref<Object> adButtons() { return pd().AdButtonOBJ; }
 
+  // Back on the main screen, START.
   GameMnger* startPlay() {
-    press(planes(), "BackButton");
+    if (tl().HangarOn) press(planes(), "BackButton");
+    if (tl().UpgradeOn) {
+      press(tl().Upgrade, "UpBackIMG");
+      frames(61);
+    }
+    EXPECT_TRUE(tl().MainMenuOn);
     press({}, "StartButton");
     for (int f = 0; f < 120 && SceneManager::activeScene() != "Play_01"; ++f) frame();
     EXPECT_EQ(SceneManager::activeScene(), "Play_01");
@@ -55,6 +61,7 @@ TEST_F(HangarToPlay, PlaneFiveAndDroneThreeBoughtAndPickedInTheHangarFlyOneOne) 
   EXPECT_EQ(EPP::GetInt("P5LockOpen"), 1);
 
   press(planes(), "DronButton");
+  frames(92);  // the upgrade screen, then the drone screen
   // The alarm opens the menu on the drone whose mark was reached.
   ASSERT_EQ(pd().DronLastSelect, 2);
   press(drons(), "UnLockBtn");
@@ -80,6 +87,7 @@ TEST_F(HangarToPlay, DroneElevenInTheLeftSlotSpendsOneUseAPlay) {
   openTitle();
   press({}, "HangarButton");
   press(planes(), "DronButton");
+  frames(92);
   pd().DronLastSelect = 0;
   pd().DronSelect();
   press(drons(), "ReadyBtn");  // drone 1 takes the right slot

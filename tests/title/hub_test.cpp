@@ -27,14 +27,15 @@ struct Flags {
   bool MainMenuOn = true, UpgradeOn = false, DronUiOn = false, OptionOn = false, AchieveON = false,
        ShopOn = false, ShopPopUpOn = false, BuffMenuOn = false, AbilityMenuOn = false, CreditON = false,
        ExitPopUpBool = false, CloudPopUpON = false, CloudCompletePopUpON = false, FreeCoinBoxOn = false,
-       InfinityWarpON = false, DailyRewardMenuOn = false, DailyRewardPopupOn = false, BackKeyLock = false;
+       InfinityWarpON = false, DailyRewardMenuOn = false, DailyRewardPopupOn = false, HangarOn = false,
+       ShopMiniOn = false, BackKeyLock = false;
   bool operator==(const Flags&) const = default;
 };
 
 #define ZV_FLAGS(X)                                                                                            \
   X(MainMenuOn) X(UpgradeOn) X(DronUiOn) X(OptionOn) X(AchieveON) X(ShopOn) X(ShopPopUpOn) X(BuffMenuOn)     \
   X(AbilityMenuOn) X(CreditON) X(ExitPopUpBool) X(CloudPopUpON) X(CloudCompletePopUpON) X(FreeCoinBoxOn)     \
-  X(InfinityWarpON) X(DailyRewardMenuOn) X(DailyRewardPopupOn) X(BackKeyLock)
+  X(InfinityWarpON) X(DailyRewardMenuOn) X(DailyRewardPopupOn) X(HangarOn) X(ShopMiniOn) X(BackKeyLock)
 
 Flags flagsOf(const Title_LevelSelect& tl) {
   Flags f;
@@ -115,6 +116,11 @@ TEST_F(HubTest, OneBackPressForEachStateOfTheScreenFlags) {
       {"free-coin box", with({&F::FreeCoinBoxOn}), with({&F::FreeCoinBoxOn}),
        "VideoAdsManager_FreeCoins.ShowRewardAD is not built yet"},
       {"drone screen: back to the upgrade screen", with({&F::DronUiOn}), with({&F::UpgradeOn})},
+      {"plane hangar: back to the main screen", with({&F::HangarOn}), with({}, true)},
+      {"small shop over the upgrade screen: the shop closes first", with({&F::UpgradeOn, &F::ShopMiniOn}),
+       with({&F::UpgradeOn})},
+      {"small shop over the plane hangar", with({&F::HangarOn, &F::ShopMiniOn}), with({&F::HangarOn})},
+      {"small shop over the drone screen", with({&F::DronUiOn, &F::ShopMiniOn}), with({&F::DronUiOn})},
       {"buff menu", with({&F::BuffMenuOn}), with({})},
       {"endless warp panel: back to the main screen", with({&F::InfinityWarpON}), with({&F::BackKeyLock}, true)},
       {"ability list", with({&F::AbilityMenuOn}), with({})},
