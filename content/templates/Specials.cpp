@@ -53,9 +53,6 @@ constexpr SpecialShot kShots[] = {
     {"Prefab/Bullet/SpecialShot26", kLayerBulletPlayer, "special_needle", {0.12f, 0.7f}, 26},
 };
 
-constexpr const char* kMissile04 = "Prefab/Missile/SpecialMissile04";
-constexpr const char* kMissile12 = "Prefab/Missile/SpecialMissile12";
-
 void buildShot(ObjectBuilder& root, const SpecialShot& s) {
   root.layer(s.layer);
   root.add<SpriteRenderer>({.sprite = s.sprite, .sortingOrder = kSpecialOrder});
@@ -64,12 +61,29 @@ void buildShot(ObjectBuilder& root, const SpecialShot& s) {
   root.add<Bullet>().speed = s.speed;
 }
 
-void buildMissile(ObjectBuilder& root, float speed) {
-  root.layer("Missile(Player)").tag("Missile");
+// A special's missile. Plane 4's and 17's leave sideways and backwards, so they must home
+// to reach anything; plane 12's leave straight ahead and speed up as they go.
+struct SpecialMissile {
+  const char* path;
+  bool guided;
+  float speed;
+};
+
+constexpr SpecialMissile kMissiles[] = {
+    {"Prefab/Missile/SpecialMissile04", true, -10},
+    {"Prefab/Missile/SpecialMissile12", false, -12},
+};
+constexpr const char* kMissile04 = kMissiles[0].path;
+constexpr const char* kMissile12 = kMissiles[1].path;
+
+void buildMissile(ObjectBuilder& root, const SpecialMissile& m) {
+  root.layer(kLayerMissilePlayer).tag(kPlayerMissileTag);
   root.add<SpriteRenderer>({.sprite = "special_missile", .sortingOrder = kSpecialOrder});
   root.add<BoxCollider2D>({.size = {0.25f, 0.6f}, .isTrigger = true});
   root.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
-  root.add<MissilePlayer>().speed = speed;
+  auto& missile = root.add<MissilePlayer>();
+  missile.Guided = m.guided;
+  missile.speed = m.speed;
 }
 
 // The power bullet of a plane: a template the special fires, or a part of the plane it
@@ -134,6 +148,7 @@ void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship
     case PowUp::Hidden: ss.PowUpBullet = visualChild(plane, "PowUpBullet", s.powUpSprite, false); break;
   }
   if (planeNum == 6) buildPlane6Skill(plane);
+  if (planeNum == 17) ss.shotDelay = kPlane17SalvoPeriod;
   for (int i = 0; i < s.eventObjs; ++i)
     ss.EventObj.push_back(visualChild(plane, "EventObj" + std::to_string(i), "special_pod", false));
 }
@@ -141,8 +156,8 @@ void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship
 void registerSpecialTemplates() {
   defineLooks(kLooks);
   for (const SpecialShot& s : kShots) Resources::define(s.path, [&s](ObjectBuilder& root) { buildShot(root, s); });
-  Resources::define(kMissile04, [](ObjectBuilder& root) { buildMissile(root, -10); });
-  Resources::define(kMissile12, [](ObjectBuilder& root) { buildMissile(root, -12); });
+  for (const SpecialMissile& m : kMissiles)
+    Resources::define(m.path, [&m](ObjectBuilder& root) { buildMissile(root, m); });
   registerSkillObjectTemplates();
 }
 

@@ -25,6 +25,11 @@ inline constexpr const char* kSkillDron15 = "Prefab/Dron/PlayerDron_15";        
 inline constexpr const char* kSkillDron21 = "Prefab/Dron/PlayerDron_21";        // PlayerDron_21
 inline constexpr const char* kSkillDron22 = "Prefab/Dron/PlayerDron_22";        // PlayerDron_22
 
+// Plane 17's gun is its beam, which keeps its own beat: its shot period times only the
+// special's missile salvoes, which must outweigh the beam they silence (at the planes'
+// common 0.12 s they carry half of it).
+inline constexpr float kPlane17SalvoPeriod = 0.03f;
+
 // The special's parts on one plane: its templates and visuals on the shot component, the
 // beam component on "ShotLaser".
 void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship& ss, int planeNum);
