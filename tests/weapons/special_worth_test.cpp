@@ -3,10 +3,10 @@
 // the same play from the same seed without it. An attacking special deals more damage to
 // the field than the gun would have; a defensive one lets fewer enemy shots reach the
 // plane.
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/Layers.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/GameLayers.h"
 #include "engine/ui/Controls.h"
