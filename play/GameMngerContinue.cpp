@@ -433,6 +433,11 @@ void GameMnger::GetDoubleCoin() { startRoutine(&GameMnger::GetDoubleCoin2); }
 Routine GameMnger::GetDoubleCoin2() {
   show(DoubleCoinBtnObj, false);
   stopRoutine(&GameMnger::DoubleCoinOuline);
+  // Banked before the count-up, which only shows the coins coming: the way out appears
+  // while it still runs, and leaving then must not cost the player the second half.
+  const int before = Coins;
+  Coins += DoubleCoins;
+  EncryptedPlayerPrefs::SetInt("Coin", Coins);
   co_await seconds(0.5f);
   const int step = DoubleCoins / 30;
   setText(ResultDoubleCoinTxt, "(+" + formatNumber(std::int64_t{DoubleCoins}) + ")");
@@ -441,17 +446,13 @@ Routine GameMnger::GetDoubleCoin2() {
   // A gain under 30 has no step to count with: it shows whole at once.
   if (step > 0) {
     int added = 0;
-    int shown = Coins;
     while (added < DoubleCoins - step) {
       added += step;
-      shown += step;
       SoundPlay(6);
-      setText(ResultCoin, formatNumber(std::int64_t{shown}));
+      setText(ResultCoin, formatNumber(std::int64_t{before + added}));
       co_await seconds(0.02f);
     }
   }
-  Coins += DoubleCoins;
-  EncryptedPlayerPrefs::SetInt("Coin", Coins);
   setText(ResultCoin, formatNumber(std::int64_t{Coins}));
 }
 

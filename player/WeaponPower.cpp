@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Renderers.h"
 #include "play/GameMnger.h"
@@ -373,8 +374,14 @@ void PlayerMove::BombFire() {
     else
       world().logOnce("PlayerMove.BombFire: plane 6 has no Player06Skill; its bomb plays no blasts");
   } else if (Spaceship* ss = spaceship.get()) {
-    if (r.powUpBulletFirst && ss->PowUpBullet)
-      instantiate(*ss->PowUpBullet, ss->PowUpBullet->transform().position(), transform().rotation());
+    if (r.powUpBulletFirst) {
+      // The power bullet goes from its own place: the template's, not the plane's.
+      if (const Object* shot = ss->PowUpBullet.get())
+        instantiate(*shot, shot->transform().position(), transform().rotation());
+      else
+        Log::error("PlayerMove.BombFire: no PowUpBullet template set on the plane's Spaceship; its bomb lets "
+                   "nothing go before the blasts");
+    }
     ss->startRoutine((ss->*r.routine)());
   }
   cameraShake(0.7f, 0.8f);

@@ -20,6 +20,11 @@ namespace zv {
 
 class Rigidbody2D;
 
+// The tag of every player missile. "Missile" is the enemies' missiles' tag, by which the
+// plane's hit, the bosses and the sweeping skills clear them; a player's missile must
+// never be taken for one.
+inline constexpr const char* kPlayerMissileTag = "PlayerMissile";
+
 class MissilePlayer : public Behaviour {
   ZV_METHODS(MissilePlayer, RotateToTarget, OneRotateToTarget, OneGuidedMissile, GuidedMissileMove,
              OneGuidedMissileMove, NonGuidedMissileMove, NonGuidedMissileMove2)

@@ -1,6 +1,6 @@
 // The side missiles, the pod and its shot, the jittery beam and the debugging gun.
-// Player missiles are untagged, as every player shot is: the tag "Missile" belongs to the
-// enemies' missiles, which the plane's hit and the skills clear by it.
+// Player missiles carry a tag of their own: the tag "Missile" belongs to the enemies'
+// missiles, which the plane's hit, the bosses and the skills clear by it.
 #include "content/templates/SideWeapons.h"
 
 #include "content/Content.h"
@@ -52,7 +52,7 @@ constexpr MissileDef kMissiles[] = {
 };
 
 void buildMissile(ObjectBuilder& root, const MissileDef& d) {
-  root.layer(kLayerMissilePlayer);
+  root.layer(kLayerMissilePlayer).tag(kPlayerMissileTag);
   root.add<SpriteRenderer>({.sprite = d.sprite, .sortingOrder = kSideOrder});
   root.add<BoxCollider2D>({.size = {0.2f, 0.5f}, .isTrigger = true});
   root.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic, .continuous = true});

@@ -25,6 +25,19 @@ inline constexpr const char* kSkillDron15 = "Prefab/Dron/PlayerDron_15";        
 inline constexpr const char* kSkillDron21 = "Prefab/Dron/PlayerDron_21";        // PlayerDron_21
 inline constexpr const char* kSkillDron22 = "Prefab/Dron/PlayerDron_22";        // PlayerDron_22
 
+// The bombs' projectiles (the power bullets of the planes whose bomb fires one): a look
+// that flies out of the bomb or stands over the field and fades. The bomb's damage is the
+// manager's, so none of them touches anything.
+inline constexpr const char* kBombRockets = "Prefab/Bomb/BombRockets";  // planes 7 and 8: twelve outwards
+inline constexpr const char* kBombShell = "Prefab/Bomb/BombShell";      // plane 9: one ahead, then the blasts
+inline constexpr const char* kBombFlash = "Prefab/Bomb/BombFlash";      // planes 19 to 24: over the field
+inline constexpr const char* kBombColumn = "Prefab/Bomb/BombColumn";    // plane 25: up the plane's line
+
+// Plane 17's gun is its beam, which keeps its own beat: its shot period times only the
+// special's missile salvoes, which must outweigh the beam they silence (at the planes'
+// common 0.12 s they carry half of it).
+inline constexpr float kPlane17SalvoPeriod = 0.03f;
+
 // The special's parts on one plane: its templates and visuals on the shot component, the
 // beam component on "ShotLaser".
 void buildPlaneSpecial(ObjectBuilder& plane, ObjectBuilder& shotLaser, Spaceship& ss, int planeNum);

@@ -319,6 +319,22 @@ TEST_F(AutoplayRun, TheOpenAllSaveOpensAndOwnsEverythingAndNeedsAFolderWithoutAS
   EXPECT_EQ(EPP::GetInt("P26LockOpen"), 1);
 }
 
+// The planes whose bomb fires a projectile fly 5-5 on hard from the open-all save, where
+// the pilot needs its bombs: no line of the run tells of a template the plane lacks.
+class AutoplayPlane : public AutoplayRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayPlane, FiveFiveHardWithItsBombsLogsNoMissingTemplate) {
+  app::RunOptions o = options("5-5", 2, GetParam());
+  o.openAll = true;
+  app::RunReport report;
+  EXPECT_EQ(app::runHeadless(o, &report), 0);
+  EXPECT_TRUE(log.contains("Autoplay: bomb")) << "the pilot used no bomb: " << report.summary;
+  for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find("template set"), std::string::npos) << l.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BombProjectiles, AutoplayPlane, ::testing::Values(7, 8, 9, 19, 20, 21, 22, 23, 24, 25),
+                         [](const auto& info) { return "Plane" + std::to_string(info.param); });
+
 // The batch over every built sub-stage, a stage at a time so the stages run side by side.
 class AutoplayBatch : public AutoplayRun, public ::testing::WithParamInterface<int> {};
 

@@ -73,20 +73,21 @@ struct Shown {
   int StageStar = 0, balance = 0, gain = 0, kills = 0, Bestcombo = 0;
   std::string starText;
 };
-}  // namespace
 
-TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zv-clear-run-" + std::to_string(::getpid()));
+// Clears 1-1 from the title on a store file in `dir` and leaves by the result screen's title
+// button as soon as it shows; the store file is then closed and open again, as the next
+// start finds it. `before` writes what the save holds first.
+template <class Before>
+Shown clearOneOneAndLeave(const std::filesystem::path& dir, LogCapture& log, Before before) {
+  Shown shown;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   Log::setQuiet(true);
-  LogCapture log;
   Settings::clear();
-  ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+  EXPECT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
   PlayerPrefs::deleteAll();
   EPP::configure();
-  EPP::SetInt("Coin", 2500);
-  EPP::SetInt("collectStar", 6);
+  before();
   Random::initState(11);
   Time::setTimeScale(1);
   {
@@ -95,9 +96,8 @@ TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
     SceneManager::clearListeners();
     // As the runner does: the store is written at every scene load.
     SceneManager::onBeforeLoad([](const std::string&) { PlayerPrefs::save(); });
-    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    EXPECT_TRUE(SceneManager::loadNow("Title"));
 
-    Shown shown;
     bool started = false, left = false;
     for (int f = 0; f < 60 * 200 && !(left && SceneManager::activeScene() == "Title"); ++f) {
       w.step(1.0f / 60.0f);
@@ -106,14 +106,17 @@ TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
         Camera* cam = Camera::main();
         auto* hub = cam ? cam->getComponent<Title_LevelSelect>() : nullptr;
         auto* hangar = cam ? cam->getComponent<PlayerSelect>() : nullptr;
-        ASSERT_TRUE(hub && hangar);
+        if (!hub || !hangar) {
+          ADD_FAILURE() << "no title hub or hangar";
+          return shown;
+        }
         hangar->playerIndex = 0;
         hub->StageCurrentNum = 1;
         hub->StageSubNumber = 1;
         hub->DifficultNum = 0;
         hub->InfinityON = false;
         started = press("StartButton");
-        ASSERT_TRUE(started);
+        EXPECT_TRUE(started);
       }
       if (scene != "Play_01" || left) continue;
       GameMnger* gm = manager();
@@ -122,35 +125,63 @@ TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
       if (gm->ClearGohomeBtnON && shown.starText.empty()) {
         shown = {gm->StageStar, readNumber(gm->ResultCoin), gm->DoubleCoins, gm->EnemyCount, gm->Bestcombo,
                  gm->ResultStarText->text()};
-        ASSERT_TRUE(gm->GoHomeObj->activeSelf());
+        EXPECT_TRUE(gm->GoHomeObj->activeSelf());
         left = press("ClearTitleBtn");
-        ASSERT_TRUE(left);
+        EXPECT_TRUE(left);
       }
     }
-    ASSERT_TRUE(left) << "the stage was cleared and its result screen finished";
+    EXPECT_TRUE(left) << "the stage was cleared and its result screen finished";
     EXPECT_EQ(SceneManager::activeScene(), "Title");
     EXPECT_EQ(log.errors(), 0);
-
-    // The store file as the next start finds it.
-    PlayerPrefs::close();
-    ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
-    EXPECT_GE(shown.StageStar, 1);
-    EXPECT_EQ(shown.starText, shown.StageStar == 4 ? "3/3" : std::to_string(shown.StageStar) + "/3");
-    EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), shown.StageStar);
-    EXPECT_EQ(EPP::GetInt("collectStar"), 6 + std::min(shown.StageStar, 3));
-    EXPECT_EQ(EPP::GetInt("3StarClearCount"), shown.StageStar >= 3 ? 1 : 0);
-    EXPECT_EQ(EPP::GetInt("Coin"), shown.balance);
-    EXPECT_GT(shown.gain, 284 + 100) << "the stage and first-clear bonuses and the coins picked up";
-    EXPECT_EQ(shown.balance, 2500 + shown.gain);
-    EXPECT_EQ(EPP::GetInt("china_coin_stageclear"), shown.gain);
-    EXPECT_EQ(EPP::GetInt("AchieveCoins"), shown.gain);
-    EXPECT_GT(shown.kills, 0);
-    EXPECT_EQ(EPP::GetInt("EnemyKillCount"), shown.kills);
-    EXPECT_EQ(EPP::GetInt("AchieveKill"), shown.kills);
-    EXPECT_EQ(EPP::GetInt("AchieveCombo"), shown.Bestcombo);
-    EXPECT_EQ(EPP::GetInt("StageName"), 1) << "the stage controller's progress, saved by the star count";
   }
+  // The store file as the next start finds it.
+  PlayerPrefs::close();
+  EXPECT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+  return shown;
+}
+
+void closeAndRemove(const std::filesystem::path& dir) {
   PlayerPrefs::close();
   PlayerPrefs::deleteAll();
   std::filesystem::remove_all(dir);
+}
+}  // namespace
+
+TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zv-clear-run-" + std::to_string(::getpid()));
+  LogCapture log;
+  const Shown shown = clearOneOneAndLeave(dir, log, [] {
+    EPP::SetInt("Coin", 2500);
+    EPP::SetInt("collectStar", 6);
+  });
+  EXPECT_GE(shown.StageStar, 1);
+  EXPECT_EQ(shown.starText, shown.StageStar == 4 ? "3/3" : std::to_string(shown.StageStar) + "/3");
+  EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), shown.StageStar);
+  EXPECT_EQ(EPP::GetInt("collectStar"), 6 + std::min(shown.StageStar, 3));
+  EXPECT_EQ(EPP::GetInt("3StarClearCount"), shown.StageStar >= 3 ? 1 : 0);
+  EXPECT_EQ(EPP::GetInt("Coin"), shown.balance);
+  EXPECT_GT(shown.gain, 284 + 100) << "the stage and first-clear bonuses and the coins picked up";
+  EXPECT_EQ(shown.balance, 2500 + shown.gain);
+  EXPECT_EQ(EPP::GetInt("china_coin_stageclear"), shown.gain);
+  EXPECT_EQ(EPP::GetInt("AchieveCoins"), shown.gain);
+  EXPECT_GT(shown.kills, 0);
+  EXPECT_EQ(EPP::GetInt("EnemyKillCount"), shown.kills);
+  EXPECT_EQ(EPP::GetInt("AchieveKill"), shown.kills);
+  EXPECT_EQ(EPP::GetInt("AchieveCombo"), shown.Bestcombo);
+  EXPECT_EQ(EPP::GetInt("StageName"), 1) << "the stage controller's progress, saved by the star count";
+  closeAndRemove(dir);
+}
+
+// Plane 24 owned, the clear pays its coins twice over; the player who leaves the moment the
+// way out shows, with the count-up of the second half still running, keeps them all.
+TEST(ClearRun, WithPlaneTwentyFourOwnedLeavingAtOnceKeepsTheDoubledCoins) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zv-clear-run-24-" + std::to_string(::getpid()));
+  LogCapture log;
+  const Shown shown = clearOneOneAndLeave(dir, log, [] {
+    EPP::SetInt("Coin", 2500);
+    EPP::SetInt(lockOpenKey(24), 1);
+  });
+  EXPECT_GT(shown.gain, 100);
+  EXPECT_EQ(EPP::GetInt("Coin"), 2500 + 2 * shown.gain);
+  closeAndRemove(dir);
 }

@@ -631,5 +631,6 @@ TEST_F(ResultsTest, TheStarPopUpAndTheAdResultEntry) {
   EXPECT_TRUE(log.contains("GM Result Func:0"));
   EXPECT_EQ(g.m_nResult, 0);
   EXPECT_TRUE(g.m_bReadyToPush && g.m_bDoubleCoin);
-  EXPECT_GT(framesUntil([&] { return EPP::GetInt("Coin") == 140; }, 120), 60) << "counted up after 0.5 s";
+  EXPECT_EQ(EPP::GetInt("Coin"), 140) << "banked at once";
+  EXPECT_GT(framesUntil([&] { return g.ResultCoin->text() == "140"; }, 120), 30) << "shown after 0.5 s";
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SpecialsFixture.h"
+#include "content/templates/Specials.h"
 
 namespace zv::test {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr float OWN = 5;    // the "ShotLaser" object's turn in these tests
 constexpr float TPL = -7;   // the special templates' own turn
 constexpr float D = 0.12f;  // the planes' shot delay
+constexpr float D17 = content::kPlane17SalvoPeriod;
 
 struct C {
   float dx, dy, deg;
@@ -84,7 +86,7 @@ std::vector<Case> cases() {
       {"Plane15Level2ADroneHalfAUnitAbove", 15, 2, 10, false, {{1, {{0, 0.5f, 0}}}}, 0, false},
       {"Plane16Level3AFieldAtThePlane", 16, 3, 15, false, {{1, {{0, 0, OWN}}}}, 0, false},
       {"Plane17Level1FliesPlane4sSpecial", 17, 1, 1, true,
-       {{1, {{-0.5f, -1.2f, 120}, {0.5f, -1.2f, -120}}}, {1 + w(D), {{0, 0, 170}, {0, 0, -170}}}}, 0.75f, false},
+       {{1, {{-0.5f, -1.2f, 120}, {0.5f, -1.2f, -120}}}, {1 + w(D17), {{0, 0, 170}, {0, 0, -170}}}}, 0.75f, false},
       {"Plane18Level3ThreeZappers", 18, 3, 15, false, {{1, {{0, 2, OWN}, {-2, 0, 0}, {2, 0, 0}}}}, 0, false},
       {"Plane19Level1SingleShotsEveryEightHundredths", 19, 1, 2, true,
        {{1, {{0, 0.6f, TPL}}}, {1 + wf(0.08f), {{0, 0.6f, TPL}}}, {1 + 2 * wf(0.08f), {{0, 0.6f, TPL}}}}, 1.3f,
