@@ -103,18 +103,18 @@ TEST_F(SettingsFile, WhatIsThereButCannotBeReadIsAnError) {
   };
   const Row rows[] = {
       {"missing", [](const fs::path&) {}, true, ""},
-      {"a regular file", [](const fs::path& f) { std::ofstream(f) << "a = 1\n"; }, true, ""},
+      {"a regular file", [](const fs::path& f) { std::ofstream(f) << "device.model = 1\n"; }, true, ""},
       {"exactly 1 MiB",
-       [](const fs::path& f) { std::ofstream(f) << "a = 1\n" << std::string(Settings::kMaxFileBytes - 6, '#'); }, true,
+       [](const fs::path& f) { std::ofstream(f) << "device.model = 1\n" << std::string(Settings::kMaxFileBytes - 17, '#'); }, true,
        ""},
       {"a link to a regular file",
        [](const fs::path& f) {
-         std::ofstream(f.string() + ".real") << "a = 1\n";
+         std::ofstream(f.string() + ".real") << "device.model = 1\n";
          fs::create_symlink(f.string() + ".real", f);
        },
        true, ""},
       {"over 1 MiB",
-       [](const fs::path& f) { std::ofstream(f) << "a = 1\n" << std::string(Settings::kMaxFileBytes, '#'); }, false,
+       [](const fs::path& f) { std::ofstream(f) << "device.model = 1\n" << std::string(Settings::kMaxFileBytes, '#'); }, false,
        "it is larger than 1048576 bytes"},
       {"a folder", [](const fs::path& f) { fs::create_directories(f); }, false, "it is a folder, not a regular file"},
       {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, false,
@@ -125,7 +125,7 @@ TEST_F(SettingsFile, WhatIsThereButCannotBeReadIsAnError) {
        "No such file or directory"},
       {"no permission",
        [](const fs::path& f) {
-         std::ofstream(f) << "a = 1\n";
+         std::ofstream(f) << "device.model = 1\n";
          fs::permissions(f, fs::perms::none);
        },
        false, "Permission denied", true},
@@ -145,10 +145,10 @@ TEST_F(SettingsFile, WhatIsThereButCannotBeReadIsAnError) {
     if (r.loads) {
       EXPECT_EQ(log.errors(), 0);
       if (fs::exists(file)) {
-        EXPECT_EQ(Settings::get("a").value_or(""), "1");
+        EXPECT_EQ(Settings::get("device.model").value_or(""), "1");
       }
     } else {
-      EXPECT_FALSE(Settings::get("a"));
+      EXPECT_FALSE(Settings::get("device.model"));
       ASSERT_EQ(log.errors(), 1);
       EXPECT_TRUE(log.contains("Cannot read the settings file " + file.string() + ": " + r.says));
       EXPECT_TRUE(log.contains("The game stops here"));
