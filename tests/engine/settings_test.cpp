@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/platform/Settings.h"
@@ -179,4 +180,43 @@ TEST_F(SettingsFile, OneGameHoldsTheDataFolderUntilItLetsGo) {
   }
   EXPECT_TRUE(DataDirLock::acquire().held());
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / DataDirLock::kFileName));
+}
+
+// A byte order mark before the first line is no part of the first key, and a name that no
+// setting reads is said once, escaped, so a misspelt setting is not silently left out.
+TEST_F(SettingsFile, AByteOrderMarkIsDroppedAndUnknownNamesAreSaidOnce) {
+  struct Row {
+    const char* name;
+    std::string text;
+    const char* key;    // a setting that must read back
+    const char* value;
+    std::vector<std::string> says;  // each error line, in order
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const Row rows[] = {
+      {"a byte order mark before the first key", bom + "prefs.privateKey = Abc\n", "prefs.privateKey", "Abc", {}},
+      {"a byte order mark before a comment", bom + "# keys\nads.rewarded = nofill\n", "ads.rewarded", "nofill", {}},
+      {"a byte order mark on a later line", "ads.init = ok\n" + bom + "ads.banner = nofill\n", "ads.init", "ok",
+       {"mem:2: no setting is named \"" + bom + "ads.banner\"; the line is not used"}},
+      {"a misspelt name, twice", "ads.rewardd = nofill\nads.rewardd = never\nads.banner = nofill\n", "ads.banner",
+       "nofill", {"mem:1: no setting is named \"ads.rewardd\"; the line is not used"}},
+      {"a name under a family", "store.price.coin1 = 1.99\ngames.achievement.achieve015 = CgkI\n", "store.price.coin1",
+       "1.99", {}},
+      {"a family's bare prefix", "store.price. = 1\nstore.currency = EUR\n", "store.currency", "EUR",
+       {"mem:1: no setting is named \"store.price.\"; the line is not used"}},
+      {"a name with controls in it", "ads.\x1b[2Jx = 1\ncloud.sync = ok\n", "cloud.sync", "ok",
+       {"mem:1: no setting is named \"ads.\\x1b[2Jx\"; the line is not used"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Settings::clear();
+    LogCapture log;
+    Settings::parse(r.text, "mem");
+    EXPECT_EQ(Settings::get(r.key).value_or("(none)"), r.value);
+    ASSERT_EQ(log.lines().size(), r.says.size());
+    for (std::size_t i = 0; i < r.says.size(); ++i) {
+      EXPECT_EQ(log.lines()[i].level, LogLevel::Error);
+      EXPECT_EQ(log.lines()[i].text, r.says[i]);
+    }
+  }
 }
