@@ -73,10 +73,10 @@ void write(const std::string& key, Value value) {
 }
 
 using Load = DataFile::Outcome;
+using Fault = DataFile::Fault;
 
 constexpr std::string_view kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
-using Fault = DataFile::Fault;
 
 Stmt prepare(sqlite3* db, std::string_view sql, int& code) {
   sqlite3_stmt* st = nullptr;
