@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -219,4 +222,61 @@ TEST_F(SettingsFile, AByteOrderMarkIsDroppedAndUnknownNamesAreSaidOnce) {
       EXPECT_EQ(log.lines()[i].text, r.says[i]);
     }
   }
+}
+
+namespace {
+// The source tree: from ctest's environment, else found above the working folder or this file.
+std::optional<std::filesystem::path> sourceRoot() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> starts;
+  if (const char* src = std::getenv("ZV_TEST_SRC")) starts.emplace_back(src);
+  starts.push_back(fs::current_path());
+  starts.push_back(fs::absolute(fs::path(__FILE__)).parent_path());
+  for (fs::path p : starts)
+    for (; !p.empty(); p = p.parent_path()) {
+      if (fs::exists(p / "engine" / "platform" / "Settings.cpp")) return p;
+      if (p == p.parent_path()) break;
+    }
+  return std::nullopt;
+}
+}  // namespace
+
+// Every setting the game reads is one the settings file may name without being told that
+// no setting has that name: each name (or family prefix) the code reads is on the list.
+TEST(Settings, EveryNameTheGameReadsIsKnown) {
+  namespace fs = std::filesystem;
+  const auto root = sourceRoot();
+  ASSERT_TRUE(root) << "the source tree was not found; run from the build tree or set ZV_TEST_SRC";
+  // A literal name read, or the start of a built one ("store.price." + id).
+  const std::regex read(
+      R"re((Settings::get|settingWord|settingLower|logBadNumber)\("([^"]+)"( \+)?)re");
+  const std::regex delay(R"re(Delay::fromSettings\("([^"]+)"\))re");
+  int names = 0;
+  for (const char* folder : {"engine", "core", "text", "services", "cloud", "play", "weapons", "player", "enemies",
+                             "bosses", "title", "hangar", "content", "app"}) {
+    if (!fs::exists(*root / folder)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(*root / folder)) {
+      const auto ext = e.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(e.path());
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (text.find("Settings::get(") == std::string::npos && text.find("setting") == std::string::npos &&
+          text.find("fromSettings(") == std::string::npos)
+        continue;
+      for (std::sregex_iterator m(text.begin(), text.end(), read), end; m != end; ++m) {
+        const std::string name = (*m)[2];
+        const bool built = (*m)[3].matched;
+        ++names;
+        EXPECT_TRUE(built ? Settings::isKnown(name + "x") : Settings::isKnown(name))
+            << e.path().filename() << " reads " << name << (built ? "..." : "");
+      }
+      for (std::sregex_iterator m(text.begin(), text.end(), delay), end; m != end; ++m) {
+        const std::string prefix = (*m)[1];
+        ++names;
+        EXPECT_TRUE(Settings::isKnown(prefix + ".delay") && Settings::isKnown(prefix + ".delay.frames"))
+            << e.path().filename() << " reads " << prefix << ".delay";
+      }
+    }
+  }
+  EXPECT_GT(names, 20) << "the reads were not found where they are";
 }
