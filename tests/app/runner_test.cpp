@@ -331,6 +331,7 @@ TEST_F(RunExit, AStopSignalSavesAndStops) {
 // A log reader that goes away (`| head -1`) never stops the game before its save: the
 // lines it would have read are dropped and the cleared play is kept.
 TEST_F(RunExit, AClosedLogReaderNeverStopsTheRunOrItsSave) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The child runs this test again from the start, in a folder of its own: it is told ours.
   setenv("ZV_TEST_DATA_DIR", dir.c_str(), 0);
@@ -348,6 +349,7 @@ TEST_F(RunExit, AClosedLogReaderNeverStopsTheRunOrItsSave) {
   };
   EXPECT_EXIT(runWithNoReader(), ::testing::ExitedWithCode(0), "");
   unsetenv("ZV_TEST_DATA_DIR");
+  GTEST_FLAG_SET(death_test_style, style);
   Settings::clear();
   EncryptedPlayerPrefs::configure();
   ASSERT_TRUE(std::filesystem::exists(dir / "prefs.db"));
