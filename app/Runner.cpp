@@ -86,14 +86,19 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
     }
     DataDir::setOverride(options.dataDir);
   }
+  // Before the first file is opened: a stop while the files open still saves and stops.
+  g_interrupted = false;
+  std::optional<StopSignals> signals(std::in_place);
   if (!DataDir::ensure()) return kExitFailed;
   // Held to the end of the run: no second game writes this folder's files meanwhile.
   const DataDirLock lock = DataDirLock::acquire();
   if (!lock.held()) return kExitFailed;
   const bool hadSave = std::filesystem::exists(DataDir::path() / "prefs.db");
   if (!Settings::load()) return kExitFailed;
-  EncryptedPlayerPrefs::configure();
-  const bool prefsOpen = PlayerPrefs::openDefault();
+  // A refused key setting stops the run before the save is opened: read with another key,
+  // every saved value would read as its default and be written over.
+  if (!EncryptedPlayerPrefs::configure()) return kExitFailed;
+  const bool prefsOpen = PlayerPrefs::openDefault() && EncryptedPlayerPrefs::checkStoreKey();
   int refused = 0;
   if (!prepareSave(options, hadSave, refused)) {
     PlayerPrefs::close();
@@ -115,9 +120,6 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   // The store is written before every scene change, as the game's progress lives there.
   SceneManager::onBeforeLoad([](const std::string&) { PlayerPrefs::save(); });
   SceneManager::onLoaded([](const std::string& name) { Log::info("Scene: " + name); });
-
-  g_interrupted = false;
-  std::optional<StopSignals> signals(std::in_place);
 
   if (!SceneManager::loadNow(options.firstScene)) return kExitFailed;
   std::optional<Autoplay> pilot;
@@ -141,10 +143,6 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
     if (pilot) pilot->afterFrame();
     if (front) front->endFrame();
   }
-  if (pilot) {
-    Log::info(pilot->summary());
-    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared};
-  }
   signals.reset();
 
   bool shot = true;
@@ -156,9 +154,14 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   if (front) front->finish();
 
   // A store that ran in memory saved nothing, whatever save() answers.
-  const bool saved = PlayerPrefs::save() && prefsOpen && PlayerPrefs::isOpen();
+  const bool saved = PlayerPrefs::finalSave() && prefsOpen && PlayerPrefs::isOpen();
   const bool filesKept = filesOpen && platform().dataFilesKept();
   PlayerPrefs::close();
+  // After the save: a reader that stops at the summary line costs the run nothing.
+  if (pilot) {
+    Log::info(pilot->summary());
+    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared};
+  }
   Log::info("Stopped after " + std::to_string(frame) + " frames");
   if (!saved || !filesKept) Log::error("This run's save was not completely written; see the lines above");
   // Without a limit an autoplay run ends back on the title; anything else cut it short.
@@ -208,6 +211,9 @@ int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages) {
 }
 
 int runMain(int argc, char** argv) {
+  // A log reader that goes away (`| head -1`, a closed terminal's `| tee`) must not end
+  // the game before its save: a write to it then fails, and the line is dropped.
+  std::signal(SIGPIPE, SIG_IGN);
   int code = 0;
   auto options = parseOptions(argc, argv, code);
   if (!options) return code;

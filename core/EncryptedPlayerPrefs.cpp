@@ -90,28 +90,78 @@ std::vector<std::string> parseKeyList(std::string_view text) {
 
 }  // namespace
 
-void EncryptedPlayerPrefs::configure() {
+bool EncryptedPlayerPrefs::configure() {
   privateKey = kDefaultPrivateKey;
   for (std::size_t i = 0; i < kListLength; ++i) keys[i] = kDefaultKeys[i];
   configured_ = true;
 
-  // The values are secrets of a kind: the log names the setting, never what it holds.
+  // The values are secrets of a kind: the log names the setting, never what it holds. A
+  // refused setting is never replaced by the built-in value: the save would read as
+  // defaults and be written over.
+  bool good = true;
+  const std::string stops = "; the game stops here rather than read the save with another key";
   if (auto text = Settings::get("prefs.privateKey")) {
     auto value = trimSpaces(*text);
-    if (lettersAndDigits(value, kPrivateKeyLength))
+    if (lettersAndDigits(value, kPrivateKeyLength)) {
       privateKey = value;
-    else
-      Log::error("Setting prefs.privateKey refused: it must be exactly 20 letters and digits; "
-                 "the built-in key is used");
+    } else {
+      Log::error("Setting prefs.privateKey refused: it must be exactly 20 letters and digits, with no quotes" + stops);
+      good = false;
+    }
   }
   if (auto text = Settings::get("prefs.keys")) {
     auto parts = parseKeyList(*text);
-    if (!parts.empty())
+    if (!parts.empty()) {
       std::copy(parts.begin(), parts.end(), keys.begin());
-    else
-      Log::error("Setting prefs.keys refused: it must be five strings of 8 letters and digits, "
-                 "separated by commas; the built-in list is used");
+    } else {
+      Log::error("Setting prefs.keys refused: it must be five strings of 8 letters and digits, separated by commas, "
+                 "with no quotes" + stops);
+      good = false;
+    }
   }
+  return good;
+}
+
+namespace {
+// The check's two halves: one for each setting, so a mismatch names the one that differs.
+constexpr std::size_t kHalf = 32;
+
+std::string settingInUse(std::string_view setting) {
+  return Settings::get(setting) ? "as set" : "the built-in value, as the setting is not set";
+}
+}  // namespace
+
+std::string EncryptedPlayerPrefs::keyCheck() {
+  ensureConfigured();
+  std::string list;
+  for (const std::string& k : keys) list.append("_").append(k);
+  return Md5("privateKey_" + privateKey) + Md5("keys" + list);
+}
+
+bool EncryptedPlayerPrefs::checkStoreKey() {
+  if (!PlayerPrefs::isOpen()) return true;
+  const std::string name(kKeyCheckKey);
+  const std::string expected = keyCheck();
+  if (!PlayerPrefs::hasKey(name)) {
+    // A save begun before the check existed, or a fresh one: from now on it is tied to this key.
+    PlayerPrefs::setString(name, expected);
+    return true;
+  }
+  const std::string stored = PlayerPrefs::getString(name);
+  if (stored == expected) return true;
+  std::vector<std::string> wrong;
+  if (stored.size() != 2 * kHalf || stored.compare(0, kHalf, expected, 0, kHalf) != 0)
+    wrong.push_back("prefs.privateKey (" + settingInUse("prefs.privateKey") + ")");
+  if (stored.size() != 2 * kHalf || stored.compare(kHalf, kHalf, expected, kHalf, kHalf) != 0)
+    wrong.push_back("prefs.keys (" + settingInUse("prefs.keys") + ")");
+  std::string which = wrong[0];
+  if (wrong.size() > 1) which += " and " + wrong[1];
+  Log::error("The preferences file " + Log::shown(PlayerPrefs::path().string()) + " was saved with another key than " +
+             "this run's: " + which + (wrong.size() > 1 ? " differ" : " differs") +
+             " from the one it was made with; it is left as it is, and this run keeps the preferences in memory "
+             "only: nothing of it is saved. Set the key as it was when the save was made");
+  PlayerPrefs::detach();
+  return false;
 }
 
 std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return digest().hex(strToEncrypt); }

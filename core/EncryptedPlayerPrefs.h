@@ -21,11 +21,24 @@ class EncryptedPlayerPrefs {
   EncryptedPlayerPrefs() = delete;
 
   // Reads the private key and the key list from the settings "prefs.privateKey" and
-  // "prefs.keys" (built-in values when unset; a setting of the wrong form is refused with
-  // an error in the log). The app calls it once at start-up, before any scene is made;
-  // the first use of the class calls it too when nobody has.
-  static void configure();
+  // "prefs.keys" (built-in values when unset). A setting of the wrong form is refused with
+  // an error in the log naming it, and the answer is false: the app stops before opening
+  // the save rather than read it with another key. The app calls it once at start-up,
+  // before any scene is made; the first use of the class calls it too when nobody has.
+  static bool configure();
   static bool configured() { return configured_; }
+
+  // The store remembers the key its tags were made with, as a check under
+  // "key_encryption_check" (a digest of each setting's value, never the value). Called
+  // once the store's file is open: a store without a check gets the one of the key in use
+  // (written with the next save); a store whose check differs was saved with another key,
+  // and every value would read as its default and be written over, so it is let go of
+  // unwritten (PlayerPrefs::detach), the log names the setting that differs, and the
+  // answer is false. True with no file open.
+  static bool checkStoreKey();
+  static constexpr std::string_view kKeyCheckKey = "key_encryption_check";
+  // The check of the key in use: 64 lowercase hex digits, the private key's half first.
+  static std::string keyCheck();
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);

@@ -36,9 +36,15 @@ class DataFile {
 
   // A connection as every data file has it: extended result codes, the busy timeout, full
   // syncs on the rollback journal, and the whole-file check done. Only a regular file (or
-  // none yet) is opened: SQLite would block for good reading a FIFO. On failure `db` is
-  // closed and null.
+  // none yet) is opened, and only when its side files ("-journal", "-wal", "-shm") are
+  // regular files or not there: SQLite would block for good reading a FIFO. On failure
+  // `db` is closed and null.
   static Outcome connect(const std::filesystem::path& file, sqlite3*& db);
+  // Makes sure the file holds the tables `schema` makes (CREATE TABLE IF NOT EXISTS
+  // statements): the missing ones are made in one commit. A file that holds tables but
+  // none of ours, or one of ours with a column missing or declared otherwise (another
+  // type, another key), holds tables of another shape: bad contents.
+  static Outcome prepareTables(sqlite3* db, std::string_view schema);
   // What a SQLite result code says about the file.
   static Outcome failure(sqlite3* db, int code);
   // A statement that does not prepare on a readable file: tables of another shape (bad

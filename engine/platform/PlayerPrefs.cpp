@@ -41,6 +41,8 @@ struct Store {
   std::unordered_map<std::string, Value> values;
   std::unordered_set<std::string> changed;  // set or deleted since the last save
   bool wiped = false;                       // deleteAll() since the last save
+  // A save failed on another program's lock: the next ones do not wait for it.
+  bool lockFailed = false;
   fs::path file;
   // Members die in reverse: the statements are finalized before the connection closes.
   Db db;
@@ -73,26 +75,13 @@ void write(const std::string& key, Value value) {
 using Load = DataFile::Outcome;
 using Fault = DataFile::Fault;
 
+constexpr std::string_view kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+
 Stmt prepare(sqlite3* db, std::string_view sql, int& code) {
   sqlite3_stmt* st = nullptr;
   code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
   return Stmt(st);
-}
-
-// Runs a statement that returns at most one text or number row and answers its first
-// column as text.
-std::optional<std::string> single(sqlite3* db, std::string_view sql, int& code) {
-  Stmt st = prepare(db, sql, code);
-  if (code != SQLITE_OK) return std::nullopt;
-  code = sqlite3_step(st.get());
-  if (code == SQLITE_DONE) {
-    code = SQLITE_OK;
-    return std::string();
-  }
-  if (code != SQLITE_ROW) return std::nullopt;
-  code = SQLITE_OK;
-  const unsigned char* text = sqlite3_column_text(st.get(), 0);
-  return std::string(text ? reinterpret_cast<const char*>(text) : "");
 }
 
 // A value row as the store wrote it, or nothing when the row was tampered with.
@@ -134,14 +123,7 @@ Load load(Store& s, const fs::path& file) {
   Db db(raw);
   int code = SQLITE_OK;
 
-  auto tables = single(db.get(), "SELECT count(*) FROM sqlite_master", code);
-  if (!tables) return DataFile::failure(db.get(), code);
-  if (*tables == "0") {
-    code = sqlite3_exec(db.get(),
-                        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
-                        nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return DataFile::failure(db.get(), code);
-  }
+  if (Load shaped = DataFile::prepareTables(db.get(), kSchema); shaped.fault != Fault::None) return shaped;
 
   Stmt rows = prepare(db.get(), "SELECT key, type, value FROM prefs", code);
   // Another program's database, or a table of another shape: not ours to read.
@@ -248,14 +230,22 @@ void PlayerPrefs::deleteAll() {
   s.wiped = true;
 }
 
-bool PlayerPrefs::save() {
+namespace {
+bool saveStore(bool last) {
   auto& s = store();
   if (!s.db || (s.changed.empty() && !s.wiped)) return true;
   sqlite3* db = s.db.get();
+  // Waiting out a lock on every save would hold the frame that long each time.
+  if (s.lockFailed) sqlite3_busy_timeout(db, last ? DataFile::busyTimeoutMs() : 0);
   bool ok = exec(db, "BEGIN IMMEDIATE") && writeChanges(s) && exec(db, "COMMIT");
   if (!ok) {
     std::string why = sqlite3_errmsg(db);
+    const bool locked = (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY;
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    if (locked && !s.lockFailed) {
+      s.lockFailed = true;
+      why += " (another program holds it: the next saves of this run do not wait for it, the last one does)";
+    }
     Log::error("Preferences could not be saved to " + Log::shown(s.file.string()) + ": " + why +
                "; the values stay in memory and the next save tries again");
     return false;
@@ -263,6 +253,19 @@ bool PlayerPrefs::save() {
   s.changed.clear();
   s.wiped = false;
   return true;
+}
+}  // namespace
+
+bool PlayerPrefs::save() { return saveStore(false); }
+bool PlayerPrefs::finalSave() { return saveStore(true); }
+
+void PlayerPrefs::detach() {
+  auto& s = store();
+  // Statements before the connection, as the store's members die.
+  s.put.reset();
+  s.drop.reset();
+  s.dropAll.reset();
+  s.db.reset();
 }
 
 bool PlayerPrefs::open(const fs::path& file) {

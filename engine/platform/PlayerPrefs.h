@@ -21,8 +21,15 @@ class PlayerPrefs {
   static void deleteAll();
 
   // Writes every change since the last save as one transaction. False (and logged) when
-  // the write failed; the values stay in memory and the next save tries again.
+  // the write failed; the values stay in memory and the next save tries again. A file
+  // locked by another program is waited for (DataFile::busyTimeoutMs) until a save has
+  // failed that way; the later saves then try without waiting, so the frame is not held.
   static bool save();
+  // The save at the stop: the last chance, so it waits for a lock the full time.
+  static bool finalSave();
+  // Lets go of the file without writing anything to it: the values stay, in memory only,
+  // and later saves have no file to write (for a file that must be kept as it is).
+  static void detach();
 
   // Opens the store file, reading what it holds, by the rule of every data file
   // (DataFile.h): a file that is no database or is corrupt is moved aside under a new

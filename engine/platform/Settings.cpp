@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -158,8 +160,36 @@ bool Settings::loadFile(const std::filesystem::path& file) {
   return true;
 }
 
+namespace {
+// Every setting the game reads; a name ending in '.' stands for the settings under it
+// ("store.price." for "store.price.coin1").
+constexpr std::string_view kKnownSettings[] = {
+    "prefs.privateKey", "prefs.keys",
+    "ads.init", "ads.rewarded", "ads.banner", "ads.delay", "ads.delay.frames", "ads.gameId", "ads.network",
+    "games.signedIn", "games.user", "games.answer", "games.delay", "games.delay.frames", "games.achievement.",
+    "games.leaderboard",
+    "store.init", "store.purchase", "store.restore", "store.delay", "store.delay.frames", "store.price.",
+    "store.currency",
+    "cloud.sync", "cloud.answer", "cloud.delay", "cloud.delay.frames",
+    "editor", "device.model", "device.network",
+    "urls.opener", "urls.crossBanner.android", "urls.crossBanner.ios",
+    "support.mail", "window.font",
+};
+
+// The byte order mark some editors put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
+bool Settings::isKnown(std::string_view key) {
+  for (std::string_view k : kKnownSettings)
+    if (k.ends_with('.') ? key.size() > k.size() && key.starts_with(k) : key == k) return true;
+  return false;
+}
+
 void Settings::parse(std::string_view text, std::string_view source) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
+  std::vector<std::string> unknown;
   while (!text.empty()) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -173,7 +203,14 @@ void Settings::parse(std::string_view text, std::string_view source) {
       Log::error(Log::shown(source) + ":" + std::to_string(number) + ": not a key = value line, skipped");
       continue;
     }
-    values()[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+    std::string key = trim(line.substr(0, eq));
+    // A misspelt name would otherwise be a setting silently not taken.
+    if (!isKnown(key) && std::find(unknown.begin(), unknown.end(), key) == unknown.end()) {
+      Log::error(Log::shown(source) + ":" + std::to_string(number) + ": no setting is named " + Log::quoted(key) +
+                 "; the line is not used");
+      unknown.push_back(key);
+    }
+    values()[std::move(key)] = trim(line.substr(eq + 1));
   }
 }
 

@@ -50,8 +50,12 @@ class Settings {
   // key for the save.
   static bool load();
   static bool loadFile(const std::filesystem::path& file);
-  // The lines of a settings file; `source` names it in messages.
+  // The lines of a settings file; `source` names it in messages. A byte order mark
+  // before the first line is no part of its key; a key that no setting reads is logged
+  // once, by name.
   static void parse(std::string_view text, std::string_view source);
+  // Whether the game reads a setting of that name.
+  static bool isKnown(std::string_view key);
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
   static std::optional<std::string> get(std::string_view key);
   static std::string get(std::string_view key, std::string_view fallback);

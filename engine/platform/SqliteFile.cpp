@@ -116,18 +116,12 @@ std::unique_ptr<SqliteFile> SqliteFile::open(const fs::path& path, std::string_v
   auto attempt = [&]() -> DataFile::Outcome {
     DataFile::Outcome o = DataFile::connect(path, db);
     if (o.fault != DataFile::Fault::None) return o;
-    // The tables of a new file in one commit, not one per table: each commit is a few
-    // syncs to the disk. Deferred, so a file whose tables stand takes no write lock.
-    const std::string script = "BEGIN;" + std::string(schema) + ";COMMIT;";
-    int code = sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) {
+    o = DataFile::prepareTables(db, schema);
+    if (o.fault == DataFile::Fault::None) {
       sqlite3_stmt* p = nullptr;
-      code = sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr);
+      int code = sqlite3_prepare_v2(db, probe.data(), static_cast<int>(probe.size()), &p, nullptr);
       sqlite3_finalize(p);
       if (code != SQLITE_OK) o = DataFile::shapeFailure(db, code);
-    } else {
-      o = DataFile::failure(db, code);
     }
     if (o.fault != DataFile::Fault::None) {
       sqlite3_close_v2(db);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
 using namespace zv;
@@ -241,6 +244,21 @@ TEST_F(RunExit, EachEndOfARunHasItsCode) {
       {"settings.ini over 1 MiB",
        [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << std::string(Settings::kMaxFileBytes + 1, '#'); }, 1,
        "it is larger than 1048576 bytes"},
+      // A key setting it refuses is never replaced by the built-in key.
+      {"settings.ini with a prefs.privateKey of the wrong length",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << "prefs.privateKey = ABCDEFGHIJ012345678\n"; }, 1,
+       "Setting prefs.privateKey refused"},
+      {"settings.ini with a prefs.privateKey in quotes",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << "prefs.privateKey = \"ABCDEFGHIJ0123456789\"\n"; }, 1,
+       "Setting prefs.privateKey refused"},
+      {"settings.ini with prefs.keys in quotes",
+       [](RunExit& t) {
+         std::ofstream(t.dir / "settings.ini") << "prefs.keys = \"aaaaaaa1,bbbbbbb2,ccccccc3,ddddddd4,eeeeeee5\"\n";
+       },
+       1, "Setting prefs.keys refused"},
+      {"settings.ini whose first key follows a byte order mark",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << "\xEF\xBB\xBFprefs.privateKey = short\n"; }, 1,
+       "Setting prefs.privateKey refused"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -308,4 +326,74 @@ TEST_F(RunExit, AStopSignalSavesAndStops) {
     sigaction(sig, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL);
   }
+}
+
+// A log reader that goes away (`| head -1`) never stops the game before its save: the
+// lines it would have read are dropped and the cleared play is kept.
+TEST_F(RunExit, AClosedLogReaderNeverStopsTheRunOrItsSave) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child runs this test again from the start, in a folder of its own: it is told ours.
+  setenv("ZV_TEST_DATA_DIR", dir.c_str(), 0);
+  const auto runWithNoReader = [] {
+    const std::string data = std::getenv("ZV_TEST_DATA_DIR");
+    int ends[2];
+    if (::pipe(ends) != 0) std::_Exit(90);
+    ::close(ends[0]);  // nobody reads
+    ::dup2(ends[1], STDERR_FILENO);
+    Log::setQuiet(false);
+    std::vector<std::string> args = {"zarvoline", "--headless", "--autoplay", "--seed", "1", "--data-dir", data};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::_Exit(app::runMain(static_cast<int>(argv.size()), argv.data()));
+  };
+  EXPECT_EXIT(runWithNoReader(), ::testing::ExitedWithCode(0), "");
+  unsetenv("ZV_TEST_DATA_DIR");
+  GTEST_FLAG_SET(death_test_style, style);
+  Settings::clear();
+  EncryptedPlayerPrefs::configure();
+  ASSERT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+  ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+  EXPECT_GE(EncryptedPlayerPrefs::GetInt("011", -1), 1) << "the cleared 1-1 was saved";
+  PlayerPrefs::close();
+}
+
+// The autoplay's summary line comes once the save is written and closed, so a reader that
+// stops at it has cost nothing.
+TEST_F(RunExit, TheAutoplaySummaryFollowsTheFinalSave) {
+  options.frames.reset();
+  options.autoplay = true;
+  options.seed = 1;
+  bool summarySeen = false, savedBefore = false;
+  Log::setSink([&](const LogLine& line) {
+    if (!line.text.starts_with("Autoplay: ")) return;
+    summarySeen = true;
+    savedBefore = !PlayerPrefs::isOpen();
+  });
+  const int code = app::runHeadless(options);
+  Log::setSink(nullptr);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(summarySeen);
+  EXPECT_TRUE(savedBefore) << "the summary came while the save was still open";
+}
+
+// The stop signals are in place before the first file opens: a stop while the files open
+// still saves and stops the run.
+TEST_F(RunExit, TheStopSignalsAreInPlaceBeforeTheFirstFileOpens) {
+  // A line of settings.ini that is logged as it is read, before any data file opens.
+  std::ofstream(dir / "settings.ini") << "no.such.setting = 1\n";
+  std::vector<int> unhandled;
+  Log::setSink([&](const LogLine& line) {
+    if (line.text.find("no.such.setting") == std::string::npos) return;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction now {};
+      sigaction(sig, nullptr, &now);
+      if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) unhandled.push_back(sig);
+    }
+  });
+  LogCapture log;
+  EXPECT_EQ(app::runHeadless(options), 0);
+  Log::setSink(nullptr);
+  EXPECT_TRUE(log.contains("no setting is named \"no.such.setting\""));
+  EXPECT_TRUE(unhandled.empty()) << unhandled.size() << " stop signals not handled yet";
 }

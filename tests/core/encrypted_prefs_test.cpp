@@ -288,7 +288,7 @@ TEST_F(PrefsTest, AWellFormedKeySettingReplacesTheBuiltInOne) {
   EncryptedPlayerPrefs::SetInt("Coin", 500);
   Settings::set("prefs.privateKey", "ABCDEFGHIJ0123456789");
   Settings::set("prefs.keys", "aaaaaaa1, bbbbbbb2,ccccccc3 ,ddddddd4,eeeeeee5");
-  EncryptedPlayerPrefs::configure();
+  EXPECT_TRUE(EncryptedPlayerPrefs::configure());
   EXPECT_EQ(log.errors(), 0);
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Coin", -1), -1) << "another key reads old values as default";
   Random::scriptValues({0.45f});
@@ -326,15 +326,20 @@ TEST_F(PrefsTest, AMalformedKeySettingIsRefusedAndTheBuiltInOneUsed) {
       {"prefs.keys", "aaaaaaa1,bbbbbbb2,ccc_ccc3,ddddddd4,eeeeeee5", "prefs.keys refused"},
       {"prefs.keys", "aaaaaaa1,bbbbbbb2,,ddddddd4,eeeeeee5", "prefs.keys refused"},
       {"prefs.keys", "aaaaaaa1 bbbbbbb2 ccccccc3 ddddddd4 eeeeeee5", "prefs.keys refused"},
+      // Quotes are no part of the form: a quoted key is another key.
+      {"prefs.privateKey", "\"ABCDEFGHIJ0123456789\"", "prefs.privateKey refused"},
+      {"prefs.privateKey", "'ABCDEFGHIJ0123456789'", "prefs.privateKey refused"},
+      {"prefs.keys", "\"aaaaaaa1,bbbbbbb2,ccccccc3,ddddddd4,eeeeeee5\"", "prefs.keys refused"},
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(std::string(b.key) + " = '" + b.value + "'");
     Settings::clear();
     Settings::set(b.key, b.value);
     log.clear();
-    EncryptedPlayerPrefs::configure();
+    EXPECT_FALSE(EncryptedPlayerPrefs::configure()) << "the app stops rather than read the save with another key";
     EXPECT_EQ(log.errors(), 1);
     EXPECT_TRUE(log.contains(b.message));
+    EXPECT_TRUE(log.contains("the game stops here"));
     if (*b.value) {
       EXPECT_FALSE(log.contains(b.value)) << "the log must not show the setting's value";
     }

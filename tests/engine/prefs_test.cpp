@@ -263,6 +263,19 @@ const Unreadable kUnreadable[] = {
      }},
     {"another program's database", [](const fs::path& f) { sql(f, "CREATE TABLE scores (n);"); }},
     {"a table of another shape", [](const fs::path& f) { sql(f, "CREATE TABLE prefs (name, data);"); }},
+    // The names the store reads, declared otherwise: a key of "011" would read back as 11.
+    {"a value declared TEXT",
+     [](const fs::path& f) {
+       sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT);"
+              "INSERT INTO prefs VALUES ('kept', 'int', '1');");
+     }},
+    {"a key declared INT",
+     [](const fs::path& f) {
+       sql(f, "CREATE TABLE prefs (key INT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+              "INSERT INTO prefs VALUES ('011', 'int', 3);");
+     }},
+    {"a key that is not the table's key",
+     [](const fs::path& f) { sql(f, "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value);"); }},
 };
 
 TEST_F(PrefsFile, AnUnreadableFileIsMovedAsideReportedAndAFreshStoreWorks) {
@@ -290,6 +303,21 @@ TEST_F(PrefsFile, AnUnreadableFileIsMovedAsideReportedAndAFreshStoreWorks) {
     reopen();
     EXPECT_EQ(PlayerPrefs::getInt("fresh"), 3);
   }
+}
+
+// The table as SQLite sees it is what counts: the case of its words, a column or a table
+// of another program's beside ours change nothing.
+TEST_F(PrefsFile, ATableDeclaredAsOursInOtherWordsIsOurs) {
+  sql(file,
+      "create table PREFS (Key text primary key not null, TYPE Text not null, value, note);"
+      "CREATE TABLE other (x); INSERT INTO PREFS (key, type, value) VALUES ('kept', 'int', 4);");
+  ASSERT_TRUE(PlayerPrefs::open(file));
+  EXPECT_TRUE(brokenFiles().empty());
+  EXPECT_EQ(PlayerPrefs::getInt("kept"), 4);
+  PlayerPrefs::setInt("kept", 5);
+  reopen();
+  EXPECT_EQ(PlayerPrefs::getInt("kept"), 5);
+  EXPECT_EQ(log.errors(), 0);
 }
 
 TEST_F(PrefsFile, AMovedFileNeverOverwritesAnEarlierOne) {
@@ -376,3 +404,63 @@ TEST_F(PrefsFile, ASaveToAReadOnlyFileFailsAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+// Another program's write lock on a file, held until it is let go (from any thread).
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLock() { release(); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  void release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+}  // namespace
+
+// Once a save has failed on another program's lock, the next saves of the run do not wait
+// for it (the frame would be held that long at every save), and the one at the stop waits
+// the full time again.
+TEST_F(PrefsFile, AfterASaveFailedOnALockTheNextOnesDoNotWaitButTheLastDoes) {
+  DataFile::setBusyTimeoutMs(2000);
+  ASSERT_TRUE(PlayerPrefs::open(file));
+  PlayerPrefs::setInt("score", 1);
+  ASSERT_TRUE(PlayerPrefs::save());
+
+  auto lock = std::make_unique<WriteLock>(file);
+  PlayerPrefs::setInt("score", 2);
+  EXPECT_FALSE(PlayerPrefs::save()) << "held past the wait";
+  EXPECT_TRUE(log.contains("the next saves of this run do not wait for it"));
+
+  // Each time the lock goes a moment after the save begins: a save that waited would get
+  // through, one that does not wait fails at once.
+  const auto releasedSoon = [&] {
+    return std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      lock->release();
+    });
+  };
+  std::thread release = releasedSoon();
+  PlayerPrefs::setInt("score", 3);
+  EXPECT_FALSE(PlayerPrefs::save()) << "a later save waited for the lock";
+  release.join();
+
+  lock = std::make_unique<WriteLock>(file);
+  release = releasedSoon();
+  PlayerPrefs::setInt("score", 4);
+  EXPECT_TRUE(PlayerPrefs::finalSave()) << "the last save waits for the lock";
+  release.join();
+  DataFile::setBusyTimeoutMs(DataFile::kBusyTimeoutMs);
+  reopen();
+  EXPECT_EQ(PlayerPrefs::getInt("score"), 4);
+}

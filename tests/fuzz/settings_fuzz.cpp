@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The last line that is a "key = value" line must read back as written, trimmed (unless
   // the environment names the same key, which a fuzzer cannot set).
   std::string_view rest = text;
+  // A byte order mark before the first line is not part of its key.
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   std::string_view lastKey, lastValue;
   bool found = false;
   while (!rest.empty()) {
