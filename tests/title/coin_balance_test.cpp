@@ -66,7 +66,9 @@ class CoinBalanceTest : public TitleTest {
     planes().playerIndex = plane - 1;
     planes().PlayerSelectCtr();
   }
+  // The drone screen as the hangar's DRONES button opens it.
   void showDron(int dron) {
+    door().OpenPlanes();
     door().OpenDrones();
     seconds(2.1f);
     drones().DronLastSelect = dron - 1;
