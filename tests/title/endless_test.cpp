@@ -290,3 +290,32 @@ TEST_F(EndlessTest, TheBackgroundPulsesByteByByteToItsBrightestAndBackRoundAndRo
     EXPECT_EQ(seen[i].frame - seen[0].frame, want[i].frame - want[0].frame);
   }
 }
+
+// Wave 0 never costs anything: on either variant, chosen after a wave that needs paying,
+// after a paid wave, or found chosen when the list refreshes, it shows the plain start and
+// never the video offer.
+TEST_F(EndlessTest, WaveZeroAlwaysShowsThePlainStartNeverTheOffer) {
+  EPP::SetInt("bestWaveClear", 7);
+  EPP::SetInt("bestHardWaveClear", 7);
+  Title_LevelSelect& tl = open(5000);
+  toWarpPanel();
+  auto plainStart = [&] { return shown(tl.InfiStartBtnOBJ) && !shown(tl.InfiAdsStartBtnOBJ); };
+  for (const char* variant : {"InfiDiffBtnL", "InfiDiffBtnR"}) {
+    SCOPED_TRACE(variant);
+    ASSERT_TRUE(press(variant));
+    ASSERT_TRUE(press("Warp5"));
+    ASSERT_FALSE(plainStart()) << "wave 5 is offered first";
+    ASSERT_TRUE(press("Warp0"));
+    EXPECT_TRUE(plainStart()) << "chosen after an unpaid wave";
+    // Paid for wave 3, then wave 0 again.
+    ASSERT_TRUE(press("Warp3"));
+    ASSERT_TRUE(press("InfiCoinStartBtn"));
+    ASSERT_TRUE(press("Warp0"));
+    EXPECT_TRUE(plainStart()) << "chosen after a paid wave";
+    // The list refreshes with wave 0 chosen, the offer showing from another press.
+    tl.InfiStartBtnOBJ->setActive(false);
+    tl.InfiAdsStartBtnOBJ->setActive(true);
+    warp(0).WarpBtnCtrl();
+    EXPECT_TRUE(plainStart()) << "refreshed with wave 0 chosen";
+  }
+}
