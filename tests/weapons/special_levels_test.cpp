@@ -215,4 +215,39 @@ INSTANTIATE_TEST_SUITE_P(EveryPlaneEveryLevel, SpecialLevels, ::testing::ValuesI
   return "Plane" + std::to_string(info.param.plane) + "Level" + std::to_string(info.param.level);
 });
 
+// The missile fan no plane starts, at each level: its time, its missiles' turns in order
+// and their power from the saved gun upgrade (30 before any).
+class SpecialLevelsUnstarted : public SpecialTest {};
+
+TEST_F(SpecialLevelsUnstarted, TheMissileFanAtEachLevel) {
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ready(17);
+    copiesMade().clear();
+    gm->LaserLevel = level;
+    bars(level);
+    gm->LaserTouchON = gm->LaserFire = true;
+    pressFrame = Time::frameCount();
+    ls->startRoutine(&LaserScript::P17FireLaser);
+    EXPECT_FLOAT_EQ(ls->LaserTime, 2.0f * level);
+    until(30);
+    std::vector<float> want;
+    if (level == 1)
+      for (int a = 100; a <= 140; a += 10) want.insert(want.end(), {static_cast<float>(a), static_cast<float>(-a)});
+    else
+      for (const C& c : fan(true, 10, level == 2 ? 100 : 170)) want.push_back(c.deg);
+    std::vector<CopyMade> made;
+    for (const CopyMade& c : copiesMade())
+      if (c.from == "bullet3") made.push_back(c);
+    ASSERT_EQ(made.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      // Level 1's pairs also lean a little about x and y, which moves the turn read back.
+      EXPECT_NEAR(made[i].degrees, want[i], level == 1 ? 0.05f : 1e-3f) << "missile " << i;
+      EXPECT_FLOAT_EQ(made[i].power, 30 * 20 * 0.2f) << "missile " << i;
+    }
+    gm->LaserFire = false;
+    frames(60);
+  }
+}
+
 }  // namespace zv::test
