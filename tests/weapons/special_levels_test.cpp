@@ -215,6 +215,27 @@ INSTANTIATE_TEST_SUITE_P(EveryPlaneEveryLevel, SpecialLevels, ::testing::ValuesI
   return "Plane" + std::to_string(info.param.plane) + "Level" + std::to_string(info.param.level);
 });
 
+// Level 3 from two full bars and a partial third (the level-lifting drone's case), plane
+// by plane: the partial fill moves to the first bar, but plane 12's special empties all.
+class SpecialLevelsBars : public SpecialTest {};
+
+TEST_F(SpecialLevelsBars, EveryPlanesLevelThreeFromTwoBarsKeepsThePartialFillButTwelve) {
+  for (int plane = 1; plane <= 26; ++plane) {
+    SCOPED_TRACE("plane " + std::to_string(plane));
+    ready(plane);
+    bars(2, 23);
+    gm->LaserLevel = 3;
+    gm->LaserTouchON = gm->LaserFire = true;
+    pressFrame = Time::frameCount();
+    ls->ChargingSkill();
+    EXPECT_FLOAT_EQ(bar(0), plane == 12 ? 0 : 23);
+    EXPECT_FLOAT_EQ(bar(1), 0);
+    EXPECT_FLOAT_EQ(bar(2), 0);
+    EXPECT_EQ(gm->SPLevel, 0);
+    disarm();
+  }
+}
+
 // The missile fan no plane starts, at each level: its time, its missiles' turns in order
 // and their power from the saved gun upgrade (30 before any).
 class SpecialLevelsUnstarted : public SpecialTest {};
