@@ -232,6 +232,37 @@ TEST_F(Boss45Test, ItsSidesComeInTurnEachBehindACutSceneOfItsOwn) {
   EXPECT_EQ(copies("SmallFx"), 1);
 }
 
+// Each of the three cut-scenes shakes the camera the short way: a second, within 0.3 of a
+// unit, and still after it.
+TEST_F(Boss45Test, EachCutSceneShakesTheCameraForASecondWithinThreeTenths) {
+  struct Side {
+    const char* name;
+    std::vector<Ref<Object>> parts;  // the parts whose loss opens the cut-scene
+    double before;                   // seconds from the previous cut-scene to its weapons
+  };
+  const Side sides[] = {{"left", {s->MainWeapon1L1, s->MainWeapon1L2}, 0},
+                        {"right", {s->SniperLObj, s->SniperL2Obj, s->Missile1LObj, s->Missile2LObj}, 4},
+                        {"main", {s->SniperRObj, s->SniperR2Obj, s->Missile1RObj, s->Missile2RObj}, 6}};
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    frames(static_cast<int>(side.before * 60));
+    camera->transform().setPosition({0, 0, -10});
+    for (const Ref<Object>& p : side.parts) kill(p);
+    frame();
+    const double start = Time::timeExact();
+    float most = 0;
+    while (Time::timeExact() - start < 0.9) {
+      frame();
+      const glm::vec3 p = camera->transform().position();
+      most = std::max({most, std::abs(p.x), std::abs(p.y)});
+    }
+    EXPECT_GT(most, 0) << "it shook";
+    EXPECT_LE(most, 0.3f + 1e-4f);
+    untilScaled(1.1, start);
+    EXPECT_NEAR(glm::distance(camera->transform().position(), glm::vec3(0, 0, -10)), 0, 1e-4f) << "and ended";
+  }
+}
+
 TEST_F(Boss45Test, TheRightSidesResumeStillGivesTheGunBackDuringTheMainCutScene) {
   killAll({s->MainWeapon1L1, s->MainWeapon1L2});
   frames(60 * 4);
