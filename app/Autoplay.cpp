@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Format.h"
@@ -25,14 +26,15 @@ constexpr const char* kStateNames[] = {"Play", "Pause", "End", "Gameover", "Goho
 
 void key(InputEvent::Type type) { Input::feed({type, 0, {}, Key::Escape}); }
 
-// "1:05.3"
-std::string clock(double s) {
-  const int minutes = static_cast<int>(s / 60);
+}  // namespace
+
+// Rounded to the tenth first, so that 119.96 s reads "2:00.0" and never "1:60.0".
+std::string clockText(double seconds) {
+  const long long tenths = std::llround(std::max(seconds, 0.0) * 10);
   char text[32];
-  std::snprintf(text, sizeof text, "%d:%04.1f", minutes, s - 60.0 * minutes);
+  std::snprintf(text, sizeof text, "%lld:%02lld.%lld", tenths / 600, tenths % 600 / 10, tenths % 10);
   return text;
 }
-}  // namespace
 
 const char* resultName(Autoplay::Result r) {
   switch (r) {
@@ -190,11 +192,12 @@ std::string Autoplay::summary() const {
     s += ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars") + (outcome_.stars > 3 ? " (perfect)" : "");
   }
   s += ", score " + formatNumber(std::int64_t{outcome_.score});
+  // Boss parts count as kills but not among the stage's enemies taken at "GO".
   s += ", kills " + std::to_string(outcome_.kills);
-  if (!choice_.endless) s += " of " + std::to_string(outcome_.counted);
+  if (!choice_.endless) s += " (" + std::to_string(outcome_.counted) + " in the stage)";
   s += ", lives lost " + std::to_string(outcome_.livesLost) + ", continues " + std::to_string(outcome_.continues);
   if (choice_.endless) s += ", wave " + std::to_string(outcome_.wave);
-  s += ", time " + clock(runSeconds_) + " (play " + clock(playSeconds_) + ")";
+  s += ", time " + clockText(runSeconds_) + " (play " + clockText(playSeconds_) + ")";
   return s;
 }
 

@@ -38,7 +38,7 @@ class Autoplay {
   const Outcome& outcome() const { return outcome_; }
 
   // "Autoplay: Logo > Start > Title > Play_01 > Title; 1-1 easy, plane 1: cleared, 3 stars,
-  // score 12,340, kills 41 of 45, lives lost 0, continues 0, time 1:52.3 (play 1:44.1)"
+  // score 12,340, kills 41 (45 in the stage), lives lost 0, continues 0, time 1:52.3 (play 1:44.1)"
   std::string summary() const;
 
   static constexpr int kTitleWaitFrames = 30;
@@ -72,5 +72,8 @@ class Autoplay {
 };
 
 const char* resultName(Autoplay::Result r);
+
+// A run's time as the summary shows it: minutes, seconds and the tenth ("1:05.3").
+std::string clockText(double seconds);
 
 }  // namespace zv::app

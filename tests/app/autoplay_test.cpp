@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -178,6 +179,8 @@ TEST_F(AutoplayRun, WithATimeLimitItGivesUpInTimeToBeBackOnTheTitle) {
             std::string::npos)
       << report.summary;
   EXPECT_NE(report.summary.find("time 0:20.0"), std::string::npos) << report.summary;
+  EXPECT_TRUE(std::regex_search(report.summary, std::regex(", kills [0-9]+ \\([0-9]+ in the stage\\), lives lost ")))
+      << "the kills, then the stage's enemies counted at GO: " << report.summary;
   EXPECT_TRUE(log.contains("Stopped after 1200 frames"));
   EXPECT_FALSE(report.cleared);
   // What the title's start wrote, read back from the file.
@@ -363,5 +366,17 @@ TEST_P(AutoplayBatch, PlaysEveryBuiltSubStageOfTheStageOnEasy) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, AutoplayBatch, ::testing::Range(1, 14),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+// The summary's times round to the tenth before they are split, so a carry goes into the
+// minutes.
+TEST(AutoplaySummary, TimesRoundToTheTenthAndCarryIntoTheMinutes) {
+  const struct {
+    double seconds;
+    const char* shown;
+  } rows[] = {{0, "0:00.0"},        {0.04, "0:00.0"},      {0.06, "0:00.1"},     {5.3, "0:05.3"},
+              {59.94, "0:59.9"},    {59.96, "1:00.0"},     {65.3, "1:05.3"},     {105.5, "1:45.5"},
+              {119.96, "2:00.0"},   {179.97, "3:00.0"},    {600, "10:00.0"},     {3599.99, "60:00.0"}};
+  for (const auto& r : rows) EXPECT_EQ(app::clockText(r.seconds), r.shown) << r.seconds;
+}
 
 }  // namespace

@@ -70,6 +70,22 @@ TEST_F(Boss43Test, AOneHitKillFiresBothPhasesAndTheDeathAndTheRiseStillPlays) {
 
 // ---------------------------------------------------------------- 4-5
 
+// Every blast of the effect templates it sits on: its kind, where and when it came.
+struct Blast {
+  bool big;
+  glm::vec3 at;
+  double time;
+};
+std::vector<Blast>& blastsSeen() {
+  static std::vector<Blast> v;
+  return v;
+}
+struct BlastNote : Component {
+  ZV_CLASS(BlastNote)
+  bool big = false;
+  void onCreate() override { blastsSeen().push_back({big, transform().position(), Time::timeExact()}); }
+};
+
 class Boss45Test : public ScriptTest {
  protected:
   Boss45Test() {
@@ -216,6 +232,37 @@ TEST_F(Boss45Test, ItsSidesComeInTurnEachBehindACutSceneOfItsOwn) {
   EXPECT_EQ(copies("SmallFx"), 1);
 }
 
+// Each of the three cut-scenes shakes the camera the short way: a second, within 0.3 of a
+// unit, and still after it.
+TEST_F(Boss45Test, EachCutSceneShakesTheCameraForASecondWithinThreeTenths) {
+  struct Side {
+    const char* name;
+    std::vector<Ref<Object>> parts;  // the parts whose loss opens the cut-scene
+    double before;                   // seconds from the previous cut-scene to its weapons
+  };
+  const Side sides[] = {{"left", {s->MainWeapon1L1, s->MainWeapon1L2}, 0},
+                        {"right", {s->SniperLObj, s->SniperL2Obj, s->Missile1LObj, s->Missile2LObj}, 4},
+                        {"main", {s->SniperRObj, s->SniperR2Obj, s->Missile1RObj, s->Missile2RObj}, 6}};
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    frames(static_cast<int>(side.before * 60));
+    camera->transform().setPosition({0, 0, -10});
+    for (const Ref<Object>& p : side.parts) kill(p);
+    frame();
+    const double start = Time::timeExact();
+    float most = 0;
+    while (Time::timeExact() - start < 0.9) {
+      frame();
+      const glm::vec3 p = camera->transform().position();
+      most = std::max({most, std::abs(p.x), std::abs(p.y)});
+    }
+    EXPECT_GT(most, 0) << "it shook";
+    EXPECT_LE(most, 0.3f + 1e-4f);
+    untilScaled(1.1, start);
+    EXPECT_NEAR(glm::distance(camera->transform().position(), glm::vec3(0, 0, -10)), 0, 1e-4f) << "and ended";
+  }
+}
+
 TEST_F(Boss45Test, TheRightSidesResumeStillGivesTheGunBackDuringTheMainCutScene) {
   killAll({s->MainWeapon1L1, s->MainWeapon1L2});
   frames(60 * 4);
@@ -294,6 +341,99 @@ TEST_F(Boss45Test, TheMainGunsDeathBlowsUpThePlatformDriftsItAwayAndReportsOnce)
   EXPECT_TRUE(c);
   untilScaled(1 + 15.1, start);
   EXPECT_FALSE(c) << "the carrier goes 15 s after the drift begins";
+}
+
+// The main gun's threshold is 0.6 of the life it has three seconds after it came: damage
+// taken up to then, even in the last tenth, lowers it.
+TEST_F(Boss45Test, TheLastLauncherComesAtSixTenthsOfTheLifeLeftAfterTheThreeSecondWindow) {
+  killAll({s->MainWeapon1L1, s->MainWeapon1L2});
+  frames(60 * 4);
+  killAll({s->SniperLObj, s->SniperL2Obj, s->Missile1LObj, s->Missile2LObj});
+  frames(60 * 6);
+  killAll({s->SniperRObj, s->SniperR2Obj, s->Missile1RObj, s->Missile2RObj});
+  const double main = Time::timeExact();
+  ASSERT_TRUE(s->MainGun->activeSelf());
+  untilScaled(2.9, main);
+  lifeTo(*mainGun, 50);
+  frame();
+  EXPECT_FALSE(s->LastMissile->activeSelf());
+  untilScaled(3.05, main);
+  EXPECT_FLOAT_EQ(s->TargetHP, 30) << "0.6 of the 50 left when the window closed";
+  lifeTo(*mainGun, 30.5f);
+  frame();
+  EXPECT_FALSE(s->LastMissile->activeSelf());
+  lifeTo(*mainGun, 30);
+  frame();
+  EXPECT_TRUE(s->LastMissile->activeSelf());
+}
+
+// The death's blasts one by one: the last launcher's (its 60 % passed in the same hit) and
+// the gatlings' pair at once, the ship's twelve about the
+// deck from a second on, then a small one at the right sniper 3 s in, a big one at the
+// last launcher 0.4 s later and a small one at the left sniper a second after that.
+TEST_F(Boss45Test, TheDeathsBlastsComeInTheirOrderPlacesAndSeconds) {
+  killAll({s->MainWeapon1L1, s->MainWeapon1L2, s->SniperLObj, s->SniperL2Obj, s->Missile1LObj, s->Missile2LObj,
+           s->SniperRObj, s->SniperR2Obj, s->Missile1RObj, s->Missile2RObj});
+  frames(60 * 13);
+  s->ExplosionEff->addComponent<BlastNote>().big = false;
+  s->BigExplosionEff->addComponent<BlastNote>().big = true;
+  // Every place apart, so that a blast at the wrong one shows.
+  s->Gat->transform().setLocalPosition({-3, 1, 0});
+  s->Gat2->transform().setLocalPosition({3, 1, 0});
+  s->SniperR->transform().setLocalPosition({4, -1, 0});
+  s->SniperL->transform().setLocalPosition({-4, -1, 0});
+  s->LastMissile->transform().setLocalPosition({0, -2, 0});
+  blastsSeen().clear();
+  const glm::vec3 deckAt = deck->transform().position();
+  const glm::vec3 gat = s->Gat->transform().position(), gat2 = s->Gat2->transform().position();
+  damage(*mainGun, 1000);
+  const double start = Time::timeExact();
+  frame();
+
+  struct Want {
+    const char* what;
+    bool big;
+    double second;
+    std::function<glm::vec3()> at;  // where, as it stands when the blast comes
+  };
+  auto fixed = [](glm::vec3 p) { return [p] { return p; }; };
+  auto ship = [&](float dx, float dy, float dz) { return fixed(deckAt + glm::vec3(dx, dy, dz)); };
+  auto of = [](const Ref<Object>& o) { return [&o] { return o->transform().position(); }; };
+  const std::vector<Want> want = {
+      {"the last launcher's opening, at 60 %", false, 0, fixed(deckAt)},
+      {"gatling", false, 0, fixed(gat)},
+      {"gatling 2", false, 0, fixed(gat2)},
+      {"P1", false, 1, ship(-2, 3, 1)},
+      {"P2", false, 1.1, ship(2, 5, -2)},
+      {"P5", true, 1.3, ship(-1, -2, 4)},
+      {"P3", true, 1.4, ship(-2, 5, 0)},
+      {"P4", true, 1.6, ship(3, -5, 5)},
+      {"P6", true, 1.7, ship(2, 3, 3)},
+      {"P3 again", true, 1.8, ship(-2, 5, 0)},
+      {"then P1", false, 1.8, ship(-2, 3, 1)},
+      {"P4 again", true, 2.0, ship(3, -5, 5)},
+      {"then P2", false, 2.0, ship(2, 5, -2)},
+      {"P6 again", true, 2.1, ship(2, 3, 3)},
+      {"then P1", false, 2.1, ship(-2, 3, 1)},
+      {"the right sniper", false, 3, of(s->SniperR)},
+      {"the last launcher", true, 3.4, of(s->LastMissile)},
+      {"the left sniper", false, 4.4, of(s->SniperL)},
+  };
+  // Each blast checked in the frame it came, against the place as it stands then.
+  size_t next = 0;
+  while (Time::timeExact() - start < 6) {
+    for (; next < blastsSeen().size() && next < want.size(); ++next) {
+      const Blast& b = blastsSeen()[next];
+      const Want& w = want[next];
+      SCOPED_TRACE(w.what);
+      EXPECT_EQ(b.big, w.big);
+      EXPECT_NEAR(b.time - start, w.second, 0.07) << "seconds after the death";
+      EXPECT_LT(glm::distance(b.at, w.at()), 0.02f);
+    }
+    frame();
+  }
+  EXPECT_EQ(blastsSeen().size(), want.size());
+  blastsSeen().clear();
 }
 
 TEST_F(Boss45Test, InTheEndlessModeNoKeyIsWritten) {

@@ -173,6 +173,65 @@ TEST_F(Boss55Test, TheSubBossIsGuardedUntilItsLasersAndFirstWeaponAreGone) {
   EXPECT_FALSE(mainAwake());
 }
 
+// Any of the three: both lasers, the first weapon, or both second weapons. The body steps
+// aside at the first one met, and only then; one part of a pair is not enough.
+class Boss55Aside : public Boss55Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Boss55Aside, TheBodyStepsAsideAtTheFirstOfItsThreeTriggers) {
+  struct Trigger {
+    Ref<Object> BossPattern_55::*first;
+    Ref<Object> BossPattern_55::*second;  // null: one part is the whole trigger
+  };
+  const Trigger triggers[] = {{&BossPattern_55::LaserR, &BossPattern_55::LaserL},
+                              {&BossPattern_55::SubBossWeapon1, nullptr},
+                              {&BossPattern_55::SubBossWeapon2R, &BossPattern_55::SubBossWeapon2L}};
+  const Trigger& t = triggers[GetParam()];
+  if (t.second) {
+    kill(s->*t.first);
+    frames(5);
+    EXPECT_EQ(Tween::count(*mover), 0) << "half a pair moves nothing";
+    kill(s->*t.second);
+  } else {
+    kill(s->*t.first);
+  }
+  EXPECT_EQ(Tween::count(*mover), 1) << "the step aside";
+  const double start = Time::timeExact();
+  untilScaled(6.05, start);
+  EXPECT_NEAR(x(*mover), -1.7f, 1e-3f);
+  EXPECT_FALSE(s->SubBossCol->enabled()) << "still guarded while a laser or the first weapon is left";
+}
+
+std::string triggerName(const ::testing::TestParamInfo<int>& info) {
+  const char* names[] = {"BothLasers", "TheFirstWeapon", "BothSecondWeapons"};
+  return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(EachTrigger, Boss55Aside, ::testing::Values(0, 1, 2), triggerName);
+
+// The retirement's cut-scene shakes the camera the stronger way: five seconds, up to half
+// a unit, and still again after them.
+TEST_F(Boss55Test, TheRetirementShakesTheCameraForFiveSecondsUpToHalfAUnit) {
+  openSubBoss();
+  camera->transform().setPosition({0, 0, -10});
+  lifeTo(*sub, 10);
+  frame();
+  ASSERT_TRUE(sub->Edestroyed);
+  const double start = Time::timeExact();
+  float most = 0, late = 0;
+  while (Time::timeExact() - start < 4.9) {
+    frame();
+    const glm::vec3 p = camera->transform().position();
+    const float off = std::max(std::abs(p.x), std::abs(p.y));
+    most = std::max(most, off);
+    if (Time::timeExact() - start > 4) late = std::max(late, off);
+    EXPECT_FLOAT_EQ(p.z, -10);
+  }
+  EXPECT_GT(most, 0.3f) << "stronger than the one-second shake";
+  EXPECT_LE(most, 0.5f + 1e-4f);
+  EXPECT_GT(late, 0) << "still shaking in its fifth second";
+  untilScaled(5.05, start);
+  EXPECT_NEAR(glm::distance(camera->transform().position(), glm::vec3(0, 0, -10)), 0, 1e-4f) << "and still";
+}
+
 TEST_F(Boss55Test, AtTenPercentTheSubBossRetiresAndTheMainBossWakesFiveSecondsLater) {
   openSubBoss();
   EXPECT_FLOAT_EQ(s->TargetHP, 100);

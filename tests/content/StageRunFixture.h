@@ -13,6 +13,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/physics2d/GameLayers.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
@@ -73,13 +75,16 @@ struct TestPilot : Behaviour {
   }
 };
 
-// The game's content, registered once for the whole test program.
+// The game's content, registered once for the whole test program; the collision matrix
+// again for every play, as each run puts the engine's default (every pair meeting) back
+// when it ends.
 inline void registerContentOnce() {
   static bool registered = false;
   if (!registered) {
     content::registerContent();
     registered = true;
   }
+  installGameCollisionMatrix();
 }
 
 // Opens "Play_01" in the current world, seeded, on a fresh save into which `choose` has

@@ -1,6 +1,7 @@
 // The shot and effect templates: layers, colliders, bodies, sprites and the references
 // their components need.
 #include "content/Content.h"
+#include "content/templates/SideWeapons.h"
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/render/Particles.h"
@@ -15,7 +16,12 @@ namespace {
 
 class ShotTemplatesTest : public PhysicsTest {
  protected:
-  ShotTemplatesTest() { content::registerShotTemplates(); }
+  // The side weapons' too: their beam sits among the effects whether or not an earlier
+  // test of the program registered the whole content.
+  ShotTemplatesTest() {
+    content::registerShotTemplates();
+    content::registerSideWeaponTemplates();
+  }
 
   static std::vector<std::string> pathsUnder(std::string_view prefix) {
     std::vector<std::string> out;
@@ -100,6 +106,7 @@ TEST_F(ShotTemplatesTest, CopiesFlyAtTheirSpeedAndEffectsRemoveThemselves) {
   }
   std::vector<Ref<Object>> effects;
   for (const std::string& path : pathsUnder("Prefab/Effect/")) {
+    if (path == content::kLaserBeamPath) continue;  // the side pod's beam lives as long as its pod
     Ref<Object> t = Resources::load(path);
     ASSERT_TRUE(t);
     auto* ps = t->getComponent<ParticleSystem>();

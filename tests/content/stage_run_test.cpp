@@ -46,6 +46,20 @@ TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
   EXPECT_GE(s.stars, 1);
 }
 
+// A run leaves the engine's default matrix (every pair meeting) behind it; the next play
+// must still fly on the game's, where enemies pass through each other and shots through
+// shots.
+TEST(StageRun, EveryPlayFliesOnTheGamesCollisionMatrix) {
+  World w;
+  registerContentOnce();
+  Physics2D::resetLayerCollisions();  // as an earlier run ends
+  ASSERT_NE(openPlay(1, [] {}), nullptr);
+  EXPECT_FALSE(Physics2D::getLayerCollision(kLayerEnemy, kLayerEnemy));
+  EXPECT_FALSE(Physics2D::getLayerCollision(kLayerBulletPlayer, kLayerBulletEnemy));
+  EXPECT_TRUE(Physics2D::getLayerCollision(kLayerBulletPlayer, kLayerEnemy));
+  Physics2D::resetLayerCollisions();
+}
+
 TEST(StageRun, ASeededRunEndsInTheSameStateTwice) {
   const EndState a = playStageOne(21, 1);
   const EndState b = playStageOne(21, 1);

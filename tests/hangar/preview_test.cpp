@@ -177,3 +177,94 @@ TEST_F(Preview, AnArrowPressStopsThePreviewOfThePlaneItLeaves) {
   frames(60);
   EXPECT_EQ(fresh(), 0);
 }
+
+namespace {
+// One shot of a preview volley: its template, its offset from the muzzle and its turn.
+enum Tpl { B1, B2 };
+constexpr float TPL1 = -7, TPL2 = -11, OWN = 13;  // the templates' and the preview's own turns
+struct Want {
+  Tpl from;
+  float dx, dy, degrees;
+};
+}  // namespace
+
+// Every plane with a preview, volley by volley round its whole cycle: which template each
+// shot copies, where it starts beside the muzzle and how it is turned.
+TEST_F(Preview, EveryPlanesVolleysRoundTheirCycle) {
+  preview().bullet->transform().setRotation(euler(0, 0, TPL1));
+  preview().bullet2->transform().setRotation(euler(0, 0, TPL2));
+  preview().transform().setRotation(euler(0, 0, OWN));
+  const float speed1 = preview().bullet->getComponent<Bullet>()->speed;
+  ASSERT_NE(speed1, preview().bullet2->getComponent<Bullet>()->speed) << "the two templates must be told apart";
+
+  auto p1 = [](float a) { return std::vector<Want>{{B2, 0, 0.6f, TPL2}, {B2, -0.3f, -0.1f, a}, {B2, 0.3f, -0.1f, -a}}; };
+  const std::vector<Want> p3 = {{B2, 0, 0.6f, TPL2}, {B2, -0.3f, -0.1f, 1}, {B2, 0.3f, -0.1f, -1}};
+  auto p5 = [](float dx, float t) {
+    return std::vector<Want>{{B1, 0, 0.2f, TPL1}, {B2, -0.1f, 0, 3.5f}, {B2, 0.1f, 0, -3.5f}, {B1, dx, 0, t}};
+  };
+  const std::vector<Want> p6a = {{B2, 0.85f, -0.4f, TPL2}, {B2, -0.85f, -0.4f, TPL2}, {B2, -0.25f, -0.1f, TPL2},
+                                 {B2, 0.25f, -0.1f, TPL2}};
+  const std::vector<Want> p6b = {{B2, 0.6f, -0.4f, TPL2}, {B2, -0.6f, -0.4f, TPL2}, {B1, -0.15f, -0.1f, TPL1},
+                                 {B1, 0.15f, -0.1f, TPL1}};
+  // Plane 12's one shot: (0, 0) at +0.5 first, then its wobble of 14, round.
+  const std::pair<float, float> wobble[] = {{-0.05f, 0.5f}, {-0.07f, 2},   {0, OWN},     {0.1f, -1.5f}, {-0.2f, 3},
+                                            {-0.05f, 1},    {0.05f, -0.5f}, {0, 0.5f},   {0.07f, -2},   {0, OWN},
+                                            {-0.1f, 1.5f},  {0.2f, -3},    {0.05f, -1}, {0, 0.5f}};
+  std::vector<std::vector<Want>> p12 = {{{B1, 0, 0, 0.5f}}};
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [dx, t] : wobble) p12.push_back({{B1, dx, 0, t}});
+
+  const std::vector<std::pair<int, std::vector<std::vector<Want>>>> planes = {
+      {1, {p1(5), p1(4), p1(3), p1(2), p1(1), p1(2), p1(3), p1(4), p1(5), p1(5), p1(4), p1(3)}},
+      {2, {{{B2, 0, 0.6f, TPL2}, {B2, -0.4f, -0.1f, 1}, {B2, 0.4f, -0.1f, -1}}, {{B2, 0, 0.6f, TPL2}, {B2, -0.4f, -0.1f, 1}, {B2, 0.4f, -0.1f, -1}}}},
+      {3, {p3, p3}},
+      {4, {p3, p3}},
+      {5, {p5(-0.07f, 1.5f), p5(0.07f, -1.5f), p5(-0.2f, 7.5f), p5(0.2f, -7.5f), p5(-0.07f, 1.5f)}},
+      {6, {p6a, p6b, p6a, p6b}},
+      {7, {{{B2, 0, 0, TPL2}, {B2, -0.3f, -0.1f, 8}, {B2, 0.3f, -0.1f, -8}, {B2, -0.3f, -0.1f, 20}, {B2, 0.3f, -0.1f, -20}}}},
+      {8, {p3, p3}},
+      {9, {p3, p3}},
+      {10, {{{B2, 0, 0.6f, TPL2}, {B2, -0.6f, -0.1f, TPL2}, {B2, 0.6f, -0.1f, TPL2}}}},
+      {11, {{{B2, 0, 0.6f, TPL1}, {B2, -0.4f, 0.2f, TPL1}, {B2, 0.4f, 0.2f, TPL1}, {B1, -0.7f, -0.3f, TPL1}, {B1, 0.7f, -0.3f, TPL1}}}},
+      {12, p12},
+      {13, {{{B2, -0.2f, 0, 2}, {B2, 0.2f, 0, -2}, {B2, -0.45f, -0.1f, 9}, {B2, 0.45f, -0.1f, -9}, {B2, -0.45f, -0.1f, 20}, {B2, 0.45f, -0.1f, -20}}}},
+      {14, {{{B2, 0, 0, TPL2}}, {{B2, 0, 0, TPL2}}}},
+  };
+  for (const auto& [plane, want] : planes) {
+    showPlane(plane);
+    markSeen();
+    std::vector<std::vector<std::pair<Tpl, Seen>>> got;
+    auto take = [&] {
+      const glm::vec3 at = preview().shotPosition->position();
+      std::vector<std::pair<Tpl, Seen>> v;
+      for (Bullet* b : shots()) {
+        if (b->gameObject().name() == "seen") continue;
+        const Transform& t = b->transform();
+        float z = t.eulerAngles().z;
+        if (z > 180) z -= 360;
+        v.push_back({b->speed == speed1 ? B1 : B2, {t.position().x - at.x, t.position().y - at.y, z}});
+      }
+      markSeen();
+      if (!v.empty()) got.push_back(v);
+    };
+    preview().ShowPreview();
+    take();
+    for (int f = 0; f < 900 && got.size() < want.size(); ++f) {
+      frame();
+      take();
+    }
+    preview().StopPreview();
+    ASSERT_EQ(got.size(), want.size()) << "plane " << plane;
+    for (size_t i = 0; i < want.size(); ++i) {
+      SCOPED_TRACE("plane " + std::to_string(plane) + ", volley " + std::to_string(i + 1));
+      ASSERT_EQ(got[i].size(), want[i].size());
+      for (size_t k = 0; k < want[i].size(); ++k) {
+        SCOPED_TRACE("shot " + std::to_string(k + 1));
+        EXPECT_EQ(got[i][k].first, want[i][k].from);
+        EXPECT_NEAR(got[i][k].second.dx, want[i][k].dx, 1e-4f);
+        EXPECT_NEAR(got[i][k].second.dy, want[i][k].dy, 1e-4f);
+        EXPECT_NEAR(got[i][k].second.degrees, want[i][k].degrees, 1e-3f);
+      }
+    }
+  }
+}

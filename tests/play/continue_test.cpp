@@ -599,3 +599,34 @@ TEST_F(ContinueTest, AtTwentyFiveFramesASecondTheOfferKeepsItsRealSeconds) {
   EXPECT_GE(f, 84 + 125) << "3.33 s, then 5 s";
   EXPECT_LE(f, 84 + 125 + 3) << "each wait may end a frame late";
 }
+
+// On a clock of exact sixty-fourths the offer's five real seconds have an exact end: one
+// sixty-fourth short of it the offer still stands, at it the play is over.
+TEST_F(ContinueTest, TheOfferEndsAtExactlyFiveRealSeconds) {
+  constexpr float kTick = 1.0f / 64;
+  auto step = [&](float dt) { world.step(dt); };
+  EncryptedPlayerPrefs::SetInt("Coin", 5000);
+  GameMnger& g = openPlay();
+  for (int f = 0; f < 1000 && g.GS != GameState::Play; ++f) step(kTick);
+  ASSERT_EQ(g.GS, GameState::Play);
+  for (int f = 0; f < 10; ++f) step(kTick);
+  ASSERT_TRUE(g.PM);
+  g.GS = GameState::End;
+  g.PlayerDestroyed = true;
+  g.PM->gameObject().setActive(false);
+  g.GameOverText();
+  // Up to the buttons; then one long frame ends the last set-up wait, and the count
+  // starts on that frame's real time.
+  for (int f = 0; f < 1000 && !g.OBJ_ContineCoinBtn->activeSelf(); ++f) step(kTick);
+  ASSERT_TRUE(g.OBJ_ContineCoinBtn->activeSelf());
+  step(2);
+  ASSERT_EQ(g.GS, GameState::End);
+  EXPECT_EQ(g.ContinueCountText->text(), "5");
+  step(5 - kTick);
+  EXPECT_EQ(g.GS, GameState::End) << "a sixty-fourth of a second is left";
+  EXPECT_EQ(g.ContinueCountText->text(), "0");
+  step(kTick);
+  EXPECT_EQ(g.GS, GameState::Gameover) << "five real seconds, to the tick";
+  EXPECT_EQ(g.ContinueCountText->text(), "");
+  EXPECT_TRUE(g.GameOverSkipBtn->activeSelf());
+}

@@ -1,4 +1,5 @@
 // "3", "2", "1", "GO", frame by frame, and the difficulty factors set at "GO".
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,4 +309,40 @@ TEST_F(PlayTest, AnOwnedPlane25BringsTheStartShieldAndAShownMissionStaysThreeSec
   EXPECT_TRUE(g.SMissionMenu->activeSelf());
   frame();
   EXPECT_FALSE(g.SMissionMenu->activeSelf());
+}
+
+// At "GO" the collected stars come from the saved total; a total that is not there, or
+// that fails its check, leaves the stars the manager already had.
+TEST_F(PlayTest, AtGoAMissingOrTamperedStarTotalKeepsTheCurrentStars) {
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+    int expected;
+  };
+  const Case cases[] = {
+      {"a good total", [] { EncryptedPlayerPrefs::SetInt("collectStar", 6); }, 6},
+      {"no total", [] {}, 13},
+      {"written behind the check", [] { PlayerPrefs::setInt("collectStar", 40); }, 13},
+      {"a total whose tag was edited",
+       [] {
+         EncryptedPlayerPrefs::SetInt("collectStar", 40);
+         std::string tag = PlayerPrefs::getString("collectStar_encryption_check");
+         tag[0] = tag[0] == 'a' ? 'b' : 'a';
+         PlayerPrefs::setString("collectStar_encryption_check", tag);
+       },
+       13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefs::deleteAll();
+    c.save();
+    GameMnger& g = openPlay(1, 1, 0);
+    // The stars the manager holds up to the frame of "GO".
+    for (int f = 0; f < 300 && g.StartText->text() != "GO"; ++f) {
+      g.CollectStar = 13;
+      frame();
+    }
+    ASSERT_EQ(g.StartText->text(), "GO");
+    EXPECT_EQ(g.CollectStar, c.expected);
+  }
 }

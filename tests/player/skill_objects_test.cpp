@@ -259,6 +259,22 @@ TEST_F(SkillTest, PlaneSixteensFieldSlowsEnemyShotsInsideAndGivesTheirSpeedBackO
   EXPECT_FLOAT_EQ(m.getComponent<MissileEnemy>()->speed, 6 * 0.25f) << "a quarter in two fields";
 }
 
+// A missile is halved going in and doubled going out: through one field it flies on at
+// the speed it came with.
+TEST_F(SkillTest, AnEnemyMissileThroughPlaneSixteensFieldComesOutAtItsOwnSpeed) {
+  plane(16);
+  spawn(kSkillPlane16, kAt, 5);
+  Object& m = enemyMissile({3.5f, 2}, 8);
+  m.transform().setRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));  // flies left
+  const MissileEnemy& e = *m.getComponent<MissileEnemy>();
+  ASSERT_GT(framesUntil([&] { return e.speed < 8; }, 60), 0);
+  EXPECT_FLOAT_EQ(e.speed, 4) << "halved in the field";
+  const float in = m.transform().position().x;
+  ASSERT_GT(framesUntil([&] { return e.speed > 4; }, 60 * 4), 0) << "it leaves the field";
+  EXPECT_FLOAT_EQ(e.speed, 8) << "its own speed again";
+  EXPECT_LT(m.transform().position().x, in - 4) << "out on the far side";
+}
+
 TEST_F(SkillTest, PlaneSixteensEndSweepsBulletsNearItAndEveryMissile) {
   plane(16);
   Ref<Object> f = &spawn(kSkillPlane16, kAt, 1);

@@ -195,3 +195,40 @@ TEST_F(AchievementsTest, TheLeaderboardIsBeatenOnlyByAHigherBestScoreOverThePlay
   frames(6);
   EXPECT_EQ(games().bestScore(board), 0);
 }
+
+namespace {
+// The stand-in, keeping every achievement report it is sent.
+class RecordingGames : public LocalGameService {
+ public:
+  using LocalGameService::LocalGameService;
+  void reportProgress(const std::string& id, double percent, Callback<bool> done) override {
+    sent.push_back(id);
+    LocalGameService::reportProgress(id, percent, std::move(done));
+  }
+  std::vector<std::string> sent;
+};
+}  // namespace
+
+// A key at 1 is done with: the sync neither marks it again from its star record nor sends
+// it, even when the service does not list it as completed; and a key the sync itself has
+// just sent is not sent by the next one.
+TEST_F(AchievementsTest, TheSyncLeavesAReportedKeyAloneAndNeverSendsItAgain) {
+  auto owned = std::make_unique<RecordingGames>(platform().answers(), LocalGameService::Script{});
+  RecordingGames& service = *owned;
+  platform().install(std::move(owned));
+  for (const char* id : {"achieve003", "achieve004", "achieve001"}) service.define(id);
+  EncryptedPlayerPrefs::SetInt("achieve001", kAchievementStateReported);
+  EncryptedPlayerPrefs::SetInt("achieve003", kAchievementStateReported);
+  EncryptedPlayerPrefs::SetInt("015", 3);  // stage 1 cleared: its star record is there
+  EncryptedPlayerPrefs::SetInt("025", 3);  // stage 2 cleared, never reported
+  ASSERT_EQ(sync(), AdManager::kSyncDone);
+  EXPECT_EQ(state("achieve001"), kAchievementStateReported);
+  EXPECT_EQ(state("achieve003"), kAchievementStateReported);
+  EXPECT_EQ(state("achieve004"), kAchievementStateReported);
+  EXPECT_EQ(service.sent, (std::vector<std::string>{"achieve004"})) << "only the one that was pending";
+  EXPECT_FALSE(completedOnService("achieve003")) << "the service was not told again";
+  service.sent.clear();
+  ASSERT_EQ(sync(), AdManager::kSyncDone);
+  EXPECT_TRUE(service.sent.empty()) << "nothing a second time";
+  EXPECT_EQ(state("achieve004"), kAchievementStateReported);
+}

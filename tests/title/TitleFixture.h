@@ -2,7 +2,9 @@
 // The title scene on the game's content, with helpers that write a save as the play
 // would leave it (stars through the star keys, clears through the stage controller's own
 // progress save), open the title, press its buttons by object name and work the back key.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Controls.h"
 #include "play/PlayFixture.h"
 #include "title/Title_LevelSelect.h"
+#include "title/Title_Upgrade.h"
 
 namespace zv::test {
 
@@ -70,6 +73,31 @@ class TitleTest : public PlayTest {
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
   static bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
   int stored(const std::string& key) { return EncryptedPlayerPrefs::GetInt(key, -999); }
+
+  // A coin count-up on the title's coin display, from the frame `start` begins it to its
+  // end: every change of the display, with the frame it came in. Stepped at 1/240 s, so
+  // that waits a hundredth of a second apart take a different number of frames.
+  static constexpr float kFineStep = 1.0f / 240.0f;
+  struct Tick {
+    int frame;
+    std::string shown;
+  };
+  template <class Start>
+  std::vector<Tick> countUp(Title_Upgrade& u, Start start) {
+    std::vector<Tick> out;
+    std::string last = u.CurrentCoins->text();
+    start();
+    for (int f = 0; f < 240 * 60; ++f) {
+      if (u.CurrentCoins->text() != last) out.push_back({f, last = u.CurrentCoins->text()});
+      if (u.CountUpsRunning() == 0) break;
+      world.step(kFineStep);
+    }
+    return out;
+  }
+  // Frames a wait of `seconds` and the one frame after it take at the fine step.
+  static int fineFrames(float seconds) {
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / kFineStep - 1e-6)) + 1;
+  }
 };
 
 }  // namespace zv::test

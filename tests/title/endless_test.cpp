@@ -361,3 +361,80 @@ TEST_F(CoinFileTest, APackAGoalAndAWarpAtOnceEndWithTheSumOfAllThreeInTheStoreFi
   Title_LevelSelect& again = open(EPP::GetInt("Coin"));
   EXPECT_EQ(again.TU->Coins, sum);
 }
+
+// The endless background, colour by colour: up a byte of red and two of green and blue in
+// two changes a tenth of a second apart, fifteen times to (35, 70, 80), down the same way
+// to (20, 40, 50), and round again, every change on the camera at once.
+TEST_F(EndlessTest, TheBackgroundPulsesByteByByteToItsBrightestAndBackRoundAndRound) {
+  open();
+  struct Change {
+    int frame, r, g, b;
+  };
+  std::vector<Change> want;
+  const int tenth = 6, frame = 1;  // 0.1 s and the frame after each pair, at 60 frames a second
+  int at = 0;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    for (int k = 1; k <= 15; ++k) {
+      want.push_back({at, 20 + k, 40 + 2 * k - 1, 50 + 2 * k - 1});
+      want.push_back({at += tenth, 20 + k, 40 + 2 * k, 50 + 2 * k});
+      at += tenth + frame;
+    }
+    for (int k = 1; k <= 15; ++k) {
+      want.push_back({at, 35 - k, 70 - 2 * k + 1, 80 - 2 * k + 1});
+      want.push_back({at += tenth, 35 - k, 70 - 2 * k, 80 - 2 * k});
+      at += tenth + frame;
+    }
+    at += frame;  // (20, 40, 50) set again, one frame, then the next swing
+  }
+  auto bytes = [] {
+    const Color c = Camera::main()->backgroundColor();
+    return std::array<int, 3>{toByte(c.r), toByte(c.g), toByte(c.b)};
+  };
+  ASSERT_TRUE(press("ModeBIcon"));
+  std::vector<Change> seen;
+  std::array<int, 3> last = bytes();
+  seen.push_back({0, last[0], last[1], last[2]});
+  for (int f = 1; f <= want.back().frame + 2; ++f) {
+    frames(1);
+    const auto now = bytes();
+    if (now != last) seen.push_back({f, now[0], now[1], now[2]});
+    last = now;
+  }
+  ASSERT_EQ(seen.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    EXPECT_EQ(seen[i].r, want[i].r);
+    EXPECT_EQ(seen[i].g, want[i].g);
+    EXPECT_EQ(seen[i].b, want[i].b);
+    EXPECT_EQ(seen[i].frame - seen[0].frame, want[i].frame - want[0].frame);
+  }
+}
+
+// Wave 0 never costs anything: on either variant, chosen after a wave that needs paying,
+// after a paid wave, or found chosen when the list refreshes, it shows the plain start and
+// never the video offer.
+TEST_F(EndlessTest, WaveZeroAlwaysShowsThePlainStartNeverTheOffer) {
+  EPP::SetInt("bestWaveClear", 7);
+  EPP::SetInt("bestHardWaveClear", 7);
+  Title_LevelSelect& tl = open(5000);
+  toWarpPanel();
+  auto plainStart = [&] { return shown(tl.InfiStartBtnOBJ) && !shown(tl.InfiAdsStartBtnOBJ); };
+  for (const char* variant : {"InfiDiffBtnL", "InfiDiffBtnR"}) {
+    SCOPED_TRACE(variant);
+    ASSERT_TRUE(press(variant));
+    ASSERT_TRUE(press("Warp5"));
+    ASSERT_FALSE(plainStart()) << "wave 5 is offered first";
+    ASSERT_TRUE(press("Warp0"));
+    EXPECT_TRUE(plainStart()) << "chosen after an unpaid wave";
+    // Paid for wave 3, then wave 0 again.
+    ASSERT_TRUE(press("Warp3"));
+    ASSERT_TRUE(press("InfiCoinStartBtn"));
+    ASSERT_TRUE(press("Warp0"));
+    EXPECT_TRUE(plainStart()) << "chosen after a paid wave";
+    // The list refreshes with wave 0 chosen, the offer showing from another press.
+    tl.InfiStartBtnOBJ->setActive(false);
+    tl.InfiAdsStartBtnOBJ->setActive(true);
+    warp(0).WarpBtnCtrl();
+    EXPECT_TRUE(plainStart()) << "refreshed with wave 0 chosen";
+  }
+}

@@ -165,3 +165,22 @@ TEST_F(GoalsTest, AGoalNotYetMetIsShownSelectedButCannotBeClaimed) {
   EXPECT_EQ(a.AchieveDoneText->text(), "NOT YET");
   EXPECT_FALSE(a.SelectCoin);
 }
+
+// A claimed reward counts up on the title's coin display 50 coins a tick, 0.02 s and a
+// frame apart, from the old balance to one tick past the reward, then the new balance.
+TEST_F(GoalsTest, AClaimedRewardCountsUpFiftyCoinsATickTwoHundredthsApart) {
+  EPP::SetInt("AchieveCoins", 10000);
+  open(1000);
+  Title_Upgrade& u = *hub().TU;
+  ASSERT_TRUE(press("Goal0"));
+  const auto ticks = countUp(u, [&] { ASSERT_TRUE(press("AchieveDoneBtn")); });
+  const int reward = 300, steps = reward / 50 + 1;
+  ASSERT_EQ(ticks.size(), static_cast<size_t>(steps + 1));
+  for (int k = 0; k < steps; ++k) {
+    SCOPED_TRACE("tick " + std::to_string(k));
+    EXPECT_EQ(ticks[static_cast<size_t>(k)].shown, formatNumber(std::int64_t{1000 + 50 * (k + 1)}));
+    EXPECT_EQ(ticks[static_cast<size_t>(k)].frame, k * fineFrames(0.02f));
+  }
+  EXPECT_EQ(ticks.back().shown, formatNumber(std::int64_t{1000 + reward}));
+  EXPECT_EQ(ticks.back().frame, steps * fineFrames(0.02f));
+}

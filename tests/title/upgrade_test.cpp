@@ -339,3 +339,34 @@ TEST_F(UpgradeTest, TheLifeTheAdRemovalAndTheStageUnlocksAreSavedAtOnceAndOpenNo
     EXPECT_FALSE(tl.StageOpen(stage)) << stage;
   }
 }
+
+// Each coin pack's count-up, tick by tick: its own step, its own wait and the frame after
+// it, from the old balance to one step past the pack, then the exact new balance.
+TEST_F(UpgradeTest, EachCoinPackCountsUpInItsOwnStepsAndPace) {
+  struct Case {
+    void (Title_Upgrade::*pack)(int);
+    int coins, step;
+    float wait;
+  };
+  const Case cases[] = {{&Title_Upgrade::coinsGetCount1, 60000, 4000, 0.015f},
+                        {&Title_Upgrade::coinsGetCount2, 180000, 5000, 0.01f},
+                        {&Title_Upgrade::coinsGetCount3, 400000, 10000, 0.01f},
+                        {&Title_Upgrade::coinsGetCount4, 650000, 10000, 0.01f},
+                        {&Title_Upgrade::coinsGetCount5, 1500000, 20000, 0.01f}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE("pack " + std::to_string(i + 1));
+    PlayerPrefs::deleteAll();
+    Title_Upgrade& u = open(1000);
+    const auto ticks = countUp(u, [&] { (u.*c.pack)(0); });
+    const size_t steps = static_cast<size_t>(c.coins / c.step + 1);
+    ASSERT_EQ(ticks.size(), steps + 1) << "one step past the pack, then the balance";
+    for (size_t k = 0; k < steps; ++k) {
+      SCOPED_TRACE("tick " + std::to_string(k));
+      EXPECT_EQ(ticks[k].shown, formatNumber(std::int64_t{1000 + c.step * static_cast<int>(k + 1)}));
+      EXPECT_EQ(ticks[k].frame, static_cast<int>(k) * fineFrames(c.wait));
+    }
+    EXPECT_EQ(ticks.back().shown, formatNumber(std::int64_t{1000 + c.coins}));
+    EXPECT_EQ(ticks.back().frame, static_cast<int>(steps) * fineFrames(c.wait));
+  }
+}
