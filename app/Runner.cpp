@@ -216,11 +216,11 @@ int runMain(int argc, char** argv) {
     std::string whyNot;
     if (auto window = openWindow(*options, whyNot)) return runGame(*options, window.get());
     if (options->window) {
-      Log::error("No window: " + whyNot);
+      Log::error("No window: " + Log::shown(whyNot));
       return 1;
     }
     // Something must fly the plane when nobody can see it.
-    Log::info("No window (" + whyNot + "); running the headless autoplay.");
+    Log::info("No window (" + Log::shown(whyNot) + "); running the headless autoplay.");
     options->autoplay = true;
   }
   return runHeadless(*options);

@@ -11,12 +11,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Runner.h"
 #include "engine/Log.h"
+#include "engine/PlatformFixture.h"
 #include "engine/platform/Settings.h"
 
 using namespace zv;
@@ -215,6 +218,7 @@ class RunExit : public ::testing::Test {
  public:
   std::filesystem::path dir;
   app::RunOptions options;
+  std::optional<DataDirLock> held;  // another game's hold on the folder
 };
 }  // namespace
 
@@ -259,6 +263,58 @@ TEST_F(RunExit, EachEndOfARunHasItsCode) {
     if (r.code != 0 && std::string(r.name).starts_with("settings")) {
       EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db"));
     }
+  }
+}
+
+// What comes from outside (a setting, the environment, a flag, a folder's name) reaches
+// the log escaped: a newline in it cannot forge an "error:" line, nor an ESC steer the
+// terminal.
+TEST_F(RunExit, OutsideValuesReachTheLogEscaped) {
+  const std::string forged = "1\nerror: forged\x1b[2J";
+  const std::string shown = Log::shown(forged);
+  struct Row {
+    const char* name;
+    std::function<void(RunExit&)> prepare;
+    std::function<std::string(RunExit&)> says;
+    int code = 0;
+  };
+  const Row rows[] = {
+      {"ads.gameId from the environment",
+       [&](RunExit&) { ::setenv("ZARVOLINE_ADS_GAMEID", forged.c_str(), 1); },
+       [&](RunExit&) { return "Setting ads.gameId = \"" + shown + "\" is not a positive number"; }},
+      {"ads.gameId from settings.ini",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << "ads.gameId = 7\x1b]0;owned\x07\n"; },
+       [](RunExit&) { return std::string("Setting ads.gameId = \"7\\x1b]0;owned\\x07\" is not a positive number"); }},
+      {"a --screenshot path that is written",
+       [&](RunExit& t) { t.options.screenshot = (t.dir / ("shot" + forged + ".png")).string(); },
+       [](RunExit& t) { return "Screenshot: " + Log::shown(t.options.screenshot); }},
+      {"a --screenshot path that cannot be written",
+       [&](RunExit& t) { t.options.screenshot = (t.dir / forged / "shot.png").string(); },
+       [](RunExit& t) { return "Screenshot: cannot write " + Log::shown(t.options.screenshot); }, 1},
+      {"a data folder in use",
+       [&](RunExit& t) {
+         t.options.dataDir = (t.dir / forged).string();
+         std::filesystem::create_directories(t.options.dataDir);
+         DataDir::setOverride(t.options.dataDir);
+         t.held.emplace(DataDirLock::acquire());
+       },
+       [](RunExit& t) { return "The data folder " + Log::shown(t.options.dataDir) + " is in use"; }, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::ScopedEnv env{{"ZARVOLINE_ADS_GAMEID", nullptr}};
+    Settings::clear();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.dataDir = dir.string();
+    options.screenshot.clear();
+    options.firstScene = "Title";  // the ads service starts there
+    r.prepare(*this);
+    LogCapture log;
+    EXPECT_EQ(app::runHeadless(options), r.code);
+    held.reset();
+    EXPECT_TRUE(log.contains(r.says(*this)));
+    for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find_first_of("\n\x1b"), std::string::npos) << l.text;
   }
 }
 
