@@ -2,6 +2,7 @@
 // headless run walks the scene chain from the logo to the title; each end of a run has its
 // exit code; one game per data folder; the stop signals save.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,32 +340,64 @@ TEST_F(RunExit, TheLockGoesWithTheRunSoTheNextRunStarts) {
   EXPECT_TRUE(DataDirLock::acquire().held());
 }
 
-// SIGINT, SIGTERM and SIGHUP each save and stop the run, which ends with 0; the handlers
-// before the run are back after it.
+namespace {
+// One signal's disposition and whether it is blocked, set for a test and put back after,
+// whatever the test process inherited (nohup ignores SIGHUP, a shell's background job
+// SIGINT).
+class ScopedSignal {
+ public:
+  ScopedSignal(int sig, void (*handler)(int)) : sig_(sig) {
+    struct sigaction set {};
+    set.sa_handler = handler;
+    sigemptyset(&set.sa_mask);
+    sigaction(sig_, &set, &saved_);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig_);
+    pthread_sigmask(SIG_UNBLOCK, &one, &savedMask_);
+  }
+  ~ScopedSignal() {
+    pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
+    sigaction(sig_, &saved_, nullptr);
+  }
+  ScopedSignal(const ScopedSignal&) = delete;
+  ScopedSignal& operator=(const ScopedSignal&) = delete;
+
+ private:
+  int sig_;
+  struct sigaction saved_ {};
+  sigset_t savedMask_{};
+};
+}  // namespace
+
+// SIGINT, SIGTERM and SIGHUP each save and stop the run, which ends with 0, whether the
+// signal was left to its default or ignored before the run; either is back after it.
 TEST_F(RunExit, AStopSignalSavesAndStops) {
   options.frames.reset();  // only the signal ends it
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
-    std::filesystem::remove_all(dir);
-    std::atomic<bool> running{false};
-    Log::setSink([&](const LogLine& line) {
-      if (line.text == "Scene: Logo") running = true;
-    });
-    std::thread stopper([&] {
-      while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      ::kill(::getpid(), sig);
-    });
-    LogCapture log;
-    const int code = app::runHeadless(options);
-    stopper.join();
-    Log::setSink(nullptr);
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(log.contains("Stopped after"));
-    EXPECT_EQ(log.errors(), 0);
-    EXPECT_GT(std::filesystem::file_size(dir / "prefs.db"), 0u);
-    struct sigaction now {};
-    sigaction(sig, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
-  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    for (void (*before)(int) : {SIG_DFL, SIG_IGN}) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + (before == SIG_IGN ? ", ignored before" : ", default before"));
+      const ScopedSignal inherited(sig, before);
+      std::filesystem::remove_all(dir);
+      std::atomic<bool> running{false};
+      Log::setSink([&](const LogLine& line) {
+        if (line.text == "Scene: Logo") running = true;
+      });
+      std::thread stopper([&] {
+        while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(::getpid(), sig);
+      });
+      LogCapture log;
+      const int code = app::runHeadless(options);
+      stopper.join();
+      Log::setSink(nullptr);
+      EXPECT_EQ(code, 0);
+      EXPECT_TRUE(log.contains("Stopped after"));
+      EXPECT_EQ(log.errors(), 0);
+      EXPECT_GT(std::filesystem::file_size(dir / "prefs.db"), 0u);
+      struct sigaction now {};
+      sigaction(sig, nullptr, &now);
+      EXPECT_EQ(now.sa_handler, before);
+    }
 }
