@@ -17,10 +17,12 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
+#include "services/Achievements.h"
 
 namespace zv::app {
 
@@ -157,6 +159,7 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
 
   World world;
   const bool filesOpen = platform().openDataFiles();
+  if (auto* local = dynamic_cast<LocalGameService*>(&platform().games())) DefineAchievements(*local);
   if (front && !front->start(world)) return kExitFailed;
   content::registerContent();
   SceneManager::clearListeners();

@@ -30,6 +30,7 @@
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 #include "title/Title_LevelSelect.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -400,6 +401,34 @@ TEST_F(AutoplayRun, ARefusedRunTouchesNothing) {
     EXPECT_EQ(app::runHeadless(o), 2);
     EXPECT_TRUE(log.contains(r.openAll ? "already holds a save" : "is not open in this save")) << r.name;
   }
+}
+
+// An achievement earned while nobody was signed in waits in the save; the next run that
+// reaches the title signed in finds it listed on the service's stand-in and reports it.
+TEST_F(AutoplayRun, AnAchievementEarnedSignedOutReachesTheServiceAtTheNextTitle) {
+  std::filesystem::create_directories(dir);
+  openStore();
+  EPP::SetInt("tutorialCheck", 0);
+  EPP::SetInt("tutorialCheck2", 6);
+  EPP::SetInt(starKey(0, 1, 5), 3);
+  EPP::SetInt("achieve003", 2);  // as the final boss leaves it signed out
+  PlayerPrefs::close();
+  app::RunOptions o = options();
+  o.autoplay = false;
+  o.firstScene = "Title";
+  o.frames = 60;
+  EXPECT_EQ(app::runHeadless(o), 0);
+
+  openStore();
+  EXPECT_EQ(EPP::GetInt("achieve003"), 1);
+  PlayerPrefs::close();
+  World w;
+  LocalGameService service(platform().answers());
+  ASSERT_TRUE(service.open(dir / "games.sqlite"));
+  bool completed = false;
+  for (const AchievementInfo& a : service.achievements()) completed |= a.id == "achieve003" && a.completed;
+  EXPECT_TRUE(completed);
+  service.close();
 }
 
 // The batch over every built sub-stage, a stage at a time so the stages run side by side.
