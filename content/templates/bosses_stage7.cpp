@@ -29,12 +29,12 @@ constexpr Look kLooks[] = {
 };
 
 constexpr EnemyKindDef kBoss71 = {
-    .path = "Prefab/Boss/Boss71", .sprite = "boss_7_1", .radius = 1.6f, .AddHp = 42, .ScoreNember = 13000,
+    .path = "Prefab/Boss/Boss71", .sprite = "boss_7_1", .radius = 1.6f, .AddHp = 28, .ScoreNember = 13000,
     .CoinNumber = 25, .CoinNumber2 = 8, .CoinNumber3 = 4, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.6f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 3, .muzzleSpread = 1.1f, .Boss = true, .entryY = 5, .HitColorOn = true};
 constexpr EnemyKindDef kBoss75 = {
-    .path = "Prefab/Boss/Boss75", .sprite = "boss_7_5", .radius = 1.6f, .AddHp = 56, .ScoreNember = 20000,
+    .path = "Prefab/Boss/Boss75", .sprite = "boss_7_5", .radius = 1.6f, .AddHp = 20, .ScoreNember = 20000,
     .CoinNumber = 34, .CoinNumber2 = 11, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 0.9f, .Boss = true, .entryY = 4.5f, .HitColorOn = true};
@@ -51,9 +51,9 @@ constexpr TurretDef kSniper75 = {1.4f, -1.0f, 180, true, true, false, false, tru
                                  1.5f, 1.2f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
 // The spinners fire straight along themselves, so their turn sweeps the field.
 constexpr TurretDef kSpinnerL75 = {-2.6f, 0, 180, false, true, false, true, false, false, 0, 0,
-                                   0.5f, 0.12f, 0.8f, 4, "Prefab/Bullet/EnemySlowBullet", 2};
+                                   0.5f, 0.12f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 2};
 constexpr TurretDef kSpinnerR75 = {2.6f, 0, 0, false, true, false, true, false, false, 0, 0,
-                                   0.8f, 0.12f, 0.8f, 4, "Prefab/Bullet/EnemySlowBullet", 2};
+                                   0.8f, 0.12f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 2};
 // The main body's: aimed bursts and a ring.
 constexpr TurretDef kMain1_75 = {-1.8f, -1.6f, 180, true, true, false, true, false, false, 0, 0,
                                  1, 0.12f, 1.8f, 4, "Prefab/Bullet/EnemyBullet", 2};

@@ -38,11 +38,11 @@ void weave(Enemy& e) {
 }
 
 constexpr StageKindDef kKinds[] = {
-    {{.path = kLooper, .sprite = "enemy_looper", .radius = 0.45f, .AddHp = 1.8f, .ScoreNember = 140,
-      .CoinNumber = 2, .speed = 2.0f, .canShot = true, .shotDelay = 0.5f, .ShotTime = 1.5f,
+    {{.path = kLooper, .sprite = "enemy_looper", .radius = 0.45f, .AddHp = 1.2f, .ScoreNember = 140,
+      .CoinNumber = 2, .speed = 1.6f, .canShot = true, .shotDelay = 0.5f, .ShotTime = 1.5f,
       .bullet = "Prefab/Bullet/EnemyBullet"},
      loopOnce},
-    {{.path = kWeaver, .sprite = "enemy_weaver", .radius = 0.55f, .AddHp = 3, .ScoreNember = 220, .CoinNumber = 3,
+    {{.path = kWeaver, .sprite = "enemy_weaver", .radius = 0.55f, .AddHp = 2.2f, .ScoreNember = 220, .CoinNumber = 3,
       .speed = 1.2f, .canShot = true, .semiAuto = true, .shotDelay = 0.2f, .ShotTime = 1.2f, .BulletShotNum = 3,
       .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3, .muzzleSpread = 0.5f,
       .ItemDropcheck = true, .HitColorOn = true},
@@ -89,8 +89,9 @@ constexpr WaveGroupDef k065[] = {
     {118, kLooper, 3, -2.5f, 2.5f, true},
 };
 
-// The groups' share of the title's life base, which grows about a third over stage 5's.
-constexpr float kGroupLife = 0.25f;
+// The groups' share of the title's life base, which grows about a third over stage 5's:
+// a group enemy carries about a third more life than on stage 5.
+constexpr float kGroupLife = 0.235f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage061", "Prefab/Level/Stage61", k061, "Prefab/Boss/Boss61", 104, 92, kGroupLife},

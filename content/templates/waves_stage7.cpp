@@ -37,11 +37,11 @@ void spiral(Enemy& e) {
 }
 
 constexpr StageKindDef kKinds[] = {
-    {{.path = kHunter, .sprite = "enemy_hunter", .radius = 0.4f, .AddHp = 1.4f, .ScoreNember = 160,
-      .CoinNumber = 2, .speed = 3.0f, .canShot = true, .semiAuto = true, .shotDelay = 0.12f, .ShotTime = 0.6f,
+    {{.path = kHunter, .sprite = "enemy_hunter", .radius = 0.4f, .AddHp = 0.8f, .ScoreNember = 160,
+      .CoinNumber = 2, .speed = 2.0f, .canShot = true, .semiAuto = true, .shotDelay = 0.12f, .ShotTime = 0.6f,
       .BulletShotNum = 3, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyFastBullet"},
      aimOnce},
-    {{.path = kSpiraler, .sprite = "enemy_spiraler", .radius = 0.6f, .AddHp = 3.6f, .ScoreNember = 260,
+    {{.path = kSpiraler, .sprite = "enemy_spiraler", .radius = 0.6f, .AddHp = 2.6f, .ScoreNember = 260,
       .CoinNumber = 4, .speed = 1.0f, .canShot = true, .shotDelay = 0.4f, .ShotTime = 1.0f,
       .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 4, .muzzleSpread = 0.55f, .ItemDropcheck = true,
       .HitColorOn = true},
@@ -69,6 +69,7 @@ constexpr WaveGroupDef k073[] = {
     {33, kHunter, 5, -3.4f, 1.7f},  {38, kWeaver, 2, -2.4f, 4.8f}, {43, kSpiraler, 3, -3.6f, 3.6f},
     {49, kHeavy, 2, -2, 4},         {54, kHunter, 3, -3, 3},       {59, kSpiraler, 2, -2, 4},
     {65, kLooper, 4, -3.3f, 2.2f},  {70, kHunter, 5, -3.4f, 1.7f}, {76, kSpiraler, 3, -3.6f, 3.6f},
+    {82, kWeaver, 3, -3.3f, 3.3f},
 };
 constexpr WaveGroupDef k074[] = {
     {4, kWeaver, 3, -3.3f, 3.3f},   {8, kSpiraler, 3, -3.6f, 3.6f}, {13, kHunter, 3, -3, 3},
@@ -76,6 +77,7 @@ constexpr WaveGroupDef k074[] = {
     {33, kHeavy, 3, -3, 3},         {38, kSpiraler, 3, -3.6f, 3.6f}, {43, kLooper, 5, -3.6f, 1.8f},
     {48, kHunter, 3, -3, 3},        {54, kSpiraler, 2, -2, 4},      {59, kWeaver, 2, -2.4f, 4.8f},
     {64, kHunter, 5, -3.4f, 1.7f},  {70, kSpiraler, 3, -3.6f, 3.6f}, {76, kBurster, 4, -3, 2},
+    {82, kSpiraler, 2, -2, 4},
 };
 constexpr WaveGroupDef k075[] = {
     {4, kSpiraler, 3, -3.6f, 3.6f}, {8, kHunter, 3, -3, 3},        {12, kLooper, 5, -3.6f, 1.8f},
@@ -88,7 +90,7 @@ constexpr WaveGroupDef k075[] = {
     {120, kHunter, 3, -3, 3, true},
 };
 
-// The groups' share of the title's life base, a fifth less than stage 6's as the base
+// The groups' share of the title's life base, a quarter less than stage 6's as the base
 // grows by more.
 constexpr float kGroupLife = 0.2f;
 
