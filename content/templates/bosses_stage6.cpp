@@ -105,12 +105,15 @@ void buildBoss63(ObjectBuilder& root) {
 }
 
 // A wing segment: its own small life, hit through its box once the script enables it.
+// Untagged, it is no target for homing shots and the pilot while it is shielded, nor
+// after: the body is the fight.
 Object& wing(ObjectBuilder& holder, const std::string& name, float x, float y) {
   auto w = holder.child(name).at(x, y);
   w.add<BoxCollider2D>({.size = {0.9f, 0.8f}, .isTrigger = true});
   w.object().getComponent<BoxCollider2D>()->setEnabled(false);
   Enemy& e = buildPart(w, "boss_6_5_wing", 3, 700);
   e.CoinNumber = 2;
+  w.tag("Untagged");
   w.child("ShotPosition").at(0, -0.4f).rotation(180);  // its gun stays off
   return w.object();
 }
