@@ -3,6 +3,7 @@
 // background, and its boss, or none for a sub-stage without a boss.
 #include <span>
 
+#include "content/EnemyKinds.h"
 #include "engine/Scene.h"
 #include "play/BlockLoop.h"
 
@@ -49,6 +50,8 @@ void registerStageTwoBosses();
 void registerStageThreeBosses();
 void registerStageFourBosses();
 void registerStageFiveBosses();
+void registerStageSixBosses();
+void registerStageSevenBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -56,6 +59,12 @@ std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
 std::span<const StageWaveDef> stageFourWaves();
 std::span<const StageWaveDef> stageFiveWaves();
+std::span<const StageWaveDef> stageSixWaves();
+std::span<const StageWaveDef> stageSevenWaves();
+
+// Stage 6's and 7's own enemy kinds.
+std::span<const StageKindDef> stageSixKinds();
+std::span<const StageKindDef> stageSevenKinds();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

@@ -20,7 +20,7 @@ namespace zv::content {
 namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
-// the forest of stage 4, the volcano of stage 5.
+// the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -32,6 +32,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
     {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
     {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
+    {"Prefab/GroundBlock6", "ground_block_6", "ground_stripe_6"},
+    {"Prefab/GroundBlock7", "ground_block_7", "ground_stripe_7"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
@@ -42,6 +44,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
     {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
     {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
+    {"ground_block_6", Shape::Rectangle, {12.0f, 47.5f}, rgb(30, 95, 100)},
+    {"ground_stripe_6", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 200, 190)},
+    {"ground_block_7", Shape::Rectangle, {12.0f, 47.5f}, rgb(120, 110, 60)},
+    {"ground_stripe_7", Shape::Rectangle, {12.0f, 0.6f}, rgb(230, 210, 120)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.
@@ -70,12 +76,11 @@ void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
     timed.StartTime = g.StartTime;
     timed.BossAfter = g.BossAfter;
     timed.EnemiesGroup = g.BossAfter ? 0 : g.count;
-    const EnemyKindDef& kind = enemyKind(g.kind);
     for (int i = 0; i < g.count; ++i) {
       // Every other one a little higher, so a line comes in as a shallow zigzag.
       auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
                                                           kSpawnY + (i % 2 == 1 ? kStagger : 0));
-      buildEnemy(e, kind).AddHp *= s.groupLife;
+      buildKind(e, g.kind).AddHp *= s.groupLife;
     }
   }
   if (s.boss) {

@@ -162,3 +162,14 @@ INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(k
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
+
+// Stages 6 and 7: bosses on 6-1, 6-3, 6-5, 7-1 and 7-5.
+const SubStageRun kLaterSubStageRuns[] = {
+    {6, 1, true, nullptr},  {6, 2, false, nullptr}, {6, 3, true, nullptr},  {6, 4, false, nullptr},
+    {6, 5, true, "achieve008"}, {7, 1, true, nullptr}, {7, 2, false, nullptr}, {7, 3, false, nullptr},
+    {7, 4, false, nullptr}, {7, 5, true, "achieve009"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesSixAndSeven, SubStageRunTest, ::testing::ValuesIn(kLaterSubStageRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });
