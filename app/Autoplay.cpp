@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Controls.h"
+#include "enemies/Enemy.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 
@@ -18,6 +19,10 @@ namespace zv::app {
 
 namespace {
 constexpr int kQuietLook = 30;
+// How often the campaign looks at the group enemies, in frames, and the field's foot: an
+// enemy last seen below it has flown away rather than been shot down.
+constexpr int kKillLook = 3;
+constexpr float kFieldBottom = -8.5f;
 // Frames to wait for the title after a press that leaves the play.
 constexpr int kLeaveWaitFrames = 300;
 
@@ -47,6 +52,9 @@ const char* resultName(Autoplay::Result r) {
 Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin)
     : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
 
+Autoplay::Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop)
+    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), shop_(shop) {}
+
 void Autoplay::afterFrame() {
   // The run's own time, as the runner counts it: real seconds a frame in a window.
   runSeconds_ += Time::unscaledDeltaTime();
@@ -73,6 +81,12 @@ void Autoplay::afterFrame() {
 
 void Autoplay::onTitle() {
   if (started_ || sceneFrame_ < kTitleWaitFrames) return;
+  if (shop_) {
+    if (!shopper_) shopper_ = std::make_unique<TitleShopper>(pilot_.hud());
+    const bool done = shopper_->step();
+    outcome_.spent = shopper_->spent();
+    if (!done) return;
+  }
   if (pilot_.hud().press("StartButton")) {
     started_ = true;
     Log::info("Autoplay: " + choice_.name() + ": start");
@@ -104,6 +118,7 @@ void Autoplay::inPlay() {
     Log::info("Autoplay: play state " + name);
   }
   record();
+  if (shop_) timeKills(*gm);
   if (gm->GS == GameState::Gohome) return leave();
   if (givingUp_) return giveUp();
 
@@ -141,6 +156,33 @@ void Autoplay::inPlay() {
     default:
       pilot_.fly(*gm);  // down, or the stage is over: the pilot keeps its finger off
       break;
+  }
+}
+
+void Autoplay::timeKills(GameMnger& gm) {
+  if (outcome_.groups == 0 && (pilot_.hud().shown("UIBossHP") || gm.GS == GameState::End)) outcome_.groups = playSeconds_;
+  if (playFrames_ % kKillLook != 0) return;
+  for (Enemy* e : world().findObjectsOfType<Enemy>()) {
+    const Object& o = e->gameObject();
+    if (e->Boss || e->Shield || !o.activeInHierarchy() || o.isBeingDestroyed()) continue;
+    const uint64_t key = (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGen();
+    Watch& w = watched_[key];
+    if (!w.enemy) w = {e, playSeconds_, 0};
+    w.y = o.transform().position().y;
+  }
+  for (auto it = watched_.begin(); it != watched_.end();) {
+    const Enemy* e = it->second.enemy.get();
+    if (e && !e->Edestroyed && !e->gameObject().isBeingDestroyed()) {
+      ++it;
+      continue;
+    }
+    // Gone inside the field: shot down; gone below it: it got away.
+    if (it->second.y > kFieldBottom) {
+      killSum_ += playSeconds_ - it->second.since;
+      outcome_.timed += 1;
+      outcome_.killTime = killSum_ / outcome_.timed;
+    }
+    it = watched_.erase(it);
   }
 }
 

@@ -9,8 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <map>
+#include <memory>
+
 #include "app/PlayChoice.h"
 #include "app/Pilot.h"
+#include "app/TitleShopper.h"
+#include "engine/Ref.h"
+
+namespace zv {
+class Enemy;
+class GameMnger;
+}  // namespace zv
 
 namespace zv::app {
 
@@ -19,6 +29,9 @@ class Autoplay {
   // `seconds`: the run's length, so the pilot can be back on the title before it ends;
   // `giveUpMargin`: how long the way back takes.
   Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin = kGiveUpMargin);
+  // The campaign's player: its pilot flies within `limits`, and on the title it first
+  // spends its coins at the shops (when `shop`).
+  Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop);
 
   // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
@@ -34,6 +47,10 @@ class Autoplay {
   // What the play came to, as its HUD and result screen showed it.
   struct Outcome {
     int stars = 0, score = 0, kills = 0, counted = 0, livesLost = 0, continues = 0, wave = 0;
+    int spent = 0;            // coins paid at the title's shops before the play
+    double killTime = 0;      // a group enemy's mean time from entering the field to its death, seconds
+    int timed = 0;            // the kills that mean is over
+    double groups = 0;        // play time until the boss came or the stage was cleared
   };
   const Outcome& outcome() const { return outcome_; }
 
@@ -54,6 +71,7 @@ class Autoplay {
   void giveUp();
   void leave();
   void record();
+  void timeKills(GameMnger& gm);
 
   PlayChoice choice_;
   std::optional<double> seconds_;
@@ -66,6 +84,16 @@ class Autoplay {
   int state_ = -1;
   bool started_ = false, played_ = false, backOnTitle_ = false;
   bool givingUp_ = false, backKey_ = false, adPressed_ = false;
+  bool shop_ = false;
+  std::unique_ptr<TitleShopper> shopper_;
+  // The group enemies in the field: since when, and where they were last seen.
+  struct Watch {
+    Ref<Enemy> enemy;
+    double since = 0;
+    float y = 0;
+  };
+  std::map<uint64_t, Watch> watched_;
+  double killSum_ = 0;
   Result result_ = Result::None;
   Outcome outcome_;
   std::vector<std::string> scenes_, states_;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/Autoplay.h"
+#include "app/Campaign.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -121,7 +122,9 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
 
   if (!SceneManager::loadNow(options.firstScene)) return kExitFailed;
   std::optional<Autoplay> pilot;
-  if (options.autoplay)
+  if (options.autoplay && options.campaign)
+    pilot.emplace(options.choice, Pilot::kPlayer, options.shop);
+  else if (options.autoplay)
     pilot.emplace(options.choice, options.seconds, front ? Autoplay::kWindowGiveUpMargin : Autoplay::kGiveUpMargin);
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
@@ -143,7 +146,7 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   }
   if (pilot) {
     Log::info(pilot->summary());
-    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared};
+    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared, pilot->outcome()};
   }
   signals.reset();
 
@@ -212,6 +215,7 @@ int runMain(int argc, char** argv) {
   auto options = parseOptions(argc, argv, code);
   if (!options) return code;
   if (options->autoplayAll) return runAutoplayAll(*options);
+  if (options->campaign) return runCampaign(*options);
   if (!options->headless) {
     std::string whyNot;
     if (auto window = openWindow(*options, whyNot)) return runGame(*options, window.get());

@@ -1,0 +1,121 @@
+// The campaign end to end on store files: from a fresh save it clears 1-1 and 1-2 on easy,
+// buys its upgrades through the title between the plays (the coins in the file go down
+// by what its lines say it spent), says so in one line per play and a last line, and the
+// same seed gives the same lines and the same save, whether it runs in one go or in pieces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Campaign.h"
+#include "app/Options.h"
+#include "app/PlayChoice.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "core/SavedKeys.h"
+#include "engine/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+
+using namespace zv;
+using EPP = EncryptedPlayerPrefs;
+
+namespace {
+
+class CampaignRun : public ::testing::Test {
+ protected:
+  CampaignRun() {
+    Log::setQuiet(true);
+    Settings::clear();
+    base = std::filesystem::temp_directory_path() /
+           ("zv-campaign-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(base);
+  }
+  ~CampaignRun() override {
+    PlayerPrefs::close();
+    DataDir::clearOverride();
+    std::filesystem::remove_all(base);
+  }
+
+  // The campaign's lines of a run up to `last` on easy, in folder `name`.
+  std::vector<std::string> run(const std::string& name, const char* last, uint32_t seed = 3) {
+    app::RunOptions o;
+    o.campaign = true;
+    o.seed = seed;
+    o.dataDir = (base / name).string();
+    o.stageGiven = true;
+    EXPECT_TRUE(app::parseStage(last, o.choice));
+    log.clear();
+    EXPECT_EQ(app::runCampaign(o), 0) << last;
+    std::vector<std::string> lines;
+    for (const LogLine& l : log.lines())
+      if (l.text.starts_with("Campaign: Autoplay: ") || l.text.find(" sub-stages cleared ") != std::string::npos)
+        lines.push_back(l.text);
+    return lines;
+  }
+
+  // What the save holds that the campaign changes: coins, upgrades, plane, stars, progress.
+  std::vector<int> save(const std::string& name) {
+    std::vector<int> v;
+    EXPECT_TRUE(PlayerPrefs::open(base / name / "prefs.db"));
+    for (const char* key : {"Coin", "PlayerNum", "GunLevel", "GunSlider", "MissileLevel", "MissileSlider", "SkillLevel",
+                            "SkillSlider", "MagnetLevel", "MagnetSlider", "collectStar", "SubStageName", "DifficultName"})
+      v.push_back(EPP::GetInt(key, -1));
+    for (int n = 1; n <= 5; ++n) v.push_back(EPP::GetInt(starKey(0, 1, n), -1));
+    PlayerPrefs::close();
+    return v;
+  }
+
+  std::filesystem::path base;
+  LogCapture log;
+};
+
+TEST_F(CampaignRun, ItClearsThePlaysInTurnSpendsAtTheTitleAndTheSameSeedReplaysLineForLine) {
+  const std::vector<std::string> lines = run("a", "1-2");
+  // Two plays (each cleared at the first try, as on easy it should be), then the sum.
+  ASSERT_EQ(lines.size(), 3u);
+  const char* played[] = {"1-1 easy, plane 1: cleared", "1-2 easy, plane 1: cleared"};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(lines[i].find(played[i]), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("; try 1, groups "), std::string::npos) << lines[i];
+  }
+  EXPECT_NE(lines[2].find("Campaign: 2 of 2 sub-stages cleared on easy and below, tries 2, continues 0"),
+            std::string::npos)
+      << lines[2];
+  // Before the first play it had nothing to spend; before the second it bought steps.
+  EXPECT_NE(lines[0].find(" -0, gun 1.0, missile 1.0, skill 1.0, magnet 1.0"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].find(" -0, "), std::string::npos) << "it spent: " << lines[1];
+  EXPECT_EQ(lines[1].find("gun 1.0, missile 1.0, skill 1.0"), std::string::npos) << "some step bought: " << lines[1];
+  EXPECT_NE(lines[2].find("magnet 1.0, plane 1"), std::string::npos) << "the magnet is not worth it: " << lines[2];
+  const std::vector<int> a = save("a");
+
+  EXPECT_EQ(run("b", "1-2"), lines) << "the same seed, the same lines";
+  EXPECT_EQ(save("b"), a) << "and the same save";
+
+  // In pieces: up to 1-1, then on from the save to 1-2.
+  const std::vector<std::string> first = run("c", "1-1"), rest = run("c", "1-2");
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(rest.size(), 2u);
+  EXPECT_EQ(first[0], lines[0]);
+  EXPECT_EQ(rest[0], lines[1]) << "1-1 is not played again";
+  EXPECT_EQ(save("c"), a);
+}
+
+TEST(CampaignSeed, EachTryOfEachPlayHasASeedOfItsOwn) {
+  struct Row {
+    int d, s, n, attempt;
+  };
+  const Row rows[] = {{0, 1, 1, 1}, {0, 1, 1, 2}, {0, 1, 2, 1}, {0, 2, 1, 1}, {1, 1, 1, 1}, {0, 1, 1, 3}, {2, 13, 5, 3}};
+  std::vector<uint32_t> seen;
+  for (const Row& r : rows) {
+    const uint32_t s = app::campaignSeed(1, r.d, r.s, r.n, r.attempt);
+    EXPECT_EQ(s, app::campaignSeed(1, r.d, r.s, r.n, r.attempt));
+    EXPECT_NE(s, app::campaignSeed(2, r.d, r.s, r.n, r.attempt)) << "the campaign's seed counts";
+    for (uint32_t o : seen) EXPECT_NE(s, o);
+    seen.push_back(s);
+  }
+}
+
+}  // namespace
