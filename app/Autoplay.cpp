@@ -11,7 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Controls.h"
+#include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemySetActive.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 
@@ -53,7 +55,7 @@ Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double give
     : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
 
 Autoplay::Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop)
-    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), shop_(shop) {}
+    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), shop_(shop), measure_(true) {}
 
 void Autoplay::afterFrame() {
   // The run's own time, as the runner counts it: real seconds a frame in a window.
@@ -118,7 +120,7 @@ void Autoplay::inPlay() {
     Log::info("Autoplay: play state " + name);
   }
   record();
-  if (shop_) timeKills(*gm);
+  if (measure_) timeKills();
   if (gm->GS == GameState::Gohome) return leave();
   if (givingUp_) return giveUp();
 
@@ -159,12 +161,28 @@ void Autoplay::inPlay() {
   }
 }
 
-void Autoplay::timeKills(GameMnger& gm) {
-  if (outcome_.groups == 0 && (pilot_.hud().shown("UIBossHP") || gm.GS == GameState::End)) outcome_.groups = playSeconds_;
+void Autoplay::timeKills() {
+  // The group phase ends when the stage controller has seen the last counted enemy go.
+  if (!control_ && playFrames_ % kQuietLook == 1) control_ = world().findObjectOfType<BossControl>();
+  if (outcome_.groups == 0 && control_ && control_->BossOpen) outcome_.groups = playSeconds_;
+  // A sub-stage without a boss may clear without the boss call: its end is the groups' end.
+  if (GameMnger* gm = GameMnger::find(); gm && gm->GS == GameState::End && lastState_ != GameState::End)
+    endAt_ = playSeconds_;
+  if (GameMnger* gm = GameMnger::find()) {
+    lastState_ = gm->GS;
+    if (gm->ClearWave > wavesSeen_) {
+      outcome_.longestWave = std::max(outcome_.longestWave, playSeconds_ - waveFrom_);
+      waveFrom_ = playSeconds_;
+      wavesSeen_ = gm->ClearWave;
+    }
+  }
   if (playFrames_ % kKillLook != 0) return;
   for (Enemy* e : world().findObjectsOfType<Enemy>()) {
     const Object& o = e->gameObject();
     if (e->Boss || e->Shield || !o.activeInHierarchy() || o.isBeingDestroyed()) continue;
+    // Group enemies only: a boss's parts and escorts held by it are not.
+    const Transform* up = o.transform().parent();
+    if (!up || !up->gameObject().getComponent<EnemySetActive>()) continue;
     const uint64_t key = (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGen();
     Watch& w = watched_[key];
     if (!w.enemy) w = {e, playSeconds_, 0};
@@ -212,6 +230,7 @@ void Autoplay::leave() {
     const bool cleared = pilot_.hud().shown("StageClearImg");
     result_ = cleared ? Result::Cleared : Result::GameOver;
     if (cleared && gm) outcome_.stars = gm->StageStar;
+    if (cleared && outcome_.groups == 0) outcome_.groups = endAt_;
   }
   // One press leaves; another only when the first was not taken.
   if (leaveWait_ > 0) {

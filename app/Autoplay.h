@@ -16,8 +16,10 @@
 #include "app/Pilot.h"
 #include "app/TitleShopper.h"
 #include "engine/Ref.h"
+#include "play/GameMnger.h"
 
 namespace zv {
+class BossControl;
 class Enemy;
 class GameMnger;
 }  // namespace zv
@@ -51,6 +53,7 @@ class Autoplay {
     double killTime = 0;      // a group enemy's mean time from entering the field to its death, seconds
     int timed = 0;            // the kills that mean is over
     double groups = 0;        // play time until the boss came or the stage was cleared
+    double longestWave = 0;   // the endless mode: the longest wave cleared, seconds
   };
   const Outcome& outcome() const { return outcome_; }
 
@@ -71,7 +74,7 @@ class Autoplay {
   void giveUp();
   void leave();
   void record();
-  void timeKills(GameMnger& gm);
+  void timeKills();
 
   PlayChoice choice_;
   std::optional<double> seconds_;
@@ -85,6 +88,7 @@ class Autoplay {
   bool started_ = false, played_ = false, backOnTitle_ = false;
   bool givingUp_ = false, backKey_ = false, adPressed_ = false;
   bool shop_ = false;
+  bool measure_ = false;  // the campaign's figures: kill times, the group phase
   std::unique_ptr<TitleShopper> shopper_;
   // The group enemies in the field: since when, and where they were last seen.
   struct Watch {
@@ -93,6 +97,11 @@ class Autoplay {
     float y = 0;
   };
   std::map<uint64_t, Watch> watched_;
+  Ref<BossControl> control_;
+  GameState lastState_ = GameState::Starting;
+  double endAt_ = 0;  // play time when the play last turned to its end state
+  double waveFrom_ = 0;  // the endless mode: play time when the wave under way began
+  int wavesSeen_ = 0;
   double killSum_ = 0;
   Result result_ = Result::None;
   Outcome outcome_;

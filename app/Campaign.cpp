@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 using EPP = EncryptedPlayerPrefs;
 
 constexpr int kTries = 3;
+// At most this many replays for stars in one campaign.
+constexpr int kReplays = 40;
 
 // What the campaign reads of its save between plays.
 struct SaveView {
@@ -29,6 +31,16 @@ struct SaveView {
   int plane = 1;
   int levels[4][2] = {};  // gun, missile, skill, magnet: level and gauge
   bool cleared(int d, int s, int n) const { return stars[d][s - 1][n - 1] > 0; }
+  int starsOf(const PlayChoice& c) const { return std::min(stars[c.difficulty][c.stage - 1][c.subStage - 1], 3); }
+  // As the title counts them: nothing before 1-1 on easy has a star.
+  int counted() const {
+    if (stars[0][0][0] < 1) return 0;
+    int total = 0;
+    for (const auto& d : stars)
+      for (const auto& s : d)
+        for (int v : s) total += std::clamp(v, 0, 3);
+    return total;
+  }
   int stars[3][kStages][kSubStages] = {};
 };
 
@@ -114,7 +126,10 @@ int runCampaign(const RunOptions& options) {
             plays.push_back(p);
           }
   }
-  if (options.stageGiven) {
+  if (options.choice.endless) {
+    // The endless mode on the campaign's save: one play, after a visit to the shops.
+    plays.assign(1, options.choice);
+  } else if (options.stageGiven) {
     auto last = std::find_if(plays.begin(), plays.end(), [&](const PlayChoice& p) {
       return p.difficulty == top && p.stage == options.choice.stage && p.subStage == options.choice.subStage;
     });
@@ -127,60 +142,94 @@ int runCampaign(const RunOptions& options) {
 
   const uint32_t seed = options.seed.value_or(1);
   std::vector<std::string> lines;
-  int played = 0, cleared = 0, tries = 0, continues = 0, code = 0;
+  int played = 0, cleared = 0, tries = 0, continues = 0, replays = 0, code = 0;
+  Autoplay::Outcome endless;
   bool first = options.openAll;
+  // One try of a play; false when the run itself failed (its code in `code`).
+  auto play = [&](const PlayChoice& p, int attempt, const char* why, bool& done) {
+    const SaveView before = readSave(folder);
+    RunOptions run = options;
+    run.headless = true;
+    run.autoplay = true;
+    run.autoplayAll = false;
+    run.campaign = true;
+    run.shop = !options.openAll;
+    run.openAll = first;
+    first = false;
+    run.seconds.reset();
+    run.frames.reset();
+    run.choice = p;
+    run.choice.plane = options.openAll ? options.choice.plane : before.plane;
+    // A replay for stars counts on from the tries its sub-stage had.
+    run.seed = p.endless ? campaignSeed(seed, p.endlessHard ? 4 : 3, 0, 0, attempt)
+                         : campaignSeed(seed, p.difficulty, p.stage, p.subStage, attempt);
+    run.dataDir = folder.string();
+    RunReport report;
+    code = runHeadless(run, &report);
+    if (code != kExitDone) return false;
+    const SaveView after = readSave(folder);
+    const Autoplay::Outcome& o = report.outcome;
+    ++tries;
+    continues += o.continues;
+    done = report.cleared || p.endless;
+    const int earned = after.coins - before.coins + o.spent;
+    std::string line = report.summary + "; " + why + std::to_string(attempt) +
+                       (p.endless ? ", longest wave " + clock(o.longestWave) : ", groups " + clock(o.groups)) +
+                       ", kill time " + seconds(o.killTime) + ", coins earned " + formatNumber(std::int64_t{earned}) +
+                       ", spent " + formatNumber(std::int64_t{o.spent}) + ", " + levelsText(after);
+    Log::info("Campaign: " + line);
+    lines.push_back(line);
+    endless = o;
+    return true;
+  };
+  std::vector<PlayChoice> done;  // cleared, in the order played
   for (const PlayChoice& p : plays) {
-    SaveView before = readSave(folder);
-    if (!options.openAll && before.cleared(p.difficulty, p.stage, p.subStage)) continue;
-    ++played;
-    bool done = false;
-    for (int attempt = 1; attempt <= kTries && !done; ++attempt) {
-      RunOptions run = options;
-      run.headless = true;
-      run.autoplay = true;
-      run.autoplayAll = false;
-      run.campaign = true;
-      run.shop = !options.openAll;
-      run.openAll = first;
-      first = false;
-      run.seconds.reset();
-      run.frames.reset();
-      run.choice = p;
-      run.choice.plane = options.openAll ? options.choice.plane : before.plane;
-      run.seed = campaignSeed(seed, p.difficulty, p.stage, p.subStage, attempt);
-      run.dataDir = folder.string();
-      RunReport report;
-      code = runHeadless(run, &report);
-      if (code != kExitDone) break;
-      const SaveView after = readSave(folder);
-      const Autoplay::Outcome& o = report.outcome;
-      ++tries;
-      continues += o.continues;
-      done = report.cleared;
-      const int earned = after.coins - before.coins + o.spent;
-      std::string line = report.summary + "; try " + std::to_string(attempt) + ", groups " + clock(o.groups) +
-                         ", kill time " + seconds(o.killTime) + ", coins +" + formatNumber(std::int64_t{earned}) +
-                         " -" + formatNumber(std::int64_t{o.spent}) + ", " + levelsText(after);
-      Log::info("Campaign: " + line);
-      lines.push_back(line);
-      before = after;
+    const SaveView before = readSave(folder);
+    if (!options.openAll && !p.endless && before.cleared(p.difficulty, p.stage, p.subStage)) {
+      done.push_back(p);
+      continue;
     }
+    // A stage that wants more stars than the save has: the cleared sub-stages with the
+    // fewest stars again, the earliest first, as a player would.
+    if (!options.openAll && !p.endless && p.difficulty == 0 && before.counted() < starsToOpen(p.stage)) {
+      while (code == kExitDone && replays < kReplays) {
+        const SaveView now = readSave(folder);
+        if (now.counted() >= starsToOpen(p.stage)) break;
+        const PlayChoice* again = nullptr;
+        for (const PlayChoice& c : done)
+          if (now.starsOf(c) < 3 && (!again || now.starsOf(c) < now.starsOf(*again))) again = &c;
+        if (!again) break;
+        bool cleared = false;
+        ++replays;
+        if (!play(*again, kTries + replays, "for stars, try ", cleared)) break;
+      }
+      if (code != kExitDone) break;
+    }
+    ++played;
+    bool ok = false;
+    for (int attempt = 1; attempt <= (p.endless ? 1 : kTries) && !ok; ++attempt)
+      if (!play(p, attempt, "try ", ok)) break;
     if (code != kExitDone) break;
-    if (!done) {
+    if (!ok) {
       Log::info("Campaign: " + p.name() + " not cleared in " + std::to_string(kTries) + " tries");
       break;
     }
     ++cleared;
+    done.push_back(p);
   }
   if (code == kExitDone) {
     const SaveView end = readSave(folder);
     for (const std::string& line : lines) Log::info(line);
     const std::string last = "Campaign: " + std::to_string(cleared) + " of " + std::to_string(played) +
                              " sub-stages cleared on " + kDifficultyNames[top] + " and below, tries " +
-                             std::to_string(tries) + ", continues " + std::to_string(continues) + ", coins " +
+                             std::to_string(tries) + " (" + std::to_string(replays) + " for stars), continues " + std::to_string(continues) + ", coins " +
                              formatNumber(std::int64_t{end.coins}) + ", " + levelsText(end) + ", plane " +
                              std::to_string(end.plane);
-    Log::info(last);
+    if (options.choice.endless)
+      Log::info("Campaign: " + options.choice.name() + " reached wave " + std::to_string(endless.wave) +
+                ", its longest wave lasting " + clock(endless.longestWave));
+    else
+      Log::info(last);
   }
   if (ownFolder) fs::remove_all(folder);
   if (code != kExitDone) return code;

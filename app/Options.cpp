@@ -147,8 +147,6 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     for (const CLI::Option* opt : {stageOpt, difficultyOpt, planeOpt})
       if (opt->count() > 0 && !o.autoplay && !o.autoplayAll && !o.campaign)
         throw FlagError{opt->get_name(), "chooses what the pilot plays: add --autoplay"};
-    if (o.campaign && o.choice.endless)
-      throw FlagError{stageOpt->get_name(), "with --campaign names the last sub-stage it plays, not the endless mode"};
     // The campaign starts with plane 1 and buys the others; only its bench flies a chosen one.
     if (o.campaign && planeOpt->count() > 0 && !o.openAll)
       throw FlagError{planeOpt->get_name(), "with --campaign needs --open-all: the campaign buys its planes"};

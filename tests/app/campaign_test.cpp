@@ -81,12 +81,12 @@ TEST_F(CampaignRun, ItClearsThePlaysInTurnSpendsAtTheTitleAndTheSameSeedReplaysL
     EXPECT_NE(lines[i].find(played[i]), std::string::npos) << lines[i];
     EXPECT_NE(lines[i].find("; try 1, groups "), std::string::npos) << lines[i];
   }
-  EXPECT_NE(lines[2].find("Campaign: 2 of 2 sub-stages cleared on easy and below, tries 2, continues 0"),
+  EXPECT_NE(lines[2].find("Campaign: 2 of 2 sub-stages cleared on easy and below, tries 2 (0 for stars), continues 0"),
             std::string::npos)
       << lines[2];
   // Before the first play it had nothing to spend; before the second it bought steps.
-  EXPECT_NE(lines[0].find(" -0, gun 1.0, missile 1.0, skill 1.0, magnet 1.0"), std::string::npos) << lines[0];
-  EXPECT_EQ(lines[1].find(" -0, "), std::string::npos) << "it spent: " << lines[1];
+  EXPECT_NE(lines[0].find(", spent 0, gun 1.0, missile 1.0, skill 1.0, magnet 1.0"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].find(", spent 0, "), std::string::npos) << "it spent: " << lines[1];
   EXPECT_EQ(lines[1].find("gun 1.0, missile 1.0, skill 1.0"), std::string::npos) << "some step bought: " << lines[1];
   EXPECT_NE(lines[2].find("magnet 1.0, plane 1"), std::string::npos) << "the magnet is not worth it: " << lines[2];
   const std::vector<int> a = save("a");
