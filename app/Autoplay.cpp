@@ -14,7 +14,10 @@
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySetActive.h"
+#include "engine/render/Camera.h"
+#include "hangar/PlayerSelect.h"
 #include "play/GameMnger.h"
+#include "title/Title_LevelSelect.h"
 #include "player/PlayerMove.h"
 
 namespace zv::app {
@@ -91,6 +94,11 @@ void Autoplay::onTitle() {
   }
   if (pilot_.hud().press("StartButton")) {
     started_ = true;
+    // The shops may have changed the plane: the title starts the hangar's.
+    if (shop_)
+      if (Camera* cam = Camera::main())
+        if (const auto* tl = cam->gameObject().getComponent<Title_LevelSelect>(); tl && tl->PS)
+          choice_.plane = tl->PS->playerIndex + 1;
     Log::info("Autoplay: " + choice_.name() + ": start");
   }
 }

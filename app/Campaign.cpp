@@ -174,8 +174,9 @@ int runCampaign(const RunOptions& options) {
     done = report.cleared || p.endless;
     const int earned = after.coins - before.coins + o.spent;
     std::string line = report.summary + "; " + why + std::to_string(attempt) +
-                       (p.endless ? ", longest wave " + clock(o.longestWave) : ", groups " + clock(o.groups)) +
-                       ", kill time " + seconds(o.killTime) + ", coins earned " + formatNumber(std::int64_t{earned}) +
+                       (p.endless ? ", longest wave " + clock(o.longestWave)
+                                  : ", groups " + clock(o.groups) + ", kill time " + seconds(o.killTime)) +
+                       ", coins earned " + formatNumber(std::int64_t{earned}) +
                        ", spent " + formatNumber(std::int64_t{o.spent}) + ", " + levelsText(after);
     Log::info("Campaign: " + line);
     lines.push_back(line);
@@ -225,8 +226,10 @@ int runCampaign(const RunOptions& options) {
                              std::to_string(tries) + " (" + std::to_string(replays) + " for stars), continues " + std::to_string(continues) + ", coins " +
                              formatNumber(std::int64_t{end.coins}) + ", " + levelsText(end) + ", plane " +
                              std::to_string(end.plane);
+    PlayChoice flown = options.choice;
+    flown.plane = end.plane;
     if (options.choice.endless)
-      Log::info("Campaign: " + options.choice.name() + " reached wave " + std::to_string(endless.wave) +
+      Log::info("Campaign: " + flown.name() + " reached wave " + std::to_string(endless.wave) +
                 ", its longest wave lasting " + clock(endless.longestWave));
     else
       Log::info(last);

@@ -2,7 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "hangar/DronCatalogue.h"
 #include "hangar/PlaneCatalogue.h"
+#include "hangar/PlayerDronSelect.h"
 #include "hangar/PlayerSelect.h"
 #include "title/CoinBalance.h"
 #include "title/Title_LevelSelect.h"
@@ -61,6 +64,14 @@ int TitleShopper::wantedStep(const Title_Upgrade& tu) const {
 int TitleShopper::wantedPlane(const PlayerSelect& ps) const {
   const int plane = nextPlane(ps);
   return plane && coins::balance() >= hangar::coinPrice(plane, 1) ? plane : 0;
+}
+
+bool TitleShopper::droneWanted(const Title_LevelSelect& tl) {
+  const PlayerDronSelect* pd = tl.PDron.get();
+  if (!pd || pd->DronOnOff == 1 || !hangar::isDronIndex(pd->DronLastSelect)) return false;
+  // What the drone screen would show: a drone a star key opens, with its star.
+  const hangar::DronRow& row = hangar::kDronCatalogue[static_cast<size_t>(pd->DronLastSelect)];
+  return row.need == hangar::DronNeed::StarKey && EncryptedPlayerPrefs::GetInt(std::string(row.starKey)) >= row.at;
 }
 
 bool TitleShopper::tap(const char* name) {
@@ -140,6 +151,31 @@ bool TitleShopper::step() {
     case Stage::LeavePlanes:
       if (hud_.shown("PlaneHangar")) {
         hud_.pressIn("PlaneHangar", "BackButton");
+        return false;
+      }
+      stage_ = Stage::Drone;
+      wait_ = 0;
+      return false;
+    case Stage::Drone:
+      if (!hud_.shown("DronMenu")) {
+        if (!droneWanted(*tl)) {
+          stage_ = Stage::Done;
+          return true;
+        }
+        tap("DronBtnR");
+        return false;
+      }
+      if (hud_.pressIn("DronMenu", "UnLockBtn")) {
+        wait_ = 0;
+        return false;
+      }
+      if (hud_.pressIn("DronMenu", "ReadyBtn")) Log::info("Campaign: drone " + std::to_string(tl->PDron->DronIndex + 1) + " equipped");
+      stage_ = Stage::LeaveDrones;
+      wait_ = 0;
+      return false;
+    case Stage::LeaveDrones:
+      if (hud_.shown("DronMenu")) {
+        if (hud_.pressIn("DronMenu", "CloseButton")) wait_ = 0;
         return false;
       }
       stage_ = Stage::Done;

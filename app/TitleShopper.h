@@ -6,6 +6,8 @@
 //   saves walking to coins), while that step costs at most a tenth of the next plane.
 // - Then a better plane, once the cheapest plane it does not own that sells for coins is
 //   affordable: it is bought in the hangar and flown from then on.
+// - Then, while its drone slot is empty, the drone on view once its star opens it: opened
+//   (for free) and equipped on the drone screen.
 // Screens that do not answer in time are left as they are: the visit ends and the play
 // starts, with a line in the log.
 #include <array>
@@ -35,11 +37,13 @@ class TitleShopper {
   static constexpr int kPatience = 300;
 
  private:
-  enum class Stage { Upgrades, LeaveUpgrades, Plane, LeavePlanes, Done };
+  enum class Stage { Upgrades, LeaveUpgrades, Plane, LeavePlanes, Drone, LeaveDrones, Done };
   // The next step worth buying: 0 gun, 1 missile, 2 skill; -1 none.
   int wantedStep(const Title_Upgrade& tu) const;
   // The next plane worth buying, or 0.
   int wantedPlane(const PlayerSelect& ps) const;
+  // Whether the drone on view is open to take and the slot is empty.
+  static bool droneWanted(const Title_LevelSelect& tl);
   bool tap(const char* name);
   void pay(int before);
 
