@@ -23,7 +23,7 @@ struct EnemyKindDef {
   float AddHp = 1;
   int ScoreNember = 50;
   int CoinNumber = 0, CoinNumber2 = 0, CoinNumber3 = 0;
-  float speed = 0;     // the drift down its axis
+  float speed = 0;     // the drift down its axis (below 0: up it, for one that turns its nose to the plane)
   bool canShot = false;
   bool semiAuto = false;
   float shotDelay = 1;
@@ -44,7 +44,7 @@ struct EnemyKindDef {
   // with `dropBounce` (which takes six times as long); then it drifts on.
   float dropTo = 0, dropTime = 0, dropDelay = 0;
   bool dropBounce = false;
-  bool aimOnce = false;                 // turns to the plane once as it comes, and flies that way
+  bool aimOnce = false;                 // turns its up axis to the plane once as it comes
   const TurretDef* turret = nullptr;    // a gun of its own on top that aims or sprays by itself
   float beamAfter = 0;                  // above 0: a beam down the screen, first charged after this long
 };

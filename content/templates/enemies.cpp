@@ -101,10 +101,10 @@ constexpr EnemyKindDef kKinds[] = {
     {.path = "Prefab/Enemy/Gunboat", .sprite = "enemy_gunboat", .radius = 0.6f, .AddHp = 3, .ScoreNember = 200,
      .CoinNumber = 3, .speed = 1.0f, .ItemDropcheck = true, .HitColorOn = true, .turret = &kGunboatGun},
 
-    // Stage 3, the desert. A lancer: turns to the plane as it comes and charges down that
-    // line, quick and unarmed.
-    {.path = "Prefab/Enemy/Lancer", .sprite = "enemy_lancer", .radius = 0.4f, .AddHp = 0.7f, .ScoreNember = 100,
-     .CoinNumber = 1, .speed = 3.6f, .aimOnce = true},
+    // Stage 3, the desert. A lancer: turns its nose (its up axis) to the plane as it comes
+    // and charges along that line, quick and unarmed: its drift runs up its axis.
+    {.path = "Prefab/Enemy/Lancer", .sprite = "enemy_lancer", .radius = 0.4f, .AddHp = 0.8f, .ScoreNember = 100,
+     .CoinNumber = 1, .speed = -3.2f, .aimOnce = true},
     // A hoverer: drops in and overshoots to hold high in the field with slow bursts, then
     // drifts on.
     {.path = "Prefab/Enemy/Hoverer", .sprite = "enemy_hoverer", .radius = 0.55f, .AddHp = 2.5f, .ScoreNember = 160,

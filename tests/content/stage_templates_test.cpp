@@ -6,6 +6,7 @@
 // one after another, each from stage 2 on brings two kinds of its own, and no two
 // sub-stages send the same group shapes in the same order.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <set>
@@ -154,7 +155,7 @@ float crossedBy(const content::WaveGroupDef& g) {
   const content::EnemyKindDef& k = content::enemyKind(g.kind);
   // One that drops in holds where its drop takes it as long as the drop lasts.
   const float hold = k.dropTime * (k.dropBounce ? 6.f : 1.f);
-  return g.StartTime + hold + (content::kSpawnY + content::kStagger - kFieldExitY + k.radius) / k.speed;
+  return g.StartTime + hold + (content::kSpawnY + content::kStagger - kFieldExitY + k.radius) / std::abs(k.speed);
 }
 
 // A kind that goes for the plane: by its own gun, a gun on top, a beam or itself.
@@ -437,7 +438,12 @@ TEST_F(StageTemplatesTest, EveryKindCarriesWhatItsBehavioursRead) {
     ASSERT_TRUE(t);
     const Enemy& e = *t->getComponent<Enemy>();
     const Spaceship& ss = *t->getComponent<Spaceship>();
-    EXPECT_GT(ss.speed, 0.f);
+    // Down the field; one that turns its nose to the plane flies up its own axis, at it.
+    if (k.aimOnce) {
+      EXPECT_LT(ss.speed, 0.f);
+    } else {
+      EXPECT_GT(ss.speed, 0.f);
+    }
     EXPECT_EQ(e.Xmove, k.slideMeter != 0);
     if (e.Xmove) {
       EXPECT_GT(e.XSpeed, 0.f);
