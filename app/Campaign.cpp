@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "app/Runner.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 using EPP = EncryptedPlayerPrefs;
 
 constexpr int kTries = 3;
-// At most this many replays for stars in one campaign.
+// At most this many replays for stars before one stage.
 constexpr int kReplays = 40;
 
 // What the campaign reads of its save between plays.
@@ -112,11 +113,11 @@ int runCampaign(const RunOptions& options) {
   const int top = std::clamp(options.choice.difficulty, 0, 2);
 
   // The plays in the title's order; a bench plays the chosen difficulty only.
-  std::vector<PlayChoice> plays;
+  std::vector<PlayChoice> plays, built;
   {
     World world;
     content::registerContent();
-    std::vector<PlayChoice> built = subStagesWithTemplates(top, options.choice.plane);
+    built = subStagesWithTemplates(top, options.choice.plane);
     for (int s = 1; s <= kStages; ++s)
       for (int d = options.openAll ? top : 0; d <= top; ++d)
         for (const PlayChoice& c : built)
@@ -183,26 +184,31 @@ int runCampaign(const RunOptions& options) {
     endless = o;
     return true;
   };
-  std::vector<PlayChoice> done;  // cleared, in the order played
   for (const PlayChoice& p : plays) {
     const SaveView before = readSave(folder);
-    if (!options.openAll && !p.endless && before.cleared(p.difficulty, p.stage, p.subStage)) {
-      done.push_back(p);
-      continue;
-    }
+    if (!options.openAll && !p.endless && before.cleared(p.difficulty, p.stage, p.subStage)) continue;
     // A stage that wants more stars than the save has: the cleared sub-stages with the
     // fewest stars again, the earliest first, as a player would.
     if (!options.openAll && !p.endless && p.difficulty == 0 && before.counted() < starsToOpen(p.stage)) {
-      while (code == kExitDone && replays < kReplays) {
+      // Counted from each gate, which a campaign in pieces meets at the start of a piece.
+      for (int gate = 0; code == kExitDone && gate < kReplays; ++gate) {
         const SaveView now = readSave(folder);
         if (now.counted() >= starsToOpen(p.stage)) break;
-        const PlayChoice* again = nullptr;
-        for (const PlayChoice& c : done)
-          if (now.starsOf(c) < 3 && (!again || now.starsOf(c) < now.starsOf(*again))) again = &c;
+        // Read from the save alone, so that a campaign in pieces picks as one run does.
+        std::optional<PlayChoice> again;
+        for (int s = 1; s <= kStages; ++s)
+          for (int d = 0; d <= 2; ++d)
+            for (PlayChoice c : built)
+              if (c.stage == s) {
+                c.difficulty = d;
+                c.plane = p.plane;
+                const int stars = now.starsOf(c);
+                if (stars >= 1 && stars < 3 && (!again || stars < now.starsOf(*again))) again = c;
+              }
         if (!again) break;
         bool cleared = false;
         ++replays;
-        if (!play(*again, kTries + replays, "for stars, try ", cleared)) break;
+        if (!play(*again, kTries + 1 + gate, "for stars, try ", cleared)) break;
       }
       if (code != kExitDone) break;
     }
@@ -216,7 +222,6 @@ int runCampaign(const RunOptions& options) {
       break;
     }
     ++cleared;
-    done.push_back(p);
   }
   if (code == kExitDone) {
     const SaveView end = readSave(folder);

@@ -129,6 +129,33 @@ TEST_F(CampaignRun, WithCoinsToSpareItBuysItsStepsThenTheNextPlaneAndTakesTheDro
   EXPECT_EQ(v[1], 1) << "plane 2 is the one chosen";
 }
 
+TEST_F(CampaignRun, WhenAStageWantsMoreStarsItReplaysTheFewestStarredSubStagesFirst) {
+  // Stages 1 and 2 cleared on easy with one star each: 10 stars, and stage 3 wants 15.
+  std::filesystem::create_directories(base / "poor");
+  ASSERT_TRUE(PlayerPrefs::open(base / "poor" / "prefs.db"));
+  EPP::configure();
+  for (int stage = 1; stage <= 2; ++stage)
+    for (int n = 1; n <= 5; ++n) EPP::SetInt(starKey(0, stage, n), 1);
+  EPP::SetInt("SubStageName", 5);
+  EPP::SetInt("SubStageName1", 5);
+  EPP::SetInt("StageName", 2);
+  ASSERT_TRUE(PlayerPrefs::save());
+  PlayerPrefs::close();
+
+  const std::vector<std::string> lines = run("poor", "3-1");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("; 1-1 easy, plane 1: cleared"), std::string::npos) << "the first of the fewest: " << lines[0];
+  EXPECT_NE(lines[0].find("; for stars, try 4, "), std::string::npos) << lines[0];
+  const std::string& last = lines.back();
+  EXPECT_NE(last.find("Campaign: 1 of 1 sub-stages cleared on easy and below"), std::string::npos) << last;
+  EXPECT_NE(last.find(" for stars), "), std::string::npos) << last;
+  EXPECT_NE(lines[lines.size() - 2].find("; 3-1 easy, plane 1: cleared"), std::string::npos)
+      << "then the stage it opened: " << lines[lines.size() - 2];
+  ASSERT_TRUE(PlayerPrefs::open(base / "poor" / "prefs.db"));
+  EXPECT_GE(app::countedStars(), 15 + 1) << "enough to open stage 3, and 3-1's own";
+  PlayerPrefs::close();
+}
+
 TEST(CampaignSeed, EachTryOfEachPlayHasASeedOfItsOwn) {
   struct Row {
     int d, s, n, attempt;
