@@ -1,6 +1,7 @@
 // The shot and effect templates: layers, colliders, bodies, sprites and the references
 // their components need.
 #include "content/Content.h"
+#include "content/templates/SideWeapons.h"
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/render/Particles.h"
@@ -100,6 +101,9 @@ TEST_F(ShotTemplatesTest, CopiesFlyAtTheirSpeedAndEffectsRemoveThemselves) {
   }
   std::vector<Ref<Object>> effects;
   for (const std::string& path : pathsUnder("Prefab/Effect/")) {
+    // The side laser's beam sits under the same folder once the whole content is
+    // registered (an earlier test may have): a weapon, not a particle effect.
+    if (path == content::kLaserBeamPath) continue;
     Ref<Object> t = Resources::load(path);
     ASSERT_TRUE(t);
     auto* ps = t->getComponent<ParticleSystem>();
