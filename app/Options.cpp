@@ -147,6 +147,10 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     for (const CLI::Option* opt : {stageOpt, difficultyOpt, planeOpt})
       if (opt->count() > 0 && !o.autoplay && !o.autoplayAll && !o.campaign)
         throw FlagError{opt->get_name(), "chooses what the pilot plays: add --autoplay"};
+    // Each of the campaign's plays runs to its end: a limit would cut one short.
+    for (const CLI::Option* opt : {secondsOpt, framesOpt})
+      if (o.campaign && opt->count() > 0)
+        throw FlagError{opt->get_name(), "does not go with --campaign, whose plays each run to their end"};
     // The campaign starts with plane 1 and buys the others; only its bench flies a chosen one.
     if (o.campaign && planeOpt->count() > 0 && !o.openAll)
       throw FlagError{planeOpt->get_name(), "with --campaign needs --open-all: the campaign buys its planes"};

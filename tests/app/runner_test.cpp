@@ -142,6 +142,8 @@ TEST(Runner, BadFlagsExitWithTwoAndSayWhichAndWhy) {
       {{"--campaign", "--autoplay"}, "--autoplay"},
       {{"--campaign", "--autoplay-all"}, "--autoplay-all"},
       {{"--campaign", "--stage", "1-9"}, "--stage: must be a sub-stage"},
+      {{"--campaign", "--seconds", "60"}, "--seconds: does not go with --campaign"},
+      {{"--campaign", "--frames", "600"}, "--frames: does not go with --campaign"},
   };
   for (const Row& r : rows) {
     std::string line;
