@@ -12,13 +12,23 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Controls.h"
+#include "enemies/BossControl.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemySetActive.h"
+#include "engine/render/Camera.h"
+#include "hangar/PlayerSelect.h"
 #include "play/GameMnger.h"
+#include "title/Title_LevelSelect.h"
 #include "player/PlayerMove.h"
 
 namespace zv::app {
 
 namespace {
 constexpr int kQuietLook = 30;
+// How often the campaign looks at the group enemies, in frames, and the field's foot: an
+// enemy last seen below it has flown away rather than been shot down.
+constexpr int kKillLook = 3;
+constexpr float kFieldBottom = -8.5f;
 // Frames to wait for the title after a press that leaves the play.
 constexpr int kLeaveWaitFrames = 300;
 
@@ -49,6 +59,9 @@ const char* resultName(Autoplay::Result r) {
 Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin)
     : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
 
+Autoplay::Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop)
+    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), shop_(shop), measure_(true) {}
+
 void Autoplay::afterFrame() {
   // The run's own time, as the runner counts it: real seconds a frame in a window.
   runSeconds_ += Time::unscaledDeltaTime();
@@ -75,8 +88,19 @@ void Autoplay::afterFrame() {
 
 void Autoplay::onTitle() {
   if (started_ || sceneFrame_ < kTitleWaitFrames) return;
+  if (shop_) {
+    if (!shopper_) shopper_ = std::make_unique<TitleShopper>(pilot_.hud());
+    const bool done = shopper_->step();
+    outcome_.spent = shopper_->spent();
+    if (!done) return;
+  }
   if (pilot_.hud().press("StartButton")) {
     started_ = true;
+    // The shops may have changed the plane: the title starts the hangar's.
+    if (shop_)
+      if (Camera* cam = Camera::main())
+        if (const auto* tl = cam->gameObject().getComponent<Title_LevelSelect>(); tl && tl->PS)
+          choice_.plane = tl->PS->playerIndex + 1;
     Log::info("Autoplay: " + choice_.name() + ": start");
   }
 }
@@ -106,6 +130,7 @@ void Autoplay::inPlay() {
     Log::info("Autoplay: play state " + name);
   }
   record();
+  if (measure_) timeKills();
   if (gm->GS == GameState::Gohome) return leave();
   if (givingUp_) return giveUp();
 
@@ -146,6 +171,49 @@ void Autoplay::inPlay() {
   }
 }
 
+void Autoplay::timeKills() {
+  // The group phase ends when the stage controller has seen the last counted enemy go.
+  if (!control_ && playFrames_ % kQuietLook == 1) control_ = world().findObjectOfType<BossControl>();
+  if (outcome_.groups == 0 && control_ && control_->BossOpen) outcome_.groups = playSeconds_;
+  // A sub-stage without a boss may clear without the boss call: its end is the groups' end.
+  if (GameMnger* gm = GameMnger::find(); gm && gm->GS == GameState::End && lastState_ != GameState::End)
+    endAt_ = playSeconds_;
+  if (GameMnger* gm = GameMnger::find()) {
+    lastState_ = gm->GS;
+    if (gm->ClearWave > wavesSeen_) {
+      outcome_.longestWave = std::max(outcome_.longestWave, playSeconds_ - waveFrom_);
+      waveFrom_ = playSeconds_;
+      wavesSeen_ = gm->ClearWave;
+    }
+  }
+  if (playFrames_ % kKillLook != 0) return;
+  for (Enemy* e : world().findObjectsOfType<Enemy>()) {
+    const Object& o = e->gameObject();
+    if (e->Boss || e->Shield || !o.activeInHierarchy() || o.isBeingDestroyed()) continue;
+    // Group enemies only: a boss's parts and escorts held by it are not.
+    const Transform* up = o.transform().parent();
+    if (!up || !up->gameObject().getComponent<EnemySetActive>()) continue;
+    const uint64_t key = (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGen();
+    Watch& w = watched_[key];
+    if (!w.enemy) w = {e, playSeconds_, 0};
+    w.y = o.transform().position().y;
+  }
+  for (auto it = watched_.begin(); it != watched_.end();) {
+    const Enemy* e = it->second.enemy.get();
+    if (e && !e->Edestroyed && !e->gameObject().isBeingDestroyed()) {
+      ++it;
+      continue;
+    }
+    // Gone inside the field: shot down; gone below it: it got away.
+    if (it->second.y > kFieldBottom) {
+      killSum_ += playSeconds_ - it->second.since;
+      outcome_.timed += 1;
+      outcome_.killTime = killSum_ / outcome_.timed;
+    }
+    it = watched_.erase(it);
+  }
+}
+
 void Autoplay::giveUp() {
   pilot_.lift();
   // The way to the title takes an ad and a scene load: one press, and another only when
@@ -172,6 +240,7 @@ void Autoplay::leave() {
     const bool cleared = pilot_.hud().shown("StageClearImg");
     result_ = cleared ? Result::Cleared : Result::GameOver;
     if (cleared && gm) outcome_.stars = gm->StageStar;
+    if (cleared && outcome_.groups == 0) outcome_.groups = endAt_;
   }
   // One press leaves; another only when the first was not taken.
   if (leaveWait_ > 0) {

@@ -9,8 +9,20 @@
 #include <string>
 #include <vector>
 
+#include <map>
+#include <memory>
+
 #include "app/PlayChoice.h"
 #include "app/Pilot.h"
+#include "app/TitleShopper.h"
+#include "engine/Ref.h"
+#include "play/GameMnger.h"
+
+namespace zv {
+class BossControl;
+class Enemy;
+class GameMnger;
+}  // namespace zv
 
 namespace zv::app {
 
@@ -19,6 +31,9 @@ class Autoplay {
   // `seconds`: the run's length, so the pilot can be back on the title before it ends;
   // `giveUpMargin`: how long the way back takes.
   Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin = kGiveUpMargin);
+  // The campaign's player: its pilot flies within `limits`, and on the title it first
+  // spends its coins at the shops (when `shop`).
+  Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop);
 
   // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
@@ -34,6 +49,11 @@ class Autoplay {
   // What the play came to, as its HUD and result screen showed it.
   struct Outcome {
     int stars = 0, score = 0, kills = 0, counted = 0, livesLost = 0, continues = 0, wave = 0;
+    int spent = 0;            // coins paid at the title's shops before the play
+    double killTime = 0;      // a group enemy's mean time from entering the field to its death, seconds
+    int timed = 0;            // the kills that mean is over
+    double groups = 0;        // play time until the boss came or the stage was cleared
+    double longestWave = 0;   // the endless mode: the longest wave cleared, seconds
   };
   const Outcome& outcome() const { return outcome_; }
 
@@ -54,6 +74,7 @@ class Autoplay {
   void giveUp();
   void leave();
   void record();
+  void timeKills();
 
   PlayChoice choice_;
   std::optional<double> seconds_;
@@ -66,6 +87,22 @@ class Autoplay {
   int state_ = -1;
   bool started_ = false, played_ = false, backOnTitle_ = false;
   bool givingUp_ = false, backKey_ = false, adPressed_ = false;
+  bool shop_ = false;
+  bool measure_ = false;  // the campaign's figures: kill times, the group phase
+  std::unique_ptr<TitleShopper> shopper_;
+  // The group enemies in the field: since when, and where they were last seen.
+  struct Watch {
+    Ref<Enemy> enemy;
+    double since = 0;
+    float y = 0;
+  };
+  std::map<uint64_t, Watch> watched_;
+  Ref<BossControl> control_;
+  GameState lastState_ = GameState::Starting;
+  double endAt_ = 0;  // play time when the play last turned to its end state
+  double waveFrom_ = 0;  // the endless mode: play time when the wave under way began
+  int wavesSeen_ = 0;
+  double killSum_ = 0;
   Result result_ = Result::None;
   Outcome outcome_;
   std::vector<std::string> scenes_, states_;

@@ -65,6 +65,10 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
                            "Let the pilot play every sub-stage that has its own template, headless, on a save of "
                            "its own that opens everything");
   all->excludes(autoplay);
+  auto* campaign = cli.add_flag("--campaign", o.campaign,
+                                "Let a player's pilot play the sub-stages in the title's order from the save, "
+                                "buying upgrades and planes between plays");
+  campaign->excludes(autoplay)->excludes(all);
   auto* stageOpt = cli.add_option("--stage", stage, "What the pilot plays: S-N (1-1 to 13-5), endless, endless-hard");
   stageOpt->excludes(all);
   auto* difficultyOpt = cli.add_option("--difficulty", difficulty, "The pilot's difficulty: easy, normal, hard");
@@ -130,6 +134,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
       if (auto why = secondsRefusal(seconds, v)) throw FlagError{secondsOpt->get_name(), *why};
       o.seconds = v;
     }
+    o.stageGiven = stageOpt->count() > 0;
     if (stageOpt->count() > 0 && !parseStage(stage, o.choice))
       throw FlagError{stageOpt->get_name(),
                       "must be a sub-stage 1-1 to 13-5, endless or endless-hard, not " + Log::quoted(stage)};
@@ -140,8 +145,15 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, int& exitCode) {
     }
     // The choice is the pilot's: without a pilot nobody would play it.
     for (const CLI::Option* opt : {stageOpt, difficultyOpt, planeOpt})
-      if (opt->count() > 0 && !o.autoplay && !o.autoplayAll)
+      if (opt->count() > 0 && !o.autoplay && !o.autoplayAll && !o.campaign)
         throw FlagError{opt->get_name(), "chooses what the pilot plays: add --autoplay"};
+    // Each of the campaign's plays runs to its end: a limit would cut one short.
+    for (const CLI::Option* opt : {secondsOpt, framesOpt})
+      if (o.campaign && opt->count() > 0)
+        throw FlagError{opt->get_name(), "does not go with --campaign, whose plays each run to their end"};
+    // The campaign starts with plane 1 and buys the others; only its bench flies a chosen one.
+    if (o.campaign && planeOpt->count() > 0 && !o.openAll)
+      throw FlagError{planeOpt->get_name(), "with --campaign needs --open-all: the campaign buys its planes"};
   } catch (const FlagError& e) {
     Log::error(e.flag + ": " + e.why);
     exitCode = kExitRefused;

@@ -23,6 +23,9 @@ struct RunOptions {
   PlayChoice choice;                // what the pilot plays
   bool openAll = false;             // first write a save that opens and owns everything
   bool autoplayAll = false;         // the pilot plays every sub-stage with a template
+  bool campaign = false;            // the campaign: a player's pilot from a fresh save (app/Campaign.h)
+  bool shop = false;                // one of its plays: spend the coins at the title first
+  bool stageGiven = false;          // --stage was given
   std::string firstScene = "Logo";
   std::string screenshot;           // a picture of the last frame, written at the end
   std::vector<std::string> commandLine;  // as given, for the window build to take over

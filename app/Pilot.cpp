@@ -104,7 +104,8 @@ Approach approach(glm::vec2 d0, glm::vec2 w, float span, float reach) {
 Slider* sliderOf(Object* o) { return o ? o->getComponent<Slider>() : nullptr; }
 }  // namespace
 
-Pilot::Pilot() = default;
+Pilot::Pilot() : Pilot(Limits{}) {}
+Pilot::Pilot(Limits limits) : limits_(limits) {}
 
 void Pilot::newScene() {
   hud_.clear();
@@ -116,6 +117,9 @@ void Pilot::newScene() {
   fingerDown_ = false;
   wasDead_ = false;
   invulnerable_ = 0;
+  step_ = glm::vec2(0);
+  seen_.clear();
+  seenNext_ = 0;
 }
 
 // ---------------------------------------------------------------- the HUD
@@ -145,6 +149,14 @@ bool Hud::shown(const char* name) {
 bool Hud::press(const char* name) {
   Object* o = find(name);
   Button* b = o && o->activeInHierarchy() ? o->getComponent<Button>() : nullptr;
+  return b && b->click();
+}
+
+bool Hud::pressIn(const char* parent, const char* child) {
+  Object* o = find(parent);
+  Transform* t = o && o->activeInHierarchy() ? o->transform().find(child) : nullptr;
+  Object* c = t ? &t->gameObject() : nullptr;
+  Button* b = c && c->activeInHierarchy() ? c->getComponent<Button>() : nullptr;
   return b && b->click();
 }
 
@@ -238,6 +250,37 @@ void Pilot::see(const glm::vec2& plane) {
   for (const auto& [key, t] : tracks_)
     if (t.frame != frame_) stale_.push_back(key);
   for (uint64_t key : stale_) tracks_.erase(key);
+  recall();
+}
+
+void Pilot::recall() {
+  const int lag = limits_.lagFrames;
+  if (lag <= 0) return;
+  if (seen_.size() != static_cast<size_t>(lag) + 1) {
+    seen_.assign(static_cast<size_t>(lag) + 1, Sight{});
+    seenNext_ = 0;
+  }
+  Sight& now = seen_[seenNext_];
+  now.threats = threats_;
+  now.items = items_;
+  now.enemies = enemies_;
+  now.beams = beams_;
+  seenNext_ = (seenNext_ + 1) % seen_.size();
+  const Sight& then = seen_[seenNext_];
+  // What it saw then, carried on as it was moving: what turned or was fired since, it
+  // does not know yet.
+  const float ahead = static_cast<float>(lag);
+  threats_ = then.threats;
+  for (Threat& t : threats_) t.at += t.velocity * ahead;
+  items_ = then.items;
+  for (Item& i : items_) i.at += i.velocity * ahead;
+  enemies_ = then.enemies;
+  for (Target& e : enemies_) e.at += e.velocity * ahead;
+  beams_ = then.beams;
+  for (Beam& b : beams_) {
+    b.origin += b.velocity * ahead;
+    b.from = std::max(0.0f, b.from - ahead);
+  }
 }
 
 // ---------------------------------------------------------------- weighing a move
@@ -245,7 +288,7 @@ void Pilot::see(const glm::vec2& plane) {
 float Pilot::danger(const glm::vec2& plane, const glm::vec2& to, float& firstHit) const {
   const glm::vec2 path = to - plane;
   const float distance = glm::length(path);
-  const float t1 = distance / kMaxStep;
+  const float t1 = distance / limits_.maxStep;
   const glm::vec2 u = distance > 1e-6f ? path / t1 : glm::vec2(0);
   float cost = 0;
   firstHit = -1;
@@ -316,7 +359,7 @@ glm::vec2 Pilot::wanted(const glm::vec2& plane, float& itemWeight, glm::vec2& it
     if (itemWeight == 0 || score < itemScore) {
       itemWeight = i.worth;
       itemScore = score;
-      item = i.at + i.velocity * (d / kMaxStep);
+      item = i.at + i.velocity * (d / limits_.maxStep);
     }
   }
   return {std::clamp(laneX, kMinX, kMaxX), kPreferY};
@@ -410,6 +453,7 @@ void Pilot::touchDown(const glm::vec2& plane) {
   fingerDown_ = true;
   moved_ = false;
   offTrack_ = 0;
+  step_ = glm::vec2(0);
 }
 
 void Pilot::lift() {
@@ -417,6 +461,7 @@ void Pilot::lift() {
   Input::feed({InputEvent::Type::TouchUp, 0, finger_, Key::Escape});
   fingerDown_ = false;
   moved_ = false;
+  step_ = glm::vec2(0);
 }
 
 void Pilot::moveFinger(const glm::vec2& plane, const glm::vec2& to, float factor) {
@@ -493,7 +538,12 @@ void Pilot::fly(GameMnger& gm) {
   }
   glm::vec2 step = p.to - at;
   const float len = glm::length(step);
-  if (len > kMaxStep) step *= kMaxStep / len;
+  if (len > limits_.maxStep) step *= limits_.maxStep / len;
+  // A thumb speeds up and slows down: it cannot turn round at full speed in a frame.
+  const glm::vec2 change = step - step_;
+  const float turn = glm::length(change);
+  if (turn > limits_.maxAccel) step = step_ + change * (limits_.maxAccel / turn);
+  step_ = step;
   moveFinger(at, at + step, gm.m_nMoveFactor);
 }
 

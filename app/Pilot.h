@@ -11,6 +11,11 @@
 // to be (under the enemy to shoot, on a medal or coin worth taking, low in the field).
 // When no point is clear of a hit that is coming, it uses the bomb or the shield; while a
 // boss is on screen it fires the special as soon as one is charged.
+//
+// Its limits are a choice: the autoplay's pilot sees each frame as it is and its finger
+// moves at a quick thumb's top speed at once; the campaign's flies as a good player does,
+// seeing the field a fifth of a second late (it judges what it saw carried on as it was
+// moving) and with a finger that must speed up and slow down.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -37,15 +42,31 @@ class Hud {
   bool shown(const char* name);
   // Taps the button on the named object when it is shown and can be pressed.
   bool press(const char* name);
+  // The same for a child of the named object ("A/B" descends), where the name alone is
+  // not one object's.
+  bool pressIn(const char* parent, const char* child);
   void clear() { found_.clear(); }
 
  private:
   std::unordered_map<std::string, Ref<Object>> found_;
 };
 
+// What the player can do. The defaults are the autoplay's.
+struct PilotLimits {
+  int lagFrames = 0;            // how late it sees the field, in frames
+  float maxStep = 0.22f;        // the finger's top speed, world units a frame
+  float maxAccel = 1e9f;        // how much the finger's step may change a frame
+};
+
 class Pilot {
  public:
+  using Limits = PilotLimits;
+  // The campaign's: 12 frames (0.2 s) late; 0.13 units a frame (7.8 a second, the field's
+  // width in 1.4 s) reached in a tenth of a second.
+  static constexpr Limits kPlayer{12, 0.13f, 0.022f};
+
   Pilot();
+  explicit Pilot(Limits limits);
 
   // After a frame of the play: looks at the field and queues the finger's next move or a
   // button press for the next frame.
@@ -60,11 +81,13 @@ class Pilot {
   };
   const Used& used() const { return used_; }
   bool fingerDown() const { return fingerDown_; }
+  // The finger's last move, as the plane's travel in world units.
+  glm::vec2 lastStep() const { return step_; }
   Hud& hud() { return hud_; }
 
   // The finger's top speed, as the plane's travel in world units a frame (about 13 units,
   // some 1300 pixels, a second): quick, as a player's thumb is.
-  static constexpr float kMaxStep = 0.22f;
+  static constexpr float kMaxStep = Limits{}.maxStep;
   // How far ahead it looks, in frames.
   static constexpr int kHorizon = 36;
   // A hit this close (in frames) that no move avoids calls for a skill.
@@ -106,6 +129,9 @@ class Pilot {
   void moveFinger(const glm::vec2& plane, const glm::vec2& to, float factor);
   void touchDown(const glm::vec2& plane);
 
+  void recall();
+
+  Limits limits_;
   std::vector<Threat> threats_;
   std::vector<Threat> near_;  // those that may come at any point the plane can reach
   std::vector<Beam> beams_;
@@ -118,6 +144,14 @@ class Pilot {
     glm::vec2 at{0}, velocity{0};
   };
   std::vector<Target> enemies_;
+  // What it saw in one frame; the last `lagFrames` + 1 of them are kept in a ring, and it
+  // acts on the oldest.
+  struct Sight {
+    std::vector<Threat> threats;
+    std::vector<Item> items;
+    std::vector<Target> enemies;
+    std::vector<Beam> beams;
+  };
   std::unordered_map<uint64_t, Track> tracks_;
   std::vector<uint64_t> stale_;
   uint64_t frame_ = 0;
@@ -139,7 +173,10 @@ class Pilot {
   glm::vec2 finger_{0};     // screen pixels
   glm::vec2 expected_{0};   // where the last move should have put the plane
   glm::vec2 lastTo_{0};
+  glm::vec2 step_{0};       // the finger's last step, world units
   bool moved_ = false;
+  std::vector<Sight> seen_;
+  size_t seenNext_ = 0;
   Used used_;
 };
 

@@ -37,6 +37,8 @@ StageView stageView(int stage) {
 }
 }  // namespace
 
+int starsToOpen(int stage) { return stage >= 2 && stage <= kStages ? kStarsNeeded[stage - 2] : 0; }
+
 int countedStars() {
   if (EPP::GetInt(starKey(0, 1, 1)) < 1) return 0;
   int total = 0;

@@ -38,6 +38,9 @@ std::optional<int> parseDifficulty(std::string_view text);
 // nothing when it would. Reads through EncryptedPlayerPrefs.
 std::optional<std::string> refusal(const PlayChoice& choice);
 
+// The collected stars stage 2 to 13 needs to open (0 for stage 1).
+int starsToOpen(int stage);
+
 // The collected stars as the title counts them when it starts: every star key, a perfect
 // counting three; nothing counts before 1-1 on easy has a star.
 int countedStars();

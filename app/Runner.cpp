@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/Autoplay.h"
+#include "app/Campaign.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -176,7 +177,9 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
 
   if (!SceneManager::loadNow(options.firstScene)) return kExitFailed;
   std::optional<Autoplay> pilot;
-  if (options.autoplay)
+  if (options.autoplay && options.campaign)
+    pilot.emplace(options.choice, Pilot::kPlayer, options.shop);
+  else if (options.autoplay)
     pilot.emplace(options.choice, options.seconds, front ? Autoplay::kWindowGiveUpMargin : Autoplay::kGiveUpMargin);
   constexpr float kFrame = 1.0f / 60.0f;
   int64_t frame = 0;
@@ -213,7 +216,7 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   // After the save: a reader that stops at the summary line costs the run nothing.
   if (pilot) {
     Log::info(pilot->summary());
-    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared};
+    if (report) *report = {pilot->summary(), pilot->result() == Autoplay::Result::Cleared, pilot->outcome()};
   }
   Log::info("Stopped after " + std::to_string(frame) + " frames");
   if (!saved || !filesKept) Log::error("This run's save was not completely written; see the lines above");
@@ -271,6 +274,7 @@ int runMain(int argc, char** argv) {
   auto options = parseOptions(argc, argv, code);
   if (!options) return code;
   if (options->autoplayAll) return runAutoplayAll(*options);
+  if (options->campaign) return runCampaign(*options);
   if (!options->headless) {
     std::string whyNot;
     if (auto window = openWindow(*options, whyNot)) return runGame(*options, window.get());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Options.h"
 
 namespace zv::app {
@@ -14,6 +15,7 @@ namespace zv::app {
 struct RunReport {
   std::string summary;
   bool cleared = false;
+  Autoplay::Outcome outcome;
 };
 
 }  // namespace zv::app

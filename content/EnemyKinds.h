@@ -13,6 +13,8 @@ class GameMnger;
 
 namespace zv::content {
 
+struct TurretDef;
+
 // One kind of enemy: its look and body, its shot component and its Enemy fields.
 struct EnemyKindDef {
   const char* path;    // its own template, "Prefab/Enemy/<kind>"
@@ -21,7 +23,7 @@ struct EnemyKindDef {
   float AddHp = 1;
   int ScoreNember = 50;
   int CoinNumber = 0, CoinNumber2 = 0, CoinNumber3 = 0;
-  float speed = 0;     // the drift down its axis
+  float speed = 0;     // the drift down its axis (below 0: up it, for one that turns its nose to the plane)
   bool canShot = false;
   bool semiAuto = false;
   float shotDelay = 1;
@@ -36,13 +38,34 @@ struct EnemyKindDef {
   bool Boss = false;
   float entryY = 0;    // a boss comes down to this height
   bool HitColorOn = false;
+  // One sideways slide: its length (world units, + right), its time and its delay, seconds.
+  float slideMeter = 0, slideTime = 0, slideDelay = 0;
+  // A drop to a height (world y) over `dropTime` seconds after `dropDelay`, overshooting
+  // with `dropBounce` (which takes six times as long); then it drifts on.
+  float dropTo = 0, dropTime = 0, dropDelay = 0;
+  bool dropBounce = false;
+  bool aimOnce = false;                 // turns its up axis to the plane once as it comes
+  const TurretDef* turret = nullptr;    // a gun of its own on top that aims or sprays by itself
+  float beamAfter = 0;                  // above 0: a beam down the screen, first charged after this long
 };
 
-// The stage-1 kinds' template paths, as the wave templates name them.
+// The kinds' template paths, as the wave templates name them. Stage 1's:
 inline constexpr const char* kFlyer = "Prefab/Enemy/Flyer";
 inline constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
 inline constexpr const char* kBurster = "Prefab/Enemy/Burster";
 inline constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
+// Each later stage brings two of its own: the ice coast's,
+inline constexpr const char* kSlider = "Prefab/Enemy/Slider";
+inline constexpr const char* kGunboat = "Prefab/Enemy/Gunboat";
+// the desert's,
+inline constexpr const char* kLancer = "Prefab/Enemy/Lancer";
+inline constexpr const char* kHoverer = "Prefab/Enemy/Hoverer";
+// the forest's,
+inline constexpr const char* kMissileCarrier = "Prefab/Enemy/MissileCarrier";
+inline constexpr const char* kSweeper = "Prefab/Enemy/Sweeper";
+// and the volcano's.
+inline constexpr const char* kRingGunner = "Prefab/Enemy/RingGunner";
+inline constexpr const char* kBeamer = "Prefab/Enemy/Beamer";
 
 std::span<const EnemyKindDef> enemyKinds();
 // The kind of that template path; the first kind for an unknown one.

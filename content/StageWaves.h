@@ -31,9 +31,10 @@ struct StageWaveDef {
   const char* boss;    // its boss template (or an enemy kind), or none
   float BossAttack, BossDefence;
   // The groups' enemies' life multiple against their kind's. The life base the title picks
-  // grows about sevenfold from stage 1 to stage 5; the groups of the later stages take
-  // part of that back, so that a plane without upgrades can still shoot most of them down
-  // while each stage stays harder than the one before.
+  // grows about fivefold from stage 1 to stage 5 (and over fiftyfold by stage 13); the
+  // multiples keep a smoothed part of that, each stage's at least two-thirds of the one
+  // before, so a group enemy's life grows about half again from stage 1 to stage 5: what
+  // the upgrades a player buys over those stages make up, and a plane without them feels.
   float groupLife = 1;
 };
 

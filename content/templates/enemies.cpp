@@ -1,10 +1,12 @@
-// The enemies of stage 1 and their rewards: four kinds of ship, the coins, the five random
-// items, the floating score and the coin symbol. Enemies are built into their wave
+// The enemy kinds of the stages and their rewards: stage 1's four kinds of ship and two of
+// each later stage's own, the coins, the five random items, the floating score and the
+// coin symbol. Enemies are built into their wave
 // templates from the table below, and each kind is also kept as a template of its own
 // ("Prefab/Enemy/<kind>") for spawners and tests.
 #include <string>
 #include <vector>
 
+#include "content/BossParts.h"
 #include "content/Content.h"
 #include "content/Looks.h"
 #include "content/EnemyKinds.h"
@@ -12,6 +14,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemySetActive.h"
+#include "enemies/EnemyShots.h"
 #include "enemies/ItemDrop.h"
 #include "engine/Layers.h"
 #include "engine/Scene.h"
@@ -47,7 +50,28 @@ constexpr Look kLooks[] = {
     {"item_supermedal", Shape::Triangle, {0.8f, 0.8f}, rgb(60, 255, 200)},
     {"coin_symbol", Shape::Circle, {0.4f, 0.4f}, rgb(255, 230, 80)},
     {"ground_low", Shape::Rectangle, {12.0f, 22.0f}, rgb(30, 60, 70)},
+    {"enemy_slider", Shape::Triangle, {0.9f, 0.7f}, rgb(150, 220, 250)},
+    {"enemy_gunboat", Shape::Rectangle, {1.4f, 1.0f}, rgb(90, 130, 170)},
+    {"enemy_lancer", Shape::Triangle, {0.6f, 1.1f}, rgb(230, 190, 110)},
+    {"enemy_hoverer", Shape::Circle, {1.1f, 1.1f}, rgb(200, 140, 60)},
+    {"enemy_missile_carrier", Shape::Rectangle, {1.5f, 1.1f}, rgb(60, 120, 60)},
+    {"enemy_sweeper", Shape::Circle, {1.0f, 1.0f}, rgb(130, 180, 70)},
+    {"enemy_ring_gunner", Shape::Circle, {1.3f, 1.3f}, rgb(230, 90, 30)},
+    {"enemy_beamer", Shape::Rectangle, {1.2f, 1.3f}, rgb(160, 40, 30)},
+    {"enemy_turret", Shape::Rectangle, {0.45f, 0.6f}, rgb(60, 60, 70)},
+    {"enemy_beam_charge", Shape::Circle, {0.6f, 0.6f}, rgb(255, 140, 90)},
 };
+
+// The guns the later kinds carry on top (TurretDef: place, turn, then the turret's fields).
+// The gunboat's aims at the plane and fires short bursts.
+constexpr TurretDef kGunboatGun = {0, 0.1f, 180, true, true, false, true, false, false, 0, 0,
+                                   1.5f, 0.15f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
+// The sweeper's turns a fan of slow shots from side to side.
+constexpr TurretDef kSweeperGun = {0, 0, 0, false, true, false, true, false, true, 135, 18,
+                                   1.5f, 0.09f, 2.6f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
+// The ring gunner's throws two rings of eight.
+constexpr TurretDef kRingGun = {0, 0, 0, false, false, true, false, false, false, 0, 0,
+                                1.2f, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
 
 // Each kind's look, body and the fields of its shot component and Enemy.
 constexpr EnemyKindDef kKinds[] = {
@@ -67,6 +91,46 @@ constexpr EnemyKindDef kKinds[] = {
      .CoinNumber = 3, .CoinNumber2 = 1, .speed = 0.9f, .canShot = true, .shotDelay = 1.4f, .ShotTime = 1.0f,
      .bullet = "Prefab/Bullet/EnemyBigBullet", .muzzles = 2, .muzzleSpread = 0.6f, .ItemDropcheck = true,
      .HitColorOn = true},
+
+    // Stage 2, the ice coast. A slider: glides across the field once on its way down,
+    // firing pairs of fast shots.
+    {.path = "Prefab/Enemy/Slider", .sprite = "enemy_slider", .radius = 0.45f, .AddHp = 1.3f, .ScoreNember = 90,
+     .CoinNumber = 1, .speed = 1.7f, .canShot = true, .shotDelay = 1.8f, .ShotTime = 0.8f,
+     .bullet = "Prefab/Bullet/EnemyFastBullet", .muzzles = 2, .muzzleSpread = 0.3f, .slideMeter = 3.5f,
+     .slideTime = 1.6f, .slideDelay = 1.0f},
+    // A gunboat: a slow hull with a gun on top that aims at the plane.
+    {.path = "Prefab/Enemy/Gunboat", .sprite = "enemy_gunboat", .radius = 0.6f, .AddHp = 3, .ScoreNember = 200,
+     .CoinNumber = 3, .speed = 1.0f, .ItemDropcheck = true, .HitColorOn = true, .turret = &kGunboatGun},
+
+    // Stage 3, the desert. A lancer: turns its nose (its up axis) to the plane as it comes
+    // and charges along that line, quick and unarmed: its drift runs up its axis.
+    {.path = "Prefab/Enemy/Lancer", .sprite = "enemy_lancer", .radius = 0.4f, .AddHp = 0.8f, .ScoreNember = 100,
+     .CoinNumber = 1, .speed = -3.2f, .aimOnce = true},
+    // A hoverer: drops in and overshoots to hold high in the field with slow bursts, then
+    // drifts on.
+    {.path = "Prefab/Enemy/Hoverer", .sprite = "enemy_hoverer", .radius = 0.55f, .AddHp = 2.5f, .ScoreNember = 160,
+     .CoinNumber = 3, .speed = 0.8f, .canShot = true, .semiAuto = true, .shotDelay = 0.2f, .ShotTime = 1.6f,
+     .BulletShotNum = 3, .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3,
+     .muzzleSpread = 0.4f, .ItemDropcheck = true, .dropTo = 4.5f, .dropTime = 0.8f, .dropBounce = true},
+
+    // Stage 4, the forest. A missile carrier: slow, firing pairs of missiles that steer
+    // after the plane for a while.
+    {.path = "Prefab/Enemy/MissileCarrier", .sprite = "enemy_missile_carrier", .radius = 0.65f, .AddHp = 3.5f,
+     .ScoreNember = 240, .CoinNumber = 4, .speed = 0.9f, .canShot = true, .semiAuto = true, .shotDelay = 0.35f,
+     .ShotTime = 1.4f, .BulletShotNum = 2, .SemiAutoShotTime = 3.2f, .bullet = "Prefab/Missile/EnemyMissile",
+     .muzzles = 2, .muzzleSpread = 0.5f, .ItemDropcheck = true, .HitColorOn = true},
+    // A sweeper: drops in to mid-field and sweeps a fan of slow shots from side to side.
+    {.path = "Prefab/Enemy/Sweeper", .sprite = "enemy_sweeper", .radius = 0.5f, .AddHp = 2.2f, .ScoreNember = 170,
+     .CoinNumber = 3, .speed = 1.1f, .dropTo = 5, .dropTime = 1.5f, .turret = &kSweeperGun},
+
+    // Stage 5, the volcano. A ring gunner: throws rings of shots all round as it sinks.
+    {.path = "Prefab/Enemy/RingGunner", .sprite = "enemy_ring_gunner", .radius = 0.65f, .AddHp = 3, .ScoreNember = 220,
+     .CoinNumber = 3, .speed = 1.0f, .ItemDropcheck = true, .HitColorOn = true, .turret = &kRingGun},
+    // A beamer: comes down to the upper field, charges and fires a beam straight down, and
+    // drifts on.
+    {.path = "Prefab/Enemy/Beamer", .sprite = "enemy_beamer", .radius = 0.6f, .AddHp = 3.2f, .ScoreNember = 260,
+     .CoinNumber = 4, .speed = 0.7f, .ItemDropcheck = true, .HitColorOn = true, .dropTo = 5.5f, .dropTime = 2,
+     .beamAfter = 1.5f},
 };
 
 // A dropped thing: look, trigger, a body so the zones and the plane see it, the drift.
@@ -197,6 +261,38 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
     e.XLoofMeter = k.swayMeter;
     e.XLoofSpeed = k.swaySpeed;
     e.XLoofDelayTime = k.swayDelay;
+  }
+  if (k.slideMeter != 0) {
+    e.Xmove = true;
+    e.XMeter = k.slideMeter;
+    e.XSpeed = k.slideTime;
+    e.XDelayTime = k.slideDelay;
+  }
+  if (k.dropTime > 0) {
+    e.Ymove = true;
+    e.YMeter = k.dropTo;
+    e.YSpeed = k.dropTime;
+    e.YDelayTime = k.dropDelay;
+    e.YBounce = k.dropBounce;
+  }
+  e.OneGuided = k.aimOnce;
+  if (k.turret) buildTurret(root, "Gun", *k.turret);
+  if (k.beamAfter > 0) {
+    auto beam = root.child("TargetLaser").at(0, -k.radius);
+    beam.add<LineRenderer>(
+        {.startWidth = 0.5f, .endWidth = 0.5f, .startColor = rgb(255, 120, 60), .endColor = rgb(255, 200, 120)});
+    beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
+    auto glow = beam.child("LaserCharge");
+    glow.add<SpriteRenderer>({.sprite = "enemy_beam_charge", .sortingOrder = kEnemyOrder + 1});
+    auto& laser = beam.add<LaserScript_Enemy>();
+    laser.LaserON = true;
+    laser.StartShotTime = k.beamAfter;
+    laser.LaserShootime = 1.5f;
+    laser.LaserDelayTimer = 3;
+    laser.LaserCharge = &glow.object();
+    laser.LaserPower = 1;
+    laser.LaserHit = Resources::load("Prefab/Effect/HitEffect");
+    laser.LaserStartSize = 0.5f;
   }
   if (k.entryY != 0) {
     // Bosses come down from above the field and hold there.

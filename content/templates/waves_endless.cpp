@@ -4,6 +4,7 @@
 // stage-1 sub-stages and its wave-clear effect. Also the endless-only boss, whose gun
 // wings come out with it, and the check that keeps a template that could not end out of
 // the manager's list.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -80,9 +81,18 @@ constexpr EndlessWaveDef kWaves[kEndlessWaveCount] = {
     /* 16 */ {"FHBSHBF", "lSHBFr", "135i"},
 };
 
-// The backgrounds: the five stage-1 grounds in turn over entries 1 to 39.
-constexpr const char* kGrounds[] = {"Prefab/Level/Stage11", "Prefab/Level/Stage12", "Prefab/Level/Stage13",
-                                    "Prefab/Level/Stage14", "Prefab/Level/Stage15"};
+// The backgrounds: the entries a stage's progress opens show that stage's grounds, its
+// sub-stages in turn (a stage whose grounds are not built yet shows those of the built
+// stage it falls on, counting round).
+constexpr int kBuiltGroundStages = 5;
+std::string groundOf(int entry) {
+  int stage = 1;
+  while (stage < 13 && entry >= endlessBackgroundLimit(stage)) ++stage;
+  const int first = stage == 1 ? 1 : endlessBackgroundLimit(stage - 1);
+  const int sub = (std::max(0, entry - first) % 5) + 1;
+  const int shown = (stage - 1) % kBuiltGroundStages + 1;
+  return "Prefab/Level/Stage" + std::to_string(shown) + std::to_string(sub);
+}
 
 constexpr const char* kWaveEffect = "Prefab/Effect/WaveClear";
 
@@ -182,8 +192,8 @@ void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
     scaleLife(o.object(), kBossLifeShare);
     runner.BossOBJ.emplace_back(&o.object());
   }
-  for (int i = 0; i < kEndlessBackgrounds; ++i)
-    runner.LevelStage.emplace_back(Resources::load(kGrounds[(i + 4) % 5]));  // entry 1 is stage 1-1's
+  // Entry 0 is never drawn: it keeps stage 1-1's ground.
+  for (int i = 0; i < kEndlessBackgrounds; ++i) runner.LevelStage.emplace_back(Resources::load(groundOf(std::max(i, 1))));
   runner.WaveEffect = Resources::load(kWaveEffect);
 }
 

@@ -1,6 +1,8 @@
 // The wave templates of stage 4, "Prefab/WaveStage041" to "Prefab/WaveStage045": bosses
-// on 4-3 and 4-5; 4-1, 4-2 and 4-4 clear when their groups are gone. Against stage 3 the
-// shooting kinds come in larger groups, and heavies in threes more often.
+// on 4-3 and 4-5. The forest brings its missile carriers, whose missiles steer after the
+// plane for a while, and its sweepers, which drop in to mid-field and sweep a fan of slow
+// shots from side to side; they come singly, in wide pairs and in threes among the kinds
+// of the stages before.
 #include "content/Content.h"
 #include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
@@ -12,44 +14,49 @@ namespace {
 
 // Rows: start time, kind, count, then the first place and the step between places.
 constexpr WaveGroupDef k041[] = {
-    {4, kFlyer, 6, -3, 1.2f},  {8, kSwayer, 5, -3.2f, 1.6f}, {12, kBurster, 4, -3, 2}, {17, kHeavy, 2, -2, 4},
-    {22, kFlyer, 6, -3, 1.2f}, {27, kSwayer, 5, -3.2f, 1.6f}, {32, kBurster, 4, -3, 2}, {37, kHeavy, 3, -3, 3},
-    {43, kFlyer, 6, -3, 1.2f}, {48, kSwayer, 5, -3.2f, 1.6f}, {54, kBurster, 4, -3, 2}, {60, kHeavy, 3, -3, 3},
-    {66, kFlyer, 6, -3, 1.2f}, {72, kBurster, 4, -3, 2},
+    {4, kSweeper, 2, -1.8f, 3.6f}, {9, kSwayer, 6, -3, 1.2f}, {14, kMissileCarrier, 1, -1, 0},
+    {20, kLancer, 4, -3.9f, 2.6f}, {26, kSweeper, 3, -3.2f, 3.2f}, {32, kHoverer, 2, -2.2f, 4.4f},
+    {38, kMissileCarrier, 2, -2.8f, 5.6f}, {44, kSlider, 4, -4, 1.2f}, {50, kSweeper, 2, -1.8f, 3.6f},
+    {56, kGunboat, 2, -2.5f, 5}, {62, kMissileCarrier, 2, -2.8f, 5.6f}, {68, kLancer, 3, -3.6f, 3.6f},
+    {74, kSweeper, 3, -3.2f, 3.2f}, {80, kSwayer, 4, -3, 2},
 };
 constexpr WaveGroupDef k042[] = {
-    {4, kSwayer, 5, -3.2f, 1.6f}, {8, kFlyer, 6, -3, 1.2f}, {12, kBurster, 4, -3, 2}, {17, kHeavy, 3, -3, 3},
-    {23, kFlyer, 6, -3, 1.2f},    {28, kSwayer, 5, -3.2f, 1.6f}, {33, kBurster, 4, -3, 2}, {38, kHeavy, 2, -2, 4},
-    {44, kFlyer, 6, -3, 1.2f},    {49, kSwayer, 5, -3.2f, 1.6f}, {55, kBurster, 4, -3, 2}, {61, kHeavy, 3, -3, 3},
-    {67, kFlyer, 6, -3, 1.2f},    {73, kSwayer, 5, -3.2f, 1.6f}, {79, kBurster, 4, -3, 2},
+    {4, kMissileCarrier, 1, 1, 0}, {8, kSweeper, 3, -3.2f, 3.2f}, {14, kLancer, 3, -3.6f, 3.6f},
+    {20, kMissileCarrier, 2, -2.8f, 5.6f}, {26, kSwayer, 4, -3, 2}, {32, kSweeper, 2, -1.8f, 3.6f},
+    {38, kHoverer, 3, -3.4f, 3.4f}, {44, kMissileCarrier, 2, -2.8f, 5.6f}, {50, kSwayer, 6, -3, 1.2f},
+    {56, kSweeper, 3, -3.2f, 3.2f}, {62, kGunboat, 2, -3, 6}, {68, kMissileCarrier, 1, -1, 0},
+    {74, kSweeper, 2, -1.8f, 3.6f},
 };
 constexpr WaveGroupDef k043[] = {
-    {4, kFlyer, 6, -3, 1.2f},  {8, kFlyer, 6, -3, 1.2f},  {12, kSwayer, 5, -3.2f, 1.6f}, {17, kBurster, 4, -3, 2},
-    {22, kHeavy, 3, -3, 3},    {28, kFlyer, 6, -3, 1.2f}, {33, kSwayer, 5, -3.2f, 1.6f}, {38, kBurster, 4, -3, 2},
-    {44, kHeavy, 3, -3, 3},    {50, kFlyer, 6, -3, 1.2f}, {55, kSwayer, 5, -3.2f, 1.6f}, {61, kBurster, 4, -3, 2},
-    {67, kHeavy, 2, -2, 4},    {73, kFlyer, 6, -3, 1.2f},
+    {4, kSweeper, 3, -3.2f, 3.2f}, {9, kMissileCarrier, 2, -2.8f, 5.6f}, {15, kSlider, 5, -4.4f, 1.1f},
+    {21, kSweeper, 2, -1.8f, 3.6f}, {27, kLancer, 4, -3.9f, 2.6f}, {33, kMissileCarrier, 1, -1, 0},
+    {39, kHoverer, 2, -2.2f, 4.4f}, {45, kSweeper, 3, -3.2f, 3.2f}, {51, kHeavy, 2, -2, 4},
+    {57, kMissileCarrier, 2, -2.8f, 5.6f}, {63, kSwayer, 6, -3, 1.2f}, {69, kSweeper, 2, -1.8f, 3.6f},
+    {75, kMissileCarrier, 2, -2.8f, 5.6f},
 };
 constexpr WaveGroupDef k044[] = {
-    {4, kBurster, 4, -3, 2},   {8, kSwayer, 5, -3.2f, 1.6f}, {12, kFlyer, 6, -3, 1.2f}, {17, kHeavy, 3, -3, 3},
-    {22, kBurster, 4, -3, 2},  {27, kFlyer, 6, -3, 1.2f}, {32, kSwayer, 5, -3.2f, 1.6f}, {37, kHeavy, 3, -3, 3},
-    {43, kBurster, 4, -3, 2},  {48, kFlyer, 6, -3, 1.2f}, {54, kSwayer, 5, -3.2f, 1.6f}, {60, kHeavy, 3, -3, 3},
-    {66, kBurster, 4, -3, 2},  {72, kFlyer, 6, -3, 1.2f}, {78, kHeavy, 3, -3, 3},
+    {4, kLancer, 3, -3.6f, 3.6f}, {9, kSweeper, 2, -1.8f, 3.6f}, {14, kMissileCarrier, 2, -2.8f, 5.6f},
+    {20, kHoverer, 3, -3.4f, 3.4f}, {26, kSweeper, 3, -3.2f, 3.2f}, {32, kMissileCarrier, 1, 1, 0},
+    {38, kGunboat, 2, -2.5f, 5}, {44, kSweeper, 2, -1.8f, 3.6f}, {50, kLancer, 4, -3.9f, 2.6f},
+    {56, kMissileCarrier, 2, -2.8f, 5.6f}, {62, kSweeper, 3, -3.2f, 3.2f}, {68, kBurster, 4, -3, 2},
+    {74, kMissileCarrier, 2, -2.8f, 5.6f},
 };
 constexpr WaveGroupDef k045[] = {
-    {4, kFlyer, 6, -3, 1.2f},  {8, kSwayer, 5, -3.2f, 1.6f}, {12, kBurster, 4, -3, 2}, {16, kFlyer, 6, -3, 1.2f},
-    {21, kHeavy, 3, -3, 3},    {26, kSwayer, 5, -3.2f, 1.6f}, {31, kBurster, 4, -3, 2}, {36, kFlyer, 6, -3, 1.2f},
-    {41, kHeavy, 3, -3, 3},    {47, kSwayer, 5, -3.2f, 1.6f}, {52, kBurster, 4, -3, 2}, {58, kFlyer, 6, -3, 1.2f},
-    {63, kHeavy, 3, -3, 3},    {69, kSwayer, 5, -3.2f, 1.6f}, {75, kBurster, 4, -3, 2}, {81, kHeavy, 3, -3, 3},
-    // Escorts that come while the platform fights: the boss does not wait for them.
-    {110, kSwayer, 3, -2.5f, 2.5f, true},
+    {4, kMissileCarrier, 2, -2.8f, 5.6f}, {9, kSweeper, 3, -3.2f, 3.2f}, {15, kLancer, 4, -3.9f, 2.6f},
+    {21, kMissileCarrier, 1, -1, 0}, {27, kSweeper, 2, -1.8f, 3.6f}, {33, kHoverer, 3, -3.4f, 3.4f},
+    {39, kMissileCarrier, 2, -2.8f, 5.6f}, {45, kSlider, 5, -4.4f, 1.1f}, {51, kSweeper, 3, -3.2f, 3.2f},
+    {57, kHeavy, 2, -2, 4}, {63, kMissileCarrier, 2, -2.8f, 5.6f}, {69, kSweeper, 2, -1.8f, 3.6f},
+    {75, kGunboat, 3, -3, 3}, {81, kLancer, 4, -3.9f, 2.6f},
+    // Escorts that come while the boss fights: the boss does not wait for them.
+    {105, kSweeper, 2, -1.8f, 3.6f, true},
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage041", "Prefab/Level/Stage41", k041, nullptr, 0, 0, 0.3f},
-    {"Prefab/WaveStage042", "Prefab/Level/Stage42", k042, nullptr, 0, 0, 0.3f},
-    {"Prefab/WaveStage043", "Prefab/Level/Stage43", k043, "Prefab/Boss/Boss43", 94, 80, 0.3f},
-    {"Prefab/WaveStage044", "Prefab/Level/Stage44", k044, nullptr, 0, 0, 0.3f},
-    {"Prefab/WaveStage045", "Prefab/Level/Stage45", k045, "Prefab/Boss/Boss45", 104, 96, 0.3f},
+    {"Prefab/WaveStage041", "Prefab/Level/Stage41", k041, nullptr, 0, 0, 0.41f},
+    {"Prefab/WaveStage042", "Prefab/Level/Stage42", k042, nullptr, 0, 0, 0.41f},
+    {"Prefab/WaveStage043", "Prefab/Level/Stage43", k043, "Prefab/Boss/Boss43", 94, 80, 0.41f},
+    {"Prefab/WaveStage044", "Prefab/Level/Stage44", k044, nullptr, 0, 0, 0.41f},
+    {"Prefab/WaveStage045", "Prefab/Level/Stage45", k045, "Prefab/Boss/Boss45", 104, 96, 0.41f},
 };
 
 // The forest: its own looks on 4-1 and 4-2 and the storm of 4-4; 4-3 and 4-5 in the play

@@ -169,6 +169,49 @@ TEST_F(PilotTest, WhenNoMoveAvoidsAHitItTapsTheBombOrTheShieldThroughTheSkillMen
   }
 }
 
+TEST_F(PilotTest, ThePlayersPilotSeesAShotAFifthOfASecondLateAndItsFingerSpeedsUpAndSlowsDown) {
+  struct Row {
+    const char* name;
+    app::Pilot::Limits limits;
+    int blindFrames;  // frames after the shot comes that the plane does not move
+  };
+  const Row rows[] = {{"the autoplay's pilot", app::Pilot::Limits{}, 0},
+                      {"the campaign's pilot", app::Pilot::kPlayer, app::Pilot::kPlayer.lagFrames}};
+  for (const Row& r : rows) {
+    GameMnger& g = quietPlay();
+    app::Pilot pilot(r.limits);
+    for (int i = 0; i < 120; ++i) {
+      frame();
+      pilot.fly(g);
+    }
+    PlayerMove& pm = *g.PM;
+    const glm::vec3 start = pm.transform().position();
+    // One shot straight down at the plane, 3 units above: it comes in 0.6 s.
+    Object& o = instantiate(*Resources::load("Prefab/Bullet/EnemyBullet"), {start.x, start.y + 3, 0},
+                            glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+    o.getComponent<Bullet>()->speed = 5;
+    glm::vec2 lastStep{0};
+    bool wasDown = pilot.fingerDown();
+    int firstMove = -1;
+    for (int f = 0; f < 90; ++f) {
+      frame();
+      pilot.fly(g);
+      const glm::vec2 step = pilot.lastStep();
+      if (firstMove < 0 && glm::length(step) > 1e-3f) firstMove = f;
+      EXPECT_LE(glm::length(step), r.limits.maxStep + 1e-4f) << r.name << ", frame " << f;
+      // A thumb that lifts stops at once; on the glass it cannot.
+      if (wasDown && pilot.fingerDown()) {
+        EXPECT_LE(glm::length(step - lastStep), r.limits.maxAccel + 1e-4f) << r.name << ", frame " << f;
+      }
+      lastStep = step;
+      wasDown = pilot.fingerDown();
+    }
+    EXPECT_GE(firstMove, r.blindFrames) << r.name << ": it cannot dodge what it has not seen";
+    EXPECT_LE(firstMove, r.blindFrames + 2) << r.name << ": once seen, it dodges";
+    EXPECT_FALSE(pm.PlyerDamage || pm.PlayerDestroyed > 0) << r.name;
+  }
+}
+
 TEST_F(PilotTest, TheFingerStaysOnTheScreenAndComesUpWhenThePlaneCannotBeSteered) {
   GameMnger& g = quietPlay();
   app::Pilot pilot;

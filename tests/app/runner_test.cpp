@@ -147,6 +147,13 @@ TEST(Runner, BadFlagsExitWithTwoAndSayWhichAndWhy) {
       {{"--difficulty", "easy"}, "--difficulty: chooses what the pilot plays"},
       {{"--autoplay-all", "--autoplay"}, "--autoplay"},
       {{"--autoplay-all", "--stage", "1-2"}, "--stage"},
+      // The campaign starts with plane 1 and buys the rest; it is a pilot of its own.
+      {{"--campaign", "--plane", "3"}, "--plane: with --campaign needs --open-all"},
+      {{"--campaign", "--autoplay"}, "--autoplay"},
+      {{"--campaign", "--autoplay-all"}, "--autoplay-all"},
+      {{"--campaign", "--stage", "1-9"}, "--stage: must be a sub-stage"},
+      {{"--campaign", "--seconds", "60"}, "--seconds: does not go with --campaign"},
+      {{"--campaign", "--frames", "600"}, "--frames: does not go with --campaign"},
   };
   for (const Row& r : rows) {
     std::string line;

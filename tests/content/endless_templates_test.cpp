@@ -1,7 +1,9 @@
 // The endless wave templates and the check that guards the manager's list: every template
 // passes it and is a real wave (groups of the stage-1 kinds that leave the field if not
-// shot, bosses, the stage-1 grounds), "Play_01" lists them by start wave, and a template
-// that could hang a play or a list with a gap is refused with a message that says why.
+// shot, bosses, the grounds of the stages in the order their progress opens them),
+// "Play_01" lists them by start wave, and a template that could hang a play or a list with
+// a gap is refused with a message that says why.
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -65,7 +67,13 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST_F(EndlessTemplatesTest, EveryEndlessTemplatePassesTheCheckAndIsARealWave) {
   const std::set<std::string> stageOneKinds = {"enemy_flyer", "enemy_swayer", "enemy_burster", "enemy_heavy"};
   const std::set<std::string> bosses = {"boss_1_1", "boss_1_3", "boss_1_5", "boss_infi"};
-  const std::set<std::string> grounds = {"Stage11", "Stage12", "Stage13", "Stage14", "Stage15"};
+  // The entries a stage's progress opens (1 to 3 with stage 1 cleared, to 6 with stage 2,
+  // and so on) show that stage's grounds; later ones, any built stage's.
+  const char* const opened[] = {nullptr,   "Stage11", "Stage12", "Stage13", "Stage21", "Stage22", "Stage23", "Stage31",
+                                "Stage32", "Stage33", "Stage41", "Stage42", "Stage51", "Stage52", "Stage53"};
+  std::set<std::string> grounds;
+  for (int s = 1; s <= 5; ++s)
+    for (int n = 1; n <= 5; ++n) grounds.insert("Stage" + std::to_string(s) + std::to_string(n));
   for (int w = 0; w < content::kEndlessWaveCount; ++w) {
     const std::string path = content::endlessWavePath(w);
     SCOPED_TRACE(path);
@@ -95,8 +103,13 @@ TEST_F(EndlessTemplatesTest, EveryEndlessTemplatePassesTheCheckAndIsARealWave) {
       ASSERT_NE(sprite, nullptr);
       EXPECT_TRUE(bosses.count(sprite->sprite())) << sprite->sprite();
     }
-    for (int i = 1; i < content::kEndlessBackgrounds; ++i)
-      EXPECT_TRUE(grounds.count(em.LevelStage[static_cast<size_t>(i)]->name())) << i;
+    for (int i = 1; i < content::kEndlessBackgrounds; ++i) {
+      const std::string name = em.LevelStage[static_cast<size_t>(i)]->name();
+      EXPECT_TRUE(grounds.count(name)) << i;
+      if (i < static_cast<int>(std::size(opened))) {
+        EXPECT_EQ(name, opened[i]) << i;
+      }
+    }
     EXPECT_TRUE(em.WaveEffect);
   }
 }

@@ -1,14 +1,20 @@
 // The rules every wave template that exists keeps: each group's counted enemies equal its
 // EnemiesGroup and start after the countdown; the resource paths the templates name exist;
 // the method names bound to delayed calls exist; the templates carry what the code reads
-// from them; each sub-stage lasts 60 to 120 seconds, has its boss or none as its stage
-// gives it, its ground and light; and the stages grow harder one after another.
+// from them, each kind what its behaviours read; each sub-stage lasts 60 to 120 seconds,
+// has its boss or none as its stage gives it, its ground and light; the stages grow harder
+// one after another, each from stage 2 on brings two kinds of its own, and no two
+// sub-stages send the same group shapes in the same order.
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 #include <set>
 #include <span>
 #include <string>
 
 #include "bosses/BossKit.h"
+#include "content/BossParts.h"
 #include "content/Content.h"
 #include "content/EnemyKinds.h"
 #include "content/StageWaves.h"
@@ -17,10 +23,12 @@
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemySetActive.h"
 #include "enemies/EnemyShots.h"
+#include "enemies/EnemyTurret.h"
 #include "enemies/ItemDrop.h"
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Graphics.h"
 #include "play/BlockLoop.h"
@@ -145,7 +153,20 @@ void expectEnemy(const Object& o) {
 // Seconds from a group's start until its slowest enemy has crossed the field.
 float crossedBy(const content::WaveGroupDef& g) {
   const content::EnemyKindDef& k = content::enemyKind(g.kind);
-  return g.StartTime + (content::kSpawnY + content::kStagger - kFieldExitY + k.radius) / k.speed;
+  // One that drops in holds where its drop takes it as long as the drop lasts.
+  const float hold = k.dropTime * (k.dropBounce ? 6.f : 1.f);
+  return g.StartTime + hold + (content::kSpawnY + content::kStagger - kFieldExitY + k.radius) / std::abs(k.speed);
+}
+
+// A kind that goes for the plane: by its own gun, a gun on top, a beam or itself.
+bool attacks(const content::EnemyKindDef& k) { return k.canShot || k.turret || k.beamAfter > 0 || k.aimOnce; }
+
+// The kinds each stage's groups use, stage by stage.
+std::set<std::string> kindsOf(std::span<const content::StageWaveDef> stage) {
+  std::set<std::string> out;
+  for (const content::StageWaveDef& s : stage)
+    for (const content::WaveGroupDef& g : s.groups) out.insert(g.kind);
+  return out;
 }
 
 }  // namespace
@@ -359,7 +380,7 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
     }
 }
 
-// From stage to stage the groups hold more enemies that shoot, and the life they carry
+// From stage to stage the groups hold more enemies that go for the plane, and the life they carry
 // on easy (the title's life base times their template's multiple) grows.
 TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   float lastLife = 0;
@@ -377,11 +398,18 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
         if (g.BossAfter) continue;
         const content::EnemyKindDef& k = content::enemyKind(g.kind);
         life += static_cast<float>(g.count) * k.AddHp * s.groupLife * titleLife(stage, sub);
-        shooters += k.canShot ? g.count : 0;
+        shooters += attacks(k) ? g.count : 0;
       }
     }
     EXPECT_GT(life, lastLife);
     EXPECT_GE(shooters, lastShooters);
+    // The groups' life multiple smooths the title's life base; it never drops by more than
+    // a third from one stage to the next, so the base still shows.
+    for (const content::StageWaveDef& s : rows[i])
+      if (i > 0 && s.path != std::string(kFallbackWaveTemplate)) {
+        EXPECT_LE(s.groupLife, 1.f) << s.path;
+        EXPECT_GE(s.groupLife * 1.5f, rows[i - 1][0].groupLife) << s.path;
+      }
     lastLife = life;
     lastShooters = shooters;
   }
@@ -448,4 +476,92 @@ TEST_F(StageTemplatesTest, TheStageKindsCarryTheirOwnMoves) {
   const Enemy* first = wave->transform().find("EnemyGroup1")->gameObject().getComponentInChildren<Enemy>(true);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->RotationOn);
+}
+
+// From stage 2 on, a stage brings at least two kinds no stage before used, and every one of
+// its sub-stages mixes its own kinds with earlier ones.
+TEST_F(StageTemplatesTest, FromStageTwoOnEachStageBringsTwoKindsOfItsOwnAmongEarlierOnes) {
+  const auto rows = stageRows();
+  std::set<std::string> earlier = kindsOf(rows[0]);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    std::set<std::string> own;
+    for (const std::string& k : kindsOf(rows[i]))
+      if (!earlier.count(k)) own.insert(k);
+    EXPECT_GE(own.size(), 2u);
+    for (const content::StageWaveDef& s : rows[i]) {
+      int mine = 0, before = 0;
+      for (const content::WaveGroupDef& g : s.groups) (own.count(g.kind) ? mine : before) += g.count;
+      EXPECT_GT(mine, 0) << s.path;
+      EXPECT_GT(before, 0) << s.path;
+    }
+    for (const std::string& k : own) earlier.insert(k);
+  }
+}
+
+// No two sub-stages anywhere send their groups in the same shapes in the same order.
+TEST_F(StageTemplatesTest, NoTwoSubStagesShareTheirGroupShapesInTheSameOrder) {
+  std::map<std::vector<std::tuple<int, float, float>>, std::string> seen;
+  for (const content::StageWaveDef* s : allRows()) {
+    std::vector<std::tuple<int, float, float>> shapes;
+    for (const content::WaveGroupDef& g : s->groups) shapes.emplace_back(g.count, g.x, g.dx);
+    const auto [at, fresh] = seen.emplace(shapes, s->path);
+    EXPECT_TRUE(fresh) << s->path << " sends the groups of " << at->second;
+  }
+}
+
+// What each kind's behaviours read is on its template: the slide, the drop, the turn to
+// the plane, the gun on top, the missiles, the beam; and every kind drifts, so one that is
+// not shot down leaves the field.
+TEST_F(StageTemplatesTest, EveryKindCarriesWhatItsBehavioursRead) {
+  for (const content::EnemyKindDef& k : content::enemyKinds()) {
+    SCOPED_TRACE(k.path);
+    Ref<Object> t = Resources::load(k.path);
+    ASSERT_TRUE(t);
+    const Enemy& e = *t->getComponent<Enemy>();
+    const Spaceship& ss = *t->getComponent<Spaceship>();
+    // Down the field; one that turns its nose to the plane flies up its own axis, at it.
+    if (k.aimOnce) {
+      EXPECT_LT(ss.speed, 0.f);
+    } else {
+      EXPECT_GT(ss.speed, 0.f);
+    }
+    EXPECT_EQ(e.Xmove, k.slideMeter != 0);
+    if (e.Xmove) {
+      EXPECT_GT(e.XSpeed, 0.f);
+    }
+    EXPECT_EQ(e.Ymove, k.dropTime > 0 || k.entryY != 0);
+    if (e.Ymove && !e.Boss) {
+      EXPECT_GT(e.YMeter, 2.f) << "it holds in the upper field, above the plane";
+      EXPECT_LT(e.YMeter, 9.f) << "inside the view";
+    }
+    EXPECT_EQ(e.OneGuided, k.aimOnce);
+    const Transform* gun = t->transform().find("Gun");
+    EXPECT_EQ(gun != nullptr, k.turret != nullptr);
+    if (gun) {
+      const EnemyTurret* turret = gun->gameObject().getComponent<EnemyTurret>();
+      ASSERT_NE(turret, nullptr);
+      ASSERT_TRUE(turret->bullet);
+      EXPECT_NE(turret->bullet->getComponent<Bullet>(), nullptr);
+      EXPECT_NE(turretMode(turret->canShot, turret->SemiAuto, turret->MuzzleFire, turret->RotationShot,
+                           turret->Shot360),
+                TurretMode::None);
+      EXPECT_NE(gun->find("ShotPosition"), nullptr);
+    }
+    if (ss.canShot && std::string_view(k.bullet) == "Prefab/Missile/EnemyMissile") {
+      EXPECT_NE(ss.bullet->getComponent<MissileEnemy>(), nullptr);
+    }
+    const Transform* beam = t->transform().find("TargetLaser");
+    EXPECT_EQ(beam != nullptr, k.beamAfter > 0);
+    if (beam) {
+      const LaserScript_Enemy* laser = beam->gameObject().getComponent<LaserScript_Enemy>();
+      ASSERT_NE(laser, nullptr);
+      EXPECT_TRUE(laser->LaserON);
+      EXPECT_TRUE(laser->LaserCharge);
+      EXPECT_NE(beam->gameObject().getComponent<LineRenderer>(), nullptr);
+      EXPECT_GT(laser->LaserShootime, 0.f);
+      EXPECT_GT(laser->LaserStartSize, 0.f);
+    }
+    EXPECT_TRUE(attacks(k) || k.path == std::string(content::kFlyer)) << "only the flyer is plain fodder";
+  }
 }
