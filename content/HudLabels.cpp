@@ -1,6 +1,9 @@
 #include "content/HudLabels.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/Time.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -32,6 +35,12 @@ void EndlessWaveLabel::onLateUpdate() {
 
 void TextCopy::onLateUpdate() {
   if (Text* s = source.get()) write(*this, s->text());
+}
+
+void TimedFill::onUpdate() {
+  elapsed_ += Time::deltaTime();
+  if (Slider* s = gameObject().getComponent<Slider>())
+    s->setValue(seconds > 0 ? std::min(elapsed_ / seconds, 1.0f) : 1.0f);
 }
 
 }  // namespace zv::content

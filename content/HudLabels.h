@@ -1,7 +1,7 @@
 #pragma once
-// Small labels of the play's HUD that say in words what a bar shows: the number a
-// whole-number slider holds (the spare lives, the medal stock) and the endless wave.
-// They only read; the play never hears of them.
+// Small labels that say in words what a bar shows: the number a whole-number slider
+// holds (the spare lives, the medal stock), the endless wave, and the start screen's
+// loading line. They only read; the game never hears of them.
 #include <string>
 
 #include "engine/Object.h"
@@ -34,6 +34,17 @@ class TextCopy : public Behaviour {
   ZV_CLASS(TextCopy)
   Ref<Text> source;
   void onLateUpdate() override;
+};
+
+// Fills the slider on its own object from 0 to full over `seconds` of game time from its
+// start: a screen that waits a fixed time shows how much of it is left.
+class TimedFill : public Behaviour {
+  ZV_CLASS(TimedFill)
+  float seconds = 1;
+  void onUpdate() override;
+
+ private:
+  float elapsed_ = 0;
 };
 
 }  // namespace zv::content

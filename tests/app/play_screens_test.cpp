@@ -20,6 +20,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -188,5 +190,14 @@ TEST_F(ScreensTest, TheOtherScenesKeepEveryTextInsideItsBox) {
     steps(0.5f);
     checkScreen(std::string("scene-") + scene);
   }
+  // The title with the banner up, as a player past the tutorial sees it.
+  ASSERT_TRUE(SceneManager::loadNow("Title"));
+  steps(0.5f);
+  auto& ads = platform().ads();
+  ads.loadBanner("Banner_Android", {});
+  steps(0.1f);
+  ads.showBanner("Banner_Android", {});
+  steps(0.1f);
+  checkScreen("scene-Title-banner");
 }
 #endif
