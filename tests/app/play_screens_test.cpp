@@ -183,6 +183,33 @@ TEST_F(ScreensTest, TheGameOverAndTheEndlessScreensKeepEveryTextInsideItsBox) {
   checkScreen("endless-result");
 }
 
+TEST_F(ScreensTest, WithThePlaneAtEitherEdgeThePictureIsThePlayFieldFromSideToSide) {
+  ASSERT_TRUE(SceneManager::loadNow("Play_01"));
+  steps(4);
+  GameMnger* gm = manager();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(gm->Playerobj);
+  const Color sky = Camera::main()->backgroundColor();
+  for (float edge : {-4.8f, 4.8f}) {
+    SCOPED_TRACE(edge);
+    for (int i = 0; i < 60; ++i) {  // held there for a second while the view follows
+      glm::vec3 p = gm->Playerobj->transform().position();
+      gm->Playerobj->transform().setPosition({edge, p.y, p.z});  // as far as the plane's clamp lets it
+      world.step(kFrame);
+    }
+    EXPECT_NE(Camera::main()->transform().position().x, 0) << "the view follows the plane sideways";
+    buildWindowFrame(list, nullptr);
+    Bitmap picture = rasterize(list, 1080, 1920);
+    for (float y : {500.f, 800.f, 1100.f, 1400.f})
+      for (float x : {2.f, 1077.f}) {
+        Color c = picture.atScreen({x, y});
+        EXPECT_FALSE(std::abs(c.r - sky.r) < 0.01f && std::abs(c.g - sky.g) < 0.01f && std::abs(c.b - sky.b) < 0.01f)
+            << "the camera's background shows at (" << x << ", " << y << ")";
+      }
+    shoot(edge < 0 ? "play-left-edge" : "play-right-edge");
+  }
+}
+
 TEST_F(ScreensTest, TheOtherScenesKeepEveryTextInsideItsBox) {
   if (!fonts) GTEST_SKIP() << "no font file on this machine";
   for (const char* scene : {"Logo", "Start", "Title", "Credits"}) {
