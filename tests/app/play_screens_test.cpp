@@ -98,6 +98,32 @@ class ScreensTest : public ::testing::Test {
     EXPECT_EQ(overflows(), std::vector<std::string>{}) << name;
   }
 
+  // Every text of the scene, shown or waiting in a closed screen, laid out where it would
+  // be drawn; those that run over their boxes even at their smallest fit.
+  std::vector<std::string> overflowsOfEveryText() {
+    std::vector<std::string> out;
+    for (Canvas* c : world.findObjectsOfType<Canvas>()) {
+      if (!c->isRootCanvas()) continue;
+      for (Text* t : c->gameObject().getComponentsInChildren<Text>(true)) {
+        const RectTransform* rt = t->rectTransform();
+        if (!rt || t->text().empty()) continue;
+        const RectTransform::Rect r = rt->rect();
+        const Transform& tf = t->transform();
+        auto toScreen = [&](glm::vec2 p) { return glm::vec2(tf.transformPoint({p, 0})); };
+        DrawText dt;
+        dt.text = t->text();
+        const glm::vec2 up = toScreen({0, 1}) - toScreen({0, 0});
+        dt.pixelSize = static_cast<float>(std::max(t->fontSize(), 0)) * glm::length(up);
+        dt.lineSpacing = t->lineSpacing();
+        dt.alignment = static_cast<int>(t->alignment());
+        dt.rectMin = glm::min(toScreen(r.min), toScreen(r.max()));
+        dt.rectMax = glm::max(toScreen(r.min), toScreen(r.max()));
+        if (!text->fit(dt, mapping).fits) out.push_back(t->gameObject().name() + " \"" + t->text() + "\"");
+      }
+    }
+    return out;
+  }
+
   GameMnger* manager() {
     Object* canvas = world.findWithTag("Canvas");
     return canvas ? canvas->getComponent<GameMnger>() : nullptr;
@@ -181,6 +207,16 @@ TEST_F(ScreensTest, TheGameOverAndTheEndlessScreensKeepEveryTextInsideItsBox) {
   gm->GoGameOverUi();
   steps(6);
   checkScreen("endless-result");
+}
+
+TEST_F(ScreensTest, EveryTextOfEveryScreenFitsItsBoxOpenOrClosed) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  for (const char* scene : {"Logo", "Start", "Title", "Play_01", "Credits"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadNow(scene));
+    steps(0.5f);
+    EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ScreensTest, WithThePlaneAtEitherEdgeThePictureIsThePlayFieldFromSideToSide) {
