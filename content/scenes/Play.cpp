@@ -311,12 +311,13 @@ void registerPlayScene() {
     gm.UIBossHP = &bossHp.object();
     fillEnemyRewards(gm);  // coins, items, the floating score and the boss panel's bars
 
-    auto heart1 = rect(hud, "AddHeart1Pos", {kTopLeft, {140, -230}, {10, 10}});
+    // The first and the third pip of the lives' gauge, where the extra life's effect shows.
+    auto heart1 = rect(hud, "AddHeart1Pos", {kTopRight, {-300, -175}, {10, 10}});
     gm.AddHeart1Pos = &heart1.object();
-    auto heart3 = rect(hud, "AddHeart3Pos", {kTopLeft, {300, -230}, {10, 10}});
+    auto heart3 = rect(hud, "AddHeart3Pos", {kTopRight, {-200, -175}, {10, 10}});
     gm.AddHeart3Pos = &heart3.object();
-    auto heartEff = rect(hud, "AddHeartEffct", {kTopLeft, {300, -230}, {80, 80}}).active(false);
-    image(heartEff, rgb(255, 80, 120));
+    auto heartEff = rect(hud, "AddHeartEffct", {kTopRight, {-200, -175}, {80, 80}}).active(false);
+    image(heartEff, rgb(255, 120, 160, 110)).setRaycastTarget(false);
     gm.AddHeartEffct = &heartEff.object();
 
     // ---- pause and quit

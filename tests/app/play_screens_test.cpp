@@ -29,6 +29,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiDraw.h"
 #include "play/GameMnger.h"
+#include "title/Title_Achieve.h"
 #include "player/PlayerMove.h"
 #include "text/play/Localizing_Language_Play.h"
 
@@ -98,29 +99,37 @@ class ScreensTest : public ::testing::Test {
     EXPECT_EQ(overflows(), std::vector<std::string>{}) << name;
   }
 
-  // Every text of the scene, shown or waiting in a closed screen, laid out where it would
-  // be drawn; those that run over their boxes even at their smallest fit.
+  // Whether a text, laid out where it would be drawn, fits its box at its smallest fit.
+  bool fitsWhereDrawn(const Text& t) {
+    const RectTransform* rt = t.rectTransform();
+    if (!rt || t.text().empty()) return true;
+    const RectTransform::Rect r = rt->rect();
+    const Transform& tf = t.transform();
+    auto toScreen = [&](glm::vec2 p) { return glm::vec2(tf.transformPoint({p, 0})); };
+    DrawText dt;
+    dt.text = t.text();
+    const glm::vec2 up = toScreen({0, 1}) - toScreen({0, 0});
+    dt.pixelSize = static_cast<float>(std::max(t.fontSize(), 0)) * glm::length(up);
+    dt.lineSpacing = t.lineSpacing();
+    dt.alignment = static_cast<int>(t.alignment());
+    dt.rectMin = glm::min(toScreen(r.min), toScreen(r.max()));
+    dt.rectMax = glm::max(toScreen(r.min), toScreen(r.max()));
+    return text->fit(dt, mapping).fits;
+  }
+
+  // Every text of the scene, shown or waiting in a closed screen.
+  std::vector<Text*> everyText() {
+    std::vector<Text*> out;
+    for (Canvas* c : world.findObjectsOfType<Canvas>())
+      if (c->isRootCanvas())
+        for (Text* t : c->gameObject().getComponentsInChildren<Text>(true)) out.push_back(t);
+    return out;
+  }
+
   std::vector<std::string> overflowsOfEveryText() {
     std::vector<std::string> out;
-    for (Canvas* c : world.findObjectsOfType<Canvas>()) {
-      if (!c->isRootCanvas()) continue;
-      for (Text* t : c->gameObject().getComponentsInChildren<Text>(true)) {
-        const RectTransform* rt = t->rectTransform();
-        if (!rt || t->text().empty()) continue;
-        const RectTransform::Rect r = rt->rect();
-        const Transform& tf = t->transform();
-        auto toScreen = [&](glm::vec2 p) { return glm::vec2(tf.transformPoint({p, 0})); };
-        DrawText dt;
-        dt.text = t->text();
-        const glm::vec2 up = toScreen({0, 1}) - toScreen({0, 0});
-        dt.pixelSize = static_cast<float>(std::max(t->fontSize(), 0)) * glm::length(up);
-        dt.lineSpacing = t->lineSpacing();
-        dt.alignment = static_cast<int>(t->alignment());
-        dt.rectMin = glm::min(toScreen(r.min), toScreen(r.max()));
-        dt.rectMax = glm::max(toScreen(r.min), toScreen(r.max()));
-        if (!text->fit(dt, mapping).fits) out.push_back(t->gameObject().name() + " \"" + t->text() + "\"");
-      }
-    }
+    for (Text* t : everyText())
+      if (!fitsWhereDrawn(*t)) out.push_back(t->gameObject().name() + " \"" + t->text() + "\"");
     return out;
   }
 
@@ -216,6 +225,36 @@ TEST_F(ScreensTest, EveryTextOfEveryScreenFitsItsBoxOpenOrClosed) {
     ASSERT_TRUE(SceneManager::loadNow(scene));
     steps(0.5f);
     EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  ASSERT_TRUE(SceneManager::loadNow("Title"));
+  steps(0.5f);
+  auto* goals = Camera::main()->getComponent<Title_Achieve>();
+  ASSERT_NE(goals, nullptr);
+  Text* unlock = nullptr;
+  for (Text* t : everyText())
+    if (t->transform().parent() && t->transform().parent()->gameObject().name() == "UnLockBtn") unlock = t;
+  ASSERT_NE(unlock, nullptr);
+  struct Case {
+    Text* widget;
+    const char* text;
+  };
+  // The longest each shows in English: a goal row near its end, the drone that cannot be had.
+  const Case cases[] = {
+      {goals->KillGoalText.get(), "Enemies shot down (1,234,567/2,000,000)"},
+      {goals->ComboKillGoalText.get(), "Best combo (1,234/2,000)"},
+      {goals->ScoreGoalText.get(), "Score 12,345,678 in the endless mode"},
+      {goals->ThreeStarGoalText.get(), "Three-star clears (195/195)"},
+      {unlock, "Requirements not met"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_NE(c.widget, nullptr);
+    c.widget->setText(c.text);
+    EXPECT_TRUE(fitsWhereDrawn(*c.widget));
   }
 }
 
