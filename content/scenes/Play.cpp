@@ -322,7 +322,7 @@ void registerPlayScene() {
 
     // ---- pause and quit
     auto pauseUi = rect(hud, "UIPause", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-    image(pauseUi, rgb(0, 0, 0, 170));
+    image(pauseUi, rgb(0, 0, 0, 215));
     auto resume = rect(pauseUi, "ResumeBtn", {kCenter, {0, 260}, {480, 140}});
     button(resume, "RESUME", rgb(60, 160, 90), g, "ComeBackPlay");
     auto replay = rect(pauseUi, "ReplayBtn", {kCenter, {0, 80}, {480, 140}});
@@ -330,14 +330,17 @@ void registerPlayScene() {
     gm.ReplayBtn = &replay.object();
     auto giveUp = rect(pauseUi, "GiveUpBtn", {kCenter, {0, -100}, {480, 140}});
     button(giveUp, "GIVE UP", rgb(170, 70, 70), g, "AD_GoTitle_withGiveup");
+    label(pauseUi, "PauseTitle", {kCenter, {0, 700}, {700, 120}}, "PAUSED", 90).setColor(rgb(255, 236, 120));
+    label(pauseUi, "SensitivityLabel", {kCenter, {0, -225}, {600, 50}}, "SENSITIVITY", 36);
     auto sens = rect(pauseUi, "MoveFactorSlider", {kCenter, {0, -280}, {600, 40}});
-    gm.MoveFactorSlider = &slider(sens, 1, 2, 1);
-    auto sideR = rect(pauseUi, "ControlOptionR", {kCenter, {160, -420}, {240, 110}});
+    gm.MoveFactorSlider = &bar(sens, 1, 2, 1, rgb(120, 200, 255));
+    label(pauseUi, "ControlSideLabel", {kCenter, {0, -345}, {600, 50}}, "SKILL BUTTONS SIDE", 36);
+    auto sideR = rect(pauseUi, "ControlOptionR", {kCenter, {160, -435}, {240, 110}});
     button(sideR, "RIGHT", rgb(80, 80, 120), g, "ContronOptionR");
     auto markR = rect(sideR, "ControlSelectR", {kTopRight, {0, 0}, {40, 40}});
     image(markR, rgb(255, 220, 80));
     gm.ControlSelectR_OBJ = &markR.object();
-    auto sideL = rect(pauseUi, "ControlOptionL", {kCenter, {-160, -420}, {240, 110}});
+    auto sideL = rect(pauseUi, "ControlOptionL", {kCenter, {-160, -435}, {240, 110}});
     button(sideL, "LEFT", rgb(80, 80, 120), g, "ContronOptionL");
     auto markL = rect(sideL, "ControlSelectL", {kTopRight, {0, 0}, {40, 40}});
     image(markL, rgb(255, 220, 80));
