@@ -123,7 +123,8 @@ void registerPlayScene() {
     gm.Text_Combo = &text(combo, "", 40, rgb(255, 220, 80), TextAnchor::MiddleLeft);
     auto coins = rect(play, "CoinText", {kTopRight, {-460, -80}, {260, 80}});
     gm.Text_Coin = &text(coins, "0", 48, rgb(255, 220, 60), TextAnchor::MiddleRight);
-    auto shieldTime = rect(play, "ShieldTimerText", {kCenter, {0, -560}, {300, 80}});
+    // Above the control box, on whichever side it is.
+    auto shieldTime = rect(play, "ShieldTimerText", {kCenter, {0, -400}, {300, 80}});
     gm.ShieldTimerText = &text(shieldTime, "", 48, rgb(120, 220, 255));
     gm.ShieldTimerText->setEnabled(false);
     // The spare lives: a heart, its count and the pips of the gauge.
