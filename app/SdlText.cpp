@@ -89,34 +89,61 @@ SdlText::Line* SdlText::line(size_t file, int size, const std::string& text) {
   return &it->second;
 }
 
-void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping) {
-  if (!ready() || t.text.empty() || color.a <= 0) return;
+SdlText::Fit* SdlText::fitted(const DrawText& t, const ScreenMapping& mapping) {
   int size = std::clamp(static_cast<int>(std::lround(t.pixelSize * mapping.view.scale)), 0, kMaxSize);
-  if (size < kMinSize) return;  // too small to read: nothing a player could see anyway
+  if (size < kMinSize) return nullptr;  // too small to read: nothing a player could see anyway
   glm::vec2 topLeft = mapping.toWindow({t.rectMin.x, t.rectMax.y});
   glm::vec2 bottomRight = mapping.toWindow({t.rectMax.x, t.rectMin.y});
-  float width = bottomRight.x - topLeft.x;
+  const int w = static_cast<int>(std::lround(bottomRight.x - topLeft.x));
+  const int h = static_cast<int>(std::lround(bottomRight.y - topLeft.y));
+  auto key = std::make_tuple(t.text, size, w, h, static_cast<int>(std::lround(t.lineSpacing * 100)));
+  auto it = fits_.find(key);
+  if (it == fits_.end()) {
+    std::string plain = stripRichText(t.text);
+    Fit f;
+    f.file = fileFor(plain, size);
+    TextMetrics metrics{
+        [&](std::string_view s, int px) {
+          TTF_Font* font = this->font(f.file, px);
+          int lw = 0, lh = 0;
+          if (font) TTF_SizeUTF8(font, std::string(s).c_str(), &lw, &lh);
+          return static_cast<float>(lw);
+        },
+        [&](int px) {
+          TTF_Font* font = this->font(f.file, px);
+          return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+        }};
+    f.text = fitText(plain, static_cast<float>(w), static_cast<float>(h), size, t.lineSpacing, metrics, kMinSize);
+    it = fits_.emplace(std::move(key), std::move(f)).first;
+  }
+  it->second.used = frame_;
+  return &it->second;
+}
 
-  std::string plain = stripRichText(t.text);
-  size_t file = fileFor(plain, size);
-  TTF_Font* f = font(file, size);
+FittedText SdlText::fit(const DrawText& t, const ScreenMapping& mapping) {
+  if (!ready() || t.text.empty()) return {};
+  Fit* f = fitted(t, mapping);
+  return f ? f->text : FittedText{};
+}
+
+void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping) {
+  if (!ready() || t.text.empty() || color.a <= 0) return;
+  Fit* fit = fitted(t, mapping);
+  if (!fit) return;
+  const FittedText& laid = fit->text;
+  TTF_Font* f = font(fit->file, laid.size);
   if (!f) return;
-  auto measure = [&](std::string_view s) {
-    int w = 0, h = 0;
-    std::string str(s);
-    TTF_SizeUTF8(f, str.c_str(), &w, &h);
-    return static_cast<float>(w);
-  };
-  std::vector<std::string> lines = layoutLines(plain, width, measure);
+  glm::vec2 topLeft = mapping.toWindow({t.rectMin.x, t.rectMax.y});
+  glm::vec2 bottomRight = mapping.toWindow({t.rectMax.x, t.rectMin.y});
   float skip = static_cast<float>(TTF_FontLineSkip(f)) * std::max(t.lineSpacing, 0.0f);
-  float blockHeight = skip * static_cast<float>(lines.size());
+  float blockHeight = skip * static_cast<float>(laid.lines.size());
   int col = t.alignment % 3, row = t.alignment / 3;
   float y = row == 0   ? topLeft.y
             : row == 1 ? (topLeft.y + bottomRight.y - blockHeight) * 0.5f
                        : bottomRight.y - blockHeight;
-  for (const std::string& text : lines) {
+  for (const std::string& text : laid.lines) {
     if (!text.empty()) {
-      if (Line* l = line(file, size, text)) {
+      if (Line* l = line(fit->file, laid.size, text)) {
         float w = static_cast<float>(l->w);
         float x = col == 0 ? topLeft.x : col == 1 ? (topLeft.x + bottomRight.x - w) * 0.5f : bottomRight.x - w;
         SDL_SetTextureColorMod(l->texture, toByte(color.r), toByte(color.g), toByte(color.b));
@@ -131,6 +158,7 @@ void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping)
 
 void SdlText::endFrame() {
   ++frame_;
+  std::erase_if(fits_, [&](auto& kv) { return frame_ - kv.second.used > kKeepFrames; });
   std::erase_if(lines_, [&](auto& kv) {
     if (frame_ - kv.second.used <= kKeepFrames) return false;
     SDL_DestroyTexture(kv.second.texture);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/WindowText.h"
 #include "engine/render/DrawList.h"
 
 namespace zv::app {
@@ -32,6 +33,9 @@ class SdlText {
 
   // Writes the text in its widget's rectangle, in the colour given.
   void draw(const DrawText& text, Color color, const ScreenMapping& mapping);
+  // How it is laid out there: the size after the best fit (window pixels) and the lines.
+  // A text too small to read at all (below 4 pixels) gives no lines.
+  FittedText fit(const DrawText& text, const ScreenMapping& mapping);
   // Lets go of the lines and sizes not used for a while.
   void endFrame();
 
@@ -51,12 +55,20 @@ class SdlText {
   // The first font file that has every glyph of the line (the first one when none has).
   size_t fileFor(const std::string& line, int size);
   Line* line(size_t file, int size, const std::string& text);
+  struct Fit {
+    FittedText text;
+    size_t file = 0;
+    uint64_t used = 0;
+  };
+  // The fit of a text in a box, worked out once while it is on screen.
+  Fit* fitted(const DrawText& text, const ScreenMapping& mapping);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   std::vector<std::filesystem::path> files_;  // the main font first, then the fallbacks
   std::map<std::pair<size_t, int>, Sized> fonts_;
   std::map<std::tuple<size_t, int, std::string>, Line> lines_;
+  std::map<std::tuple<std::string, int, int, int, int>, Fit> fits_;
   uint64_t frame_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // The rewarded video of the ads stand-in as the window shows it: a dark card over the
-// game with a countdown and a close button. Closing it before the countdown ends skips
-// the ad; when the countdown ends the video has been watched and the card goes. Every
-// press and the back key go to the card while it is up. It counts real time, as the
-// game pauses itself for an ad.
+// game that says it stands in for a video, with the seconds to the reward and a close
+// button. Closing it before the countdown ends skips the ad; when the countdown ends the
+// video has been watched and the card goes. Every press and the back key go to the card
+// while it is up. It counts real time, as the game pauses itself for an ad. The
+// placement's name goes to the log. The stand-in's banner, while shown, is a strip at
+// the bottom of the screen.
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -48,6 +50,10 @@ class AdOverlay {
   static Box closeButton(glm::vec2 screenSize);
   // The card, painted over everything already in the list.
   void appendDrawItems(DrawList& out, glm::vec2 screenSize) const;
+  // The banner strip of the current world's ads stand-in while it is shown (over the
+  // game, under the card). It only shows: a press on it goes to the game.
+  static Box bannerStrip(glm::vec2 screenSize);
+  static void appendBanner(DrawList& out, glm::vec2 screenSize);
 
  private:
   LocalAds* standIn() const;

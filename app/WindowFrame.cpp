@@ -65,7 +65,9 @@ WorldTint worldTint() {
 void buildWindowFrame(DrawList& out, const AdOverlay* ad) {
   RenderSystem::current().buildDrawList(out);
   glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-  // Painted after everything sorted before it: the camera's fade covers world and UI.
+  // Painted after everything sorted before it, in this order: the banner over the game,
+  // the camera's fade over both, the ad card over all.
+  AdOverlay::appendBanner(out, size);
   float fade = Tween::cameraFadeAlpha();
   if (fade > 0) {
     const glm::vec2 full[4] = {{0, 0}, {size.x, 0}, size, {0, size.y}};

@@ -1,5 +1,6 @@
 #include "app/WindowText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zv::app {
@@ -69,6 +70,39 @@ std::vector<std::string> layoutLines(std::string_view text, float width,
     start = end + 1;
   }
   return lines;
+}
+
+FittedText fitText(std::string_view text, float boxWidth, float boxHeight, int size, float lineSpacing,
+                   const TextMetrics& metrics, int floor) {
+  const float spacing = std::max(lineSpacing, 0.0f);
+  auto layoutAt = [&](int s) {
+    FittedText f;
+    f.size = s;
+    f.lines = layoutLines(text, boxWidth, [&](std::string_view l) { return metrics.width(l, s); });
+    for (const std::string& l : f.lines) f.width = std::max(f.width, metrics.width(l, s));
+    f.height = metrics.lineSkip(s) * spacing * static_cast<float>(f.lines.size());
+    // Half a pixel of slack: a line measured in whole pixels that exactly fills its box fits.
+    f.fits = (boxWidth <= 0 || f.width <= boxWidth + 0.5f) && (boxHeight <= 0 || f.height <= boxHeight + 0.5f);
+    return f;
+  };
+  FittedText f = layoutAt(size);
+  if (f.fits) return f;
+  const int smallest = std::min(size, std::max({floor, (size + 1) / 2, 1}));
+  // A smaller size never needs more room, so the largest size that fits is found by halving.
+  FittedText best = layoutAt(smallest);
+  if (!best.fits) return best;
+  int lo = smallest, hi = size - 1;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    FittedText t = layoutAt(mid);
+    if (t.fits) {
+      lo = mid;
+      best = std::move(t);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
 }
 
 std::vector<char32_t> codePoints(std::string_view s) {

@@ -1,8 +1,9 @@
 #pragma once
-// How the window lays a UI text out: rich-text tags dropped, lines broken at '\n', and
-// words wrapped to the widget's width as the font measures them. A word wider than the
-// width keeps its own line and runs over, as does a text taller than its widget: a
-// placeholder rectangle must never hide what the game says.
+// How the window lays a UI text out: rich-text tags dropped, lines broken at '\n', words
+// wrapped to the widget's width as the font measures them, and a text that still does not
+// fit its widget made smaller until it does (the best fit): what the game says stays
+// inside the box drawn for it. Below half its size a text is no longer shrunk; it then
+// runs over, and the screens' text test names it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,26 @@ std::string stripRichText(std::string_view text);
 // a width of 0 or less wraps nothing.
 std::vector<std::string> layoutLines(std::string_view text, float width,
                                      const std::function<float(std::string_view)>& measure);
+
+// A text laid out in a box: the size it is drawn at and its lines.
+struct FittedText {
+  int size = 0;
+  std::vector<std::string> lines;
+  float width = 0, height = 0;  // the block's extent at that size
+  bool fits = true;             // false: even the smallest size allowed runs over the box
+};
+
+// How a font measures at a pixel size: a line's width and the distance between lines.
+struct TextMetrics {
+  std::function<float(std::string_view, int size)> width;
+  std::function<float(int size)> lineSkip;
+};
+
+// The largest size from `size` down to half of it (and never below `floor`) at which the
+// wrapped lines fit `box`; the smallest of them, marked as not fitting, when none does.
+// A box of no width or height takes the text at its own size.
+FittedText fitText(std::string_view text, float boxWidth, float boxHeight, int size, float lineSpacing,
+                   const TextMetrics& metrics, int floor = 1);
 
 // The code points of UTF-8 text; a broken sequence gives U+FFFD and moves on.
 std::vector<char32_t> codePoints(std::string_view text);

@@ -9,6 +9,12 @@
 
 namespace zv::content {
 
+// The width of the ground strips, in world units. The view is 10.8 wide and follows the
+// plane sideways by up to 0.3 x 4.8 each way, so the ground must reach past 6.84 on either
+// side for the picture to be the play field from edge to edge; 16 leaves room for the
+// follow's larger factor on wider screens.
+inline constexpr float kGroundWidth = 16.0f;
+
 struct Look {
   const char* sprite;
   Shape shape;

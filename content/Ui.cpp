@@ -40,4 +40,13 @@ Slider& slider(ObjectBuilder& o, float min, float max, float value, bool whole) 
   return o.add<Slider>({.minValue = min, .maxValue = max, .value = value, .wholeNumbers = whole});
 }
 
+Slider& bar(ObjectBuilder& o, float min, float max, float value, Color fill, bool whole) {
+  Slider& s = slider(o, min, max, value, whole);
+  ObjectBuilder f = o.child("Fill").layer("UI");
+  auto& r = f.add<RectTransform>({.anchoredPosition = glm::vec2(0), .sizeDelta = {0, 0}});
+  f.add<Image>({.color = fill, .raycastTarget = false});
+  s.setFillRect(&r);
+  return s;
+}
+
 }  // namespace zv::content

@@ -32,5 +32,7 @@ Text& text(ObjectBuilder& o, std::string s, int size, Color color = Color::white
 Button& button(ObjectBuilder& o, std::string caption, Color color, Ref<Component> target = {},
                std::string method = {});
 Slider& slider(ObjectBuilder& o, float min, float max, float value, bool whole = false);
+// A slider that shows its value: a fill of that colour grows from the left with it.
+Slider& bar(ObjectBuilder& o, float min, float max, float value, Color fill, bool whole = false);
 
 }  // namespace zv::content

@@ -470,6 +470,10 @@ void GameMnger::ItemUI() {
     ItemMove = false;
     if (AudioSource* a = laserAudio(PM)) a->setMute(true);
   } else {
+    // The locked face of a menu opened during an earlier special would otherwise stay for
+    // the rest of the play, and the menu's special could never be pressed again.
+    show(ChargeLockBtnObj, false);
+    show(ChargeBtnObj, true);
     if (SPLevel >= 1) show(ChargeButton, true);
     show(ItemButton, true);
     show(PauseBtn, true);

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/EndlessWaves.h"
 #include "content/EnemyKinds.h"
+#include "content/HudLabels.h"
 #include "content/Ui.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
@@ -122,9 +123,24 @@ void registerPlayScene() {
     gm.Text_Combo = &text(combo, "", 40, rgb(255, 220, 80), TextAnchor::MiddleLeft);
     auto coins = rect(play, "CoinText", {kTopRight, {-460, -80}, {260, 80}});
     gm.Text_Coin = &text(coins, "0", 48, rgb(255, 220, 60), TextAnchor::MiddleRight);
-    auto shieldTime = rect(play, "ShieldTimerText", {kCenter, {0, -560}, {300, 80}});
+    // Above the control box, on whichever side it is.
+    auto shieldTime = rect(play, "ShieldTimerText", {kCenter, {0, -400}, {300, 80}});
     gm.ShieldTimerText = &text(shieldTime, "", 48, rgb(120, 220, 255));
     gm.ShieldTimerText->setEnabled(false);
+    // The spare lives: a heart, its count and the pips of the gauge.
+    auto lives = rect(play, "Lives", {kTopRight, {-330, -175}, {300, 60}});
+    auto heartIcon = rect(lives, "HeartIcon", {kCenter, {-120, 0}, {50, 50}});
+    image(heartIcon, rgb(255, 80, 120)).setRaycastTarget(false);
+    auto livesCount = rect(lives, "LivesCount", {kCenter, {-50, 0}, {90, 60}});
+    text(livesCount, "x0", 40, rgb(255, 200, 210)).setRaycastTarget(false);
+    auto hearts = rect(lives, "HeartSlider", {kCenter, {80, 0}, {150, 24}});
+    gm.HeartSlider = &bar(hearts, 0, 3, 0, rgb(255, 80, 120), true);
+    livesCount.add<SliderCount>().source = gm.HeartSlider;
+    livesCount.object().getComponent<SliderCount>()->prefix = "x";
+    // The endless play's wave, under the lives.
+    auto waveLine = rect(play, "WaveLabel", {kTopRight, {-330, -240}, {300, 60}});
+    text(waveLine, "", 40, rgb(120, 230, 255)).setRaycastTarget(false);
+    waveLine.add<EndlessWaveLabel>();
 
     // The combo banner waits left of the screen and crosses it at each step.
     auto banner = rect(inGame, "ComboText", {kCenter, {-1138, 520}, {900, 160}});
@@ -136,13 +152,13 @@ void registerPlayScene() {
     gm.ComboText = &banner.object();
 
     // The special gauge: three bars under one frame, the caption and the level effects.
-    auto gaugeFrame = rect(play, "PowUpGauge", {kTopLeft, {260, -300}, {420, 70}});
+    auto gaugeFrame = rect(play, "PowUpGauge", {kTopLeft, {260, -270}, {420, 70}});
     gm.PowUpSlider3 = &image(gaugeFrame, rgb(255, 116, 84));
     const char* bars[3] = {"PowUpSlider", "PowUpSlider1", "PowUpSlider2"};
     Ref<Slider>* barFields[3] = {&gm.PowUpSlider, &gm.PowUpSlider1, &gm.PowUpSlider2};
     for (int i = 0; i < 3; ++i) {
-      auto bar = rect(gaugeFrame, bars[i], {kCenter, {-130.0f + 130.0f * static_cast<float>(i), 0}, {120, 40}});
-      *barFields[i] = &slider(bar, 0, 100, 0);
+      auto b = rect(gaugeFrame, bars[i], {kCenter, {-130.0f + 130.0f * static_cast<float>(i), 0}, {120, 40}});
+      *barFields[i] = &bar(b, 0, 100, 0, rgb(255, 236, 120));
     }
     auto spText = rect(gaugeFrame, "SpText", {kCenter, {0, 55}, {200, 40}});
     gm.SpText = &text(spText, "SP", 32);
@@ -157,59 +173,103 @@ void registerPlayScene() {
     auto maxGauge = rect(gaugeFrame, "MaxGuageIMG", {kCenter, {0, 0}, {440, 90}}).active(false);
     image(maxGauge, rgb(255, 255, 255, 70)).setRaycastTarget(false);
     gm.MaxGuageIMG = &maxGauge.object();
-    auto special = rect(play, "SkillLaser", {kBottomRight, {-160, 330}, {180, 180}}).active(false);
-    Image& specialImage = image(special, rgb(200, 80, 200));
-    special.add<Button>().addBinding(g, "ChargeSkill");
-    gm.SkillLaser = &special.object();
-    auto hearts = rect(play, "HeartSlider", {kTopLeft, {200, -230}, {240, 30}});
-    gm.HeartSlider = &slider(hearts, 0, 3, 0, true);
-    auto stars = rect(inGame, "StarSlider", {kBottomLeft, {200, 120}, {300, 30}});
-    gm.StarSlider = &slider(stars, 0, 10, 0, true);
-    // The skills' cool-downs on the HUD; their buttons wait in the skill menu.
-    auto shieldOn = rect(inGame, "ShieldOnSlider", {kBottomLeft, {120, 250}, {160, 20}});
-    gm.ShieldOnSlider = &slider(shieldOn, 0, 55, 0);
-    auto bombOn = rect(inGame, "BombOnSlider", {kBottomLeft, {320, 250}, {160, 20}});
-    gm.BombOnSlider = &slider(bombOn, 0, 55, 0);
-    auto itemOn = rect(inGame, "ItemOnBtn", {kBottomLeft, {520, 330}, {140, 140}});
-    button(itemOn, "SKILL", rgb(220, 120, 60), g, "ItemUI");
-    gm.ItemOnBtn = &itemOn.object();
 
-    // The skill menu: the play stands still while it is open.
-    auto itemBtn = rect(inGame, "ItemButton", {kBottom, {0, 420}, {900, 360}}).active(false);
-    image(itemBtn, rgb(20, 20, 40, 210));
-    auto shieldBtn = rect(itemBtn, "ShieldBTN", {kCenter, {-300, 40}, {200, 200}}).active(false);
-    button(shieldBtn, "SHIELD", rgb(80, 160, 220), g, "ShieldItem");
-    gm.ShieldBTN_OBJ = &shieldBtn.object();
-    auto shieldSlider = rect(itemBtn, "ShieldSlider", {kCenter, {-300, -100}, {200, 24}});
-    gm.ShieldSlider = &slider(shieldSlider, 0, 55, 55);
-    auto bombBtn = rect(itemBtn, "BombBTN", {kCenter, {0, 40}, {200, 200}}).active(false);
-    button(bombBtn, "BOMB", rgb(220, 120, 60), g, "ItemBomb");
-    gm.BombBTN_OBJ = &bombBtn.object();
-    auto bombSlider = rect(itemBtn, "BombSlider", {kCenter, {0, -100}, {200, 24}});
-    gm.BombSlider = &slider(bombSlider, 0, 55, 55);
-    auto closeMenu = rect(itemBtn, "ItemUIOff", {kTopRight, {-60, -60}, {90, 90}});
-    button(closeMenu, "X", rgb(90, 90, 90), g, "ItemUIOff");
-    gm.ItemButton = &itemBtn.object();
-    auto charge = rect(inGame, "ChargeButton", {kBottom, {300, 460}, {200, 200}}).active(false);
-    auto chargeOpen = rect(charge, "ChargeBtnObj", {kCenter, {0, 0}, {200, 200}});
-    button(chargeOpen, "SP", rgb(200, 80, 200), g, "ChargeSkill");
-    gm.ChargeBtnObj = &chargeOpen.object();
-    auto chargeLocked = rect(charge, "ChargeLockBtnObj", {kCenter, {0, 0}, {200, 200}}).active(false);
-    image(chargeLocked, rgb(90, 60, 90));
-    gm.ChargeLockBtnObj = &chargeLocked.object();
-    gm.ChargeButton = &charge.object();
-
-    // The control box: the scene puts it on the left; the default layout mirrors it.
-    auto controlBox = rect(hud, "ControlBox", {kBottom, {-380, 260}, {300, 300}});
-    // Drawn over the special button it frames: it must let presses through to it.
-    image(controlBox, rgb(255, 255, 255, 40)).setRaycastTarget(false);
+    // The control box holds the skill icons, so they go to the side the player chose and
+    // fade together while the plane flies over them. The scene puts it on the left; the
+    // default layout mirrors it.
+    // It lies under the skill menu, which covers it while open.
+    auto controlBox = rect(inGame, "ControlBox", {kBottom, {-300, 270}, {440, 440}});
+    image(controlBox, rgb(255, 255, 255, 30)).setRaycastTarget(false);
     gm.ControlBoxOBJ = &controlBox.object();
     gm.ControlBoxCol = &controlBox.object();
+    // The special: shown once a bar is full, it fires at once.
+    auto special = rect(controlBox, "SkillLaser", {kCenter, {95, 95}, {190, 190}}).active(false);
+    Image& specialImage = image(special, rgb(200, 80, 200));
+    special.add<Button>().addBinding(g, "ChargeSkill");
+    auto specialWord = rect(special, "Text", {kCenter, {0, 25}, {180, 80}});
+    text(specialWord, "SP", 64).setRaycastTarget(false);
+    auto specialHint = rect(special, "Hint", {kCenter, {0, -45}, {180, 50}});
+    text(specialHint, "FIRE", 32, rgb(255, 236, 120)).setRaycastTarget(false);
+    gm.SkillLaser = &special.object();
+    // The skill menu's button; the shield and the bomb are used from there.
+    auto itemOn = rect(controlBox, "ItemOnBtn", {kCenter, {-110, 95}, {170, 170}});
+    button(itemOn, "SKILL", rgb(220, 120, 60), g, "ItemUI");
+    gm.ItemOnBtn = &itemOn.object();
+    // The skills' cool-downs and the medal stock they draw on, each with its word.
+    struct Row {
+      const char* label;
+      const char* name;
+      float y;
+      Color fill;
+    };
+    const Row rows[3] = {{"SHIELD", "ShieldOnSlider", -50, rgb(120, 200, 255)},
+                         {"BOMB", "BombOnSlider", -110, rgb(255, 160, 90)},
+                         {"MEDALS", "StarSlider", -170, rgb(255, 220, 60)}};
+    Slider* rowSliders[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      auto caption = rect(controlBox, std::string(rows[i].label) + "Label", {kCenter, {-130, rows[i].y}, {160, 50}});
+      text(caption, rows[i].label, 32, Color::white(), TextAnchor::MiddleLeft).setRaycastTarget(false);
+      auto b = rect(controlBox, rows[i].name, {kCenter, {50, rows[i].y}, {180, 24}});
+      rowSliders[i] = &bar(b, 0, i == 2 ? 10 : 55, 0, rows[i].fill, i == 2);
+    }
+    gm.ShieldOnSlider = rowSliders[0];
+    gm.BombOnSlider = rowSliders[1];
+    gm.StarSlider = rowSliders[2];
+    auto stockCount = rect(controlBox, "MedalCount", {kCenter, {180, -170}, {60, 50}});
+    text(stockCount, "0", 32, rgb(255, 220, 60)).setRaycastTarget(false);
+    stockCount.add<SliderCount>().source = gm.StarSlider;
     auto& fader = controlBox.add<ControlBoxArea>();
     fader.ChargeIMG = &specialImage;
     fader.BombSliderIMG = gm.BombOnSlider->gameObject().getComponent<Image>();
     fader.ShieldSliderIMG = gm.ShieldOnSlider->gameObject().getComponent<Image>();
     fader.BombButtonIMG = itemOn.object().getComponent<Image>();
+
+    // The skill menu: the play stands still while it is open. One slot per skill, its word
+    // always there; its button comes when the skill is ready and the stock holds a medal,
+    // and the bar under it fills while it cools down.
+    auto itemBtn = rect(inGame, "ItemButton", {kBottom, {0, 540}, {960, 480}}).active(false);
+    image(itemBtn, rgb(20, 20, 40, 250));
+    auto menuTitle = rect(itemBtn, "Title", {kTopLeft, {200, -45}, {360, 60}});
+    text(menuTitle, "SKILLS", 44, rgb(255, 236, 120), TextAnchor::MiddleLeft).setRaycastTarget(false);
+    auto menuStock = rect(itemBtn, "MedalCount", {kTop, {60, -45}, {360, 60}});
+    text(menuStock, "", 36, rgb(255, 220, 60)).setRaycastTarget(false);
+    menuStock.add<SliderCount>().source = gm.StarSlider;
+    menuStock.object().getComponent<SliderCount>()->prefix = "MEDALS ";
+    const char* slotWords[3] = {"SHIELD", "BOMB", "SPECIAL"};
+    for (int i = 0; i < 3; ++i) {
+      auto slot = rect(itemBtn, std::string(slotWords[i]) + "Slot", {kCenter, {-300.0f + 300.0f * static_cast<float>(i), 10}, {210, 210}});
+      image(slot, rgb(60, 60, 80)).setRaycastTarget(false);
+      auto word = rect(slot, "Text", {kCenter, {0, 30}, {200, 60}});
+      text(word, slotWords[i], 36, rgb(160, 160, 180)).setRaycastTarget(false);
+      auto hint = rect(slot, "Hint", {kCenter, {0, -40}, {200, 60}});
+      text(hint, i == 2 ? "not charged" : "1 medal", 28, rgb(130, 130, 150)).setRaycastTarget(false);
+    }
+    auto shieldBtn = rect(itemBtn, "ShieldBTN", {kCenter, {-300, 10}, {200, 200}}).active(false);
+    button(shieldBtn, "SHIELD", rgb(80, 160, 220), g, "ShieldItem");
+    gm.ShieldBTN_OBJ = &shieldBtn.object();
+    auto shieldSlider = rect(itemBtn, "ShieldSlider", {kCenter, {-300, -140}, {210, 26}});
+    gm.ShieldSlider = &bar(shieldSlider, 0, 55, 55, rgb(120, 200, 255));
+    auto bombBtn = rect(itemBtn, "BombBTN", {kCenter, {0, 10}, {200, 200}}).active(false);
+    button(bombBtn, "BOMB", rgb(220, 120, 60), g, "ItemBomb");
+    gm.BombBTN_OBJ = &bombBtn.object();
+    auto bombSlider = rect(itemBtn, "BombSlider", {kCenter, {0, -140}, {210, 26}});
+    gm.BombSlider = &bar(bombSlider, 0, 55, 55, rgb(255, 160, 90));
+    auto closeMenu = rect(itemBtn, "ItemUIOff", {kTopRight, {-55, -55}, {90, 90}});
+    button(closeMenu, "X", rgb(90, 90, 90), g, "ItemUIOff");
+    gm.ItemButton = &itemBtn.object();
+    // The menu's special sits in the third slot; firing it closes the menu first, so the
+    // special runs in the play and not behind a standing menu.
+    auto charge = rect(inGame, "ChargeButton", {kBottom, {300, 550}, {200, 200}}).active(false);
+    auto chargeOpen = rect(charge, "ChargeBtnObj", {kCenter, {0, 0}, {200, 200}});
+    Button& chargeButton = button(chargeOpen, "SP", rgb(200, 80, 200), g, "ItemUIOff");
+    chargeButton.addBinding(g, "ChargeSkill");
+    gm.ChargeBtnObj = &chargeOpen.object();
+    auto chargeLocked = rect(charge, "ChargeLockBtnObj", {kCenter, {0, 0}, {200, 200}}).active(false);
+    image(chargeLocked, rgb(90, 60, 90));
+    auto lockedWord = rect(chargeLocked, "Text", {kCenter, {0, 0}, {200, 200}});
+    text(lockedWord, "FIRING", 36, rgb(200, 170, 200)).setRaycastTarget(false);
+    gm.ChargeLockBtnObj = &chargeLocked.object();
+    gm.ChargeButton = &charge.object();
 
     auto startText = rect(hud, "StartText", {kCenter, {0, 200}, {600, 300}});
     gm.StartText = &text(startText, "", 160, rgb(255, 240, 120));
@@ -226,14 +286,17 @@ void registerPlayScene() {
     auto nextLine = rect(waveClear, "WaveNextText", {kCenter, {-1028, 0}, {900, 240}});
     gm.WaveNextText = &text(nextLine, "", 90, rgb(255, 240, 120));
     gm.WaveClearUI = &waveClear.object();
-    auto mission = rect(hud, "SMissionMenu", {kTop, {0, -360}, {800, 160}}).active(false);
+    auto mission = rect(hud, "SMissionMenu", {kTop, {0, -480}, {800, 160}}).active(false);
     mission.add<Canvas>();
     image(mission, rgb(20, 20, 40, 180));
     gm.SMissionMenu = &mission.object();
 
     auto dialog = rect(hud, "Dialog", {kCenter, {0, -250}, {150, 174.77f}}).active(false);
     image(dialog, rgb(255, 255, 255, 220));
-    auto dialogText = rect(dialog, "DialogText", {kCenter, {0, 0}, {600, 160}});
+    // The text fills the box as the callers size it, so a long message wraps inside it.
+    auto dialogText = dialog.child("DialogText").layer("UI");
+    dialogText.add<RectTransform>(
+        {.anchoredPosition = glm::vec2(0), .sizeDelta = {-16, -12}, .anchorMin = {0, 0}, .anchorMax = {1, 1}});
     gm.DialogText = &text(dialogText, "", 36, rgb(30, 30, 30));
     gm.Dialog = &dialog.object();
     gm.DialogTextOBJ = &dialogText.object();
@@ -241,22 +304,26 @@ void registerPlayScene() {
     auto boss = rect(hud, "UIBoss", {kCenter, {0, 300}, {900, 400}}).active(false);
     image(boss, rgb(60, 0, 0, 200));
     gm.UIBoss = &boss.object();
-    auto bossHp = rect(hud, "UIBossHP", {kTop, {0, -260}, {800, 40}}).active(false);
-    gm.UIBossSlider = &slider(bossHp, 0, 1, 1);
+    // The boss's bar runs under the special gauge, clear of it.
+    auto bossHp = rect(hud, "UIBossHP", {kTop, {60, -370}, {760, 36}}).active(false);
+    gm.UIBossSlider = &bar(bossHp, 0, 1, 1, rgb(230, 60, 60));
+    auto bossWord = rect(bossHp, "Label", {kCenter, {-450, 0}, {130, 50}});
+    text(bossWord, "BOSS", 36, rgb(255, 120, 120)).setRaycastTarget(false);
     gm.UIBossHP = &bossHp.object();
     fillEnemyRewards(gm);  // coins, items, the floating score and the boss panel's bars
 
-    auto heart1 = rect(hud, "AddHeart1Pos", {kTopLeft, {140, -230}, {10, 10}});
+    // The first and the third pip of the lives' gauge, where the extra life's effect shows.
+    auto heart1 = rect(hud, "AddHeart1Pos", {kTopRight, {-300, -175}, {10, 10}});
     gm.AddHeart1Pos = &heart1.object();
-    auto heart3 = rect(hud, "AddHeart3Pos", {kTopLeft, {300, -230}, {10, 10}});
+    auto heart3 = rect(hud, "AddHeart3Pos", {kTopRight, {-200, -175}, {10, 10}});
     gm.AddHeart3Pos = &heart3.object();
-    auto heartEff = rect(hud, "AddHeartEffct", {kTopLeft, {300, -230}, {80, 80}}).active(false);
-    image(heartEff, rgb(255, 80, 120));
+    auto heartEff = rect(hud, "AddHeartEffct", {kTopRight, {-200, -175}, {80, 80}}).active(false);
+    image(heartEff, rgb(255, 120, 160, 110)).setRaycastTarget(false);
     gm.AddHeartEffct = &heartEff.object();
 
     // ---- pause and quit
     auto pauseUi = rect(hud, "UIPause", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-    image(pauseUi, rgb(0, 0, 0, 170));
+    image(pauseUi, rgb(0, 0, 0, 215));
     auto resume = rect(pauseUi, "ResumeBtn", {kCenter, {0, 260}, {480, 140}});
     button(resume, "RESUME", rgb(60, 160, 90), g, "ComeBackPlay");
     auto replay = rect(pauseUi, "ReplayBtn", {kCenter, {0, 80}, {480, 140}});
@@ -264,14 +331,17 @@ void registerPlayScene() {
     gm.ReplayBtn = &replay.object();
     auto giveUp = rect(pauseUi, "GiveUpBtn", {kCenter, {0, -100}, {480, 140}});
     button(giveUp, "GIVE UP", rgb(170, 70, 70), g, "AD_GoTitle_withGiveup");
+    label(pauseUi, "PauseTitle", {kCenter, {0, 700}, {700, 120}}, "PAUSED", 90).setColor(rgb(255, 236, 120));
+    label(pauseUi, "SensitivityLabel", {kCenter, {0, -225}, {600, 50}}, "SENSITIVITY", 36);
     auto sens = rect(pauseUi, "MoveFactorSlider", {kCenter, {0, -280}, {600, 40}});
-    gm.MoveFactorSlider = &slider(sens, 1, 2, 1);
-    auto sideR = rect(pauseUi, "ControlOptionR", {kCenter, {160, -420}, {240, 110}});
+    gm.MoveFactorSlider = &bar(sens, 1, 2, 1, rgb(120, 200, 255));
+    label(pauseUi, "ControlSideLabel", {kCenter, {0, -345}, {600, 50}}, "SKILL BUTTONS SIDE", 36);
+    auto sideR = rect(pauseUi, "ControlOptionR", {kCenter, {160, -435}, {240, 110}});
     button(sideR, "RIGHT", rgb(80, 80, 120), g, "ContronOptionR");
     auto markR = rect(sideR, "ControlSelectR", {kTopRight, {0, 0}, {40, 40}});
     image(markR, rgb(255, 220, 80));
     gm.ControlSelectR_OBJ = &markR.object();
-    auto sideL = rect(pauseUi, "ControlOptionL", {kCenter, {-160, -420}, {240, 110}});
+    auto sideL = rect(pauseUi, "ControlOptionL", {kCenter, {-160, -435}, {240, 110}});
     button(sideL, "LEFT", rgb(80, 80, 120), g, "ContronOptionL");
     auto markL = rect(sideL, "ControlSelectL", {kTopRight, {0, 0}, {40, 40}});
     image(markL, rgb(255, 220, 80));
@@ -304,7 +374,8 @@ void registerPlayScene() {
 
     // ---- game over and its results
     auto over = rect(hud, "GameOverImg", {kCenter, {0, 200}, {900, 1100}}).active(false);
-    image(over, rgb(30, 10, 10, 230));
+    image(over, rgb(30, 10, 10, 250));
+    label(over, "GameOverTitle", {kTop, {0, -150}, {820, 160}}, "GAME OVER", 110).setColor(rgb(255, 90, 80));
     Text& coinsLabel = label(over, "CoinsTextGameOVer", {kCenter, {-200, 160}, {300, 70}}, "COINS");
     coinsLabel.setEnabled(false);
     texts.CoinsTextGameOVer = &coinsLabel;
@@ -320,7 +391,7 @@ void registerPlayScene() {
 
     // The stage-clear screen: stars, the coins with their bonuses, the rating and the way out.
     auto clear = rect(hud, "StageClearImg", {kCenter, {0, 100}, {960, 1500}}).active(false);
-    image(clear, rgb(10, 30, 40, 230));
+    image(clear, rgb(10, 30, 40, 250));
     for (int i = 0; i < 3; ++i) {
       auto star = rect(clear, "ResultStar" + std::to_string(i + 1),
                        {kTop, {-200.0f + 200.0f * static_cast<float>(i), -140}, {160, 160}})
@@ -340,20 +411,28 @@ void registerPlayScene() {
     gm.FirstClearIconObj = &firstIcon.object();
     gm.MissionText = &label(clear, "MissionText", {kTop, {-200, -600}, {360, 60}}, "");
     gm.MissionBonusText = &label(clear, "MissionBonusText", {kTop, {220, -600}, {360, 60}}, "");
+    label(clear, "ResultCoinLabel", {kCenter, {0, 100}, {500, 50}}, "COIN BALANCE", 34).setColor(rgb(255, 220, 60));
     auto resultCoin = rect(clear, "ResultCoin", {kCenter, {0, 40}, {500, 90}});
     gm.ResultCoin = &text(resultCoin, "0", 64);
     auto doubleTxt = rect(clear, "ResultDoubleCoinTxt", {kCenter, {0, -40}, {500, 70}});
     gm.ResultDoubleCoinTxt = &text(doubleTxt, "", 40, rgb(255, 220, 60));
     auto rating = rect(clear, "ClearMessage_Clone", {kCenter, {0, -200}, {700, 160}});
     auto& ratingImages = rating.add<ScoreTitleImg>();
+    const char* ratingWords[5] = {"CLEAR", "GOOD", "GREAT", "EXCELLENT", "PERFECT!"};
     for (int i = 0; i < 5; ++i) {
       auto img = rect(rating, "Rating" + std::to_string(i), {kCenter, {0, 0}, {700, 160}}).active(false);
       image(img, rgb(80 + 40 * i, 80 + 30 * i, 200 - 30 * i));
+      auto word = rect(img, "Text", {kCenter, {0, 0}, {660, 150}});
+      text(word, ratingWords[i], 96, rgb(255, 255, 255)).setRaycastTarget(false);
       ratingImages.IMG.emplace_back(&img.object());
     }
     texts.ClearMessage_Clone = &rating.object();
-    auto scoreTitle = rect(clear, "ScoreTitleText", {kCenter, {-1138, -330}, {700, 90}});
+    auto scoreTitle = rect(clear, "ScoreTitleText", {kCenter, {-1138, -320}, {700, 90}});
     text(scoreTitle, "SCORE", 56, rgb(255, 240, 160));
+    // The play's score under its caption, sliding in with it.
+    auto scoreValue = rect(scoreTitle, "ScoreValue", {kCenter, {0, -75}, {700, 60}});
+    text(scoreValue, "", 52).setRaycastTarget(false);
+    scoreValue.add<TextCopy>().source = gm.Text_GameScore;
     gm.ScoreTitleText = &scoreTitle.object();
     auto goHome = rect(clear, "GoHomeObj", {kBottom, {0, 120}, {900, 140}}).active(false);
     auto clearReplay = rect(goHome, "ClearReplayBtn", {kCenter, {-200, 0}, {340, 130}});
@@ -363,36 +442,42 @@ void registerPlayScene() {
     gm.GoHomeObj = &goHome.object();
     gm.StageClearImg = &clear.object();
     auto doubleBtn = rect(clear, "DoubleCoinBtn", {kCenter, {0, -500}, {420, 130}}).active(false);
-    Button& doubleButton = button(doubleBtn, "x2", rgb(200, 160, 40));
+    Button& doubleButton = button(doubleBtn, "x2 COINS (AD)", rgb(200, 160, 40));
     doubleButton.addListener([gmRef] {
       if (gmRef) gmRef->ShowDoubleCoinAD(50);
     });
     doubleBtn.add<Outline>({.effectColor = rgb(255, 255, 255), .effectDistance = {4, -4}}).setEnabled(false);
     gm.DoubleCoinBtnObj = &doubleBtn.object();
-    auto noAd = rect(over, "NoADBtn_inResult", {kBottom, {0, 300}, {340, 110}});
-    button(noAd, "", rgb(90, 90, 90));
-    auto noAdPrice = rect(noAd, "Price", {kCenter, {0, 0}, {340, 110}});
-    gm.NoADPriceText = &text(noAdPrice, "", 36);
+    // The no-ads offer: what it is, and its price under it.
+    auto noAd = rect(over, "NoADBtn_inResult", {kBottom, {0, 300}, {380, 120}});
+    button(noAd, "", rgb(70, 120, 90));
+    label(noAd, "Caption", {kCenter, {0, 24}, {360, 56}}, "REMOVE ADS", 34);
+    auto noAdPrice = rect(noAd, "Price", {kCenter, {0, -30}, {360, 50}});
+    gm.NoADPriceText = &text(noAdPrice, "", 30, rgb(255, 236, 120));
     gm.NoADBtn_inResult = &noAd.object();
-    auto noAdOk = rect(over, "NoADBtn_SuccessinResult", {kBottom, {0, 300}, {340, 110}}).active(false);
-    auto noAdOkPrice = rect(noAdOk, "Price", {kCenter, {0, 0}, {340, 110}});
-    gm.NoADPriceText_Success = &text(noAdOkPrice, "", 36);
+    auto noAdOk = rect(over, "NoADBtn_SuccessinResult", {kBottom, {0, 300}, {380, 120}}).active(false);
+    image(noAdOk, rgb(50, 70, 60));
+    label(noAdOk, "Caption", {kCenter, {0, 24}, {360, 56}}, "ADS REMOVED", 34);
+    auto noAdOkPrice = rect(noAdOk, "Price", {kCenter, {0, -30}, {360, 50}});
+    gm.NoADPriceText_Success = &text(noAdOkPrice, "", 30, rgb(200, 200, 200));
     gm.NoADBtn_SuccessinResult = &noAdOk.object();
     gm.GameOverImg = &over.object();
 
     auto infiOver = rect(hud, "UIInfinityGameOver", {kCenter, {0, 0}, {900, 1100}}).active(false);
-    image(infiOver, rgb(10, 10, 40, 230));
-    gm.INfiesultBestScoreText = &label(infiOver, "INfiesultBestScoreText", {kTop, {0, -120}, {700, 100}}, "0", 80);
+    image(infiOver, rgb(10, 10, 40, 250));
+    label(infiOver, "InfiScoreLabel", {kTop, {0, -60}, {700, 50}}, "SCORE", 36).setColor(rgb(255, 240, 160));
+    gm.INfiesultBestScoreText = &label(infiOver, "INfiesultBestScoreText", {kTop, {0, -130}, {700, 100}}, "0", 80);
     gm.InfiTitleScoreText = &label(infiOver, "InfiTitleScoreText", {kTop, {0, -240}, {800, 120}}, "", 150);
     label(infiOver, "InfiStageCoinsLabel", {kCenter, {-200, 120}, {360, 60}}, "COINS");
     gm.InfiStageCoinsText = &label(infiOver, "InfiStageCoinsText", {kCenter, {200, 120}, {360, 60}}, "");
     label(infiOver, "InfiBonusCoinsLabel", {kCenter, {-200, 40}, {360, 60}}, "WAVE BONUS");
     gm.InfiBonusCoinsText = &label(infiOver, "InfiBonusCoinsText", {kCenter, {200, 40}, {360, 60}}, "");
-    gm.InfiResultCoin = &label(infiOver, "InfiResultCoin", {kCenter, {0, -60}, {500, 80}}, "", 60);
+    label(infiOver, "InfiResultCoinLabel", {kCenter, {-200, -60}, {360, 60}}, "BALANCE");
+    gm.InfiResultCoin = &label(infiOver, "InfiResultCoin", {kCenter, {200, -60}, {360, 80}}, "", 56);
     label(infiOver, "InfiResultScoreLabel", {kCenter, {-200, -160}, {360, 60}}, "BEST");
     gm.InfiResultScore = &label(infiOver, "InfiResultScore", {kCenter, {200, -160}, {360, 60}}, "");
     // The share button's reward and capture come with their own work; it only shows here.
-    auto share = rect(infiOver, "UIShare", {kBottom, {0, 320}, {340, 110}}).active(false);
+    auto share = rect(infiOver, "UIShare", {kBottom, {0, 250}, {340, 110}}).active(false);
     button(share, "SHARE", rgb(60, 140, 200));
     gm.UIShare = &share.object();
     gm.UIInfinityGameOver = &infiOver.object();

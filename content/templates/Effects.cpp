@@ -1,5 +1,6 @@
 // Effect templates and the sprite table: every sprite is a named placeholder shape.
 #include "content/Content.h"
+#include "content/Looks.h"
 #include "engine/Scene.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprites.h"
@@ -12,8 +13,8 @@ void registerSprites() {
   Sprites::define("shield", {Shape::Circle, {1.4f, 1.4f}, rgb(120, 220, 255, 90)});
   Sprites::define("drone", {Shape::Circle, {0.4f, 0.4f}, rgb(160, 255, 160)});
   Sprites::define("enemy_a", {Shape::Circle, {0.9f, 0.9f}, rgb(220, 70, 70)});
-  Sprites::define("ground_block", {Shape::Rectangle, {12.0f, 47.5f}, rgb(40, 90, 110)});
-  Sprites::define("ground_stripe", {Shape::Rectangle, {12.0f, 0.6f}, rgb(60, 120, 140)});
+  Sprites::define("ground_block", {Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(40, 90, 110)});
+  Sprites::define("ground_stripe", {Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(60, 120, 140)});
   Sprites::define("star", {Shape::Triangle, {1.0f, 1.0f}, rgb(255, 220, 60)});
 }
 

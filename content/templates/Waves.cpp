@@ -36,18 +36,18 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock7", "ground_block_7", "ground_stripe_7"},
 };
 constexpr Look kGroundLooks[] = {
-    {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
-    {"ground_stripe_2", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 215, 235)},
-    {"ground_block_3", Shape::Rectangle, {12.0f, 47.5f}, rgb(150, 120, 70)},
-    {"ground_stripe_3", Shape::Rectangle, {12.0f, 0.6f}, rgb(190, 160, 100)},
-    {"ground_block_4", Shape::Rectangle, {12.0f, 47.5f}, rgb(50, 95, 55)},
-    {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
-    {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
-    {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
-    {"ground_block_6", Shape::Rectangle, {12.0f, 47.5f}, rgb(30, 95, 100)},
-    {"ground_stripe_6", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 200, 190)},
-    {"ground_block_7", Shape::Rectangle, {12.0f, 47.5f}, rgb(120, 110, 60)},
-    {"ground_stripe_7", Shape::Rectangle, {12.0f, 0.6f}, rgb(230, 210, 120)},
+    {"ground_block_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(70, 105, 135)},
+    {"ground_stripe_2", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(190, 215, 235)},
+    {"ground_block_3", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(150, 120, 70)},
+    {"ground_stripe_3", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(190, 160, 100)},
+    {"ground_block_4", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(50, 95, 55)},
+    {"ground_stripe_4", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(90, 140, 80)},
+    {"ground_block_5", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(80, 45, 40)},
+    {"ground_stripe_5", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(220, 90, 40)},
+    {"ground_block_6", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(30, 95, 100)},
+    {"ground_stripe_6", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(90, 200, 190)},
+    {"ground_block_7", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(120, 110, 60)},
+    {"ground_stripe_7", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(230, 210, 120)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

@@ -138,6 +138,55 @@ TEST_P(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
   EXPECT_EQ(text->cachedLines(), 0u) << "lines not drawn for a while are let go";
 }
 
+TEST_P(PainterTest, ATextTooBigForItsBoxWrapsAndShrinksInsideIt) {
+  open(540, 960);
+  text = std::make_unique<SdlText>(renderer);
+  std::string why;
+  if (!text->open(why)) GTEST_SKIP() << why;
+  struct Case {
+    const char* text;
+    glm::vec2 min, max;
+    float size;
+  };
+  // Boxes as the play's message box and labels have them, in game screen pixels.
+  const Case cases[] = {
+      {"Warning! A big one is coming!", {400, 880}, {680, 1040}, 36},
+      {"Take this!", {400, 900}, {600, 980}, 56},
+      {"Requirements not met", {300, 900}, {660, 960}, 48},
+      {"MISSION: destroy 30 enemies without being hit", {100, 900}, {980, 1000}, 44},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DrawList list;
+    list.background = rgb(0, 0, 0);
+    DrawText t;
+    t.text = c.text;
+    t.pixelSize = c.size;
+    t.alignment = 4;
+    t.rectMin = c.min;
+    t.rectMax = c.max;
+    const glm::vec2 box[4] = {c.min, {c.max.x, c.min.y}, c.max, {c.min.x, c.max.y}};
+    list.addText(box, t, rgb(255, 255, 255), DrawPass::Overlay, 0);
+    list.sort();
+    painter().paint(list, mapping, {});
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x) {
+        if (at(x, y).r < 128) continue;
+        glm::vec2 s = mapping.toScreenClamped(pixelCentre(x, y));
+        bool inside = s.x >= c.min.x - 1 && s.x <= c.max.x + 1 && s.y >= c.min.y - 1 && s.y <= c.max.y + 1;
+        (inside ? lit : outside)++;
+      }
+    EXPECT_GT(lit, 50) << "it is still written";
+    EXPECT_EQ(outside, 0) << "no glyph runs out of its box";
+    FittedText f = text->fit(t, mapping);
+    EXPECT_TRUE(f.fits);
+    EXPECT_LE(f.size, static_cast<int>(c.size * mapping.view.scale));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+}
+
 TEST_P(PainterTest, ReadingThePictureBackGivesItsRowsTopFirst) {
   open(540, 960);
   DrawList list;

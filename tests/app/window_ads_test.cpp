@@ -117,10 +117,39 @@ TEST_F(AdCardTest, TheCardPaintsOverEverythingWithItsCountdownAndCloseButton) {
     EXPECT_EQ(it.order, INT_MAX);
     if (const DrawText* t = list.text(it)) texts.push_back(t->text);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"AD  Rewarded", "Reward in 5", "X"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Video ad", "A stand-in: no real ad plays here", "Reward in 5 s", "X",
+                                             "Close: no reward"}))
+      << "the card says what it is; the placement's name is not for the player";
+  EXPECT_TRUE(log.contains("Ad stand-in: a video of the placement Rewarded plays"));
   Bitmap picture = rasterize(list, 1080, 1920);
   EXPECT_GT(picture.atScreen({540, 960}).b, 0.5f) << "the video panel";
   EXPECT_LT(picture.atScreen({20, 20}).r, 0.1f) << "the dark card";
+}
+
+TEST_F(AdCardTest, AShownBannerIsAStripAtTheBottomCentreUnderTheCard) {
+  DrawList list;
+  AdOverlay::appendBanner(list, kScreen);
+  EXPECT_EQ(list.size(), 0u) << "no strip before the banner is shown";
+  ads().loadBanner("Banner", {});
+  frame();
+  ads().showBanner("Banner", {});
+  frame();
+  ASSERT_TRUE(ads().bannerVisible());
+  AdOverlay::appendBanner(list, kScreen);
+  ASSERT_GE(list.size(), 1u);
+  const AdOverlay::Box strip = AdOverlay::bannerStrip(kScreen);
+  EXPECT_EQ(strip.min.y, 0);
+  EXPECT_NEAR((strip.min.x + strip.max.x) * 0.5f, 540, 1e-3f);
+  EXPECT_GT(strip.max.y, 50);
+  EXPECT_LT(strip.max.y, 300) << "a strip, not a screen";
+  for (const DrawItem& it : list.items()) EXPECT_LT(it.order, INT_MAX) << "the ad card stays on top of it";
+  Bitmap picture = rasterize(list, 1080, 1920);
+  EXPECT_GT(picture.atScreen({540, 20}).r, 0.8f);
+  EXPECT_LT(picture.atScreen({540, 960}).r, 0.1f) << "nothing above the strip";
+  ads().hideBanner();
+  list.clear();
+  AdOverlay::appendBanner(list, kScreen);
+  EXPECT_EQ(list.size(), 0u) << "a hidden banner leaves no strip";
 }
 
 TEST_F(AdCardTest, ARealAdsServiceIsLeftToShowItsOwnVideos) {

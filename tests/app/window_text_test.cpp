@@ -49,3 +49,39 @@ TEST(WindowText, Utf8DecodesAndBrokenBytesBecomeReplacements) {
   EXPECT_EQ(codePoints("\xE2\x82x"), (std::vector<char32_t>{0xFFFD, 0xFFFD, U'x'}));
   EXPECT_EQ(codePoints("\xFF" "a"), (std::vector<char32_t>{0xFFFD, U'a'}));
 }
+
+TEST(WindowText, ATextThatDoesNotFitItsBoxWrapsFirstThenTakesTheLargestSizeThatFits) {
+  // A font whose letters are as wide as 0.5 of its size and whose lines are 1.2 of it apart.
+  TextMetrics metrics{[](std::string_view s, int size) { return static_cast<float>(s.size()) * 0.5f * size; },
+                      [](int size) { return 1.2f * static_cast<float>(size); }};
+  struct Case {
+    const char* what;
+    const char* text;
+    float w, h;
+    int size;
+    int fitted;
+    std::vector<std::string> lines;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"fits as it is", "GO", 100, 60, 40, 40, {"GO"}, true},
+      {"wraps at its own size", "one two", 60, 100, 20, 20, {"one", "two"}, true},
+      // 13 letters at 40 need 260; wrapped it is two lines of 6 letters (120 wide) at most 33.
+      {"wraps, then shrinks", "Take this now", 200, 80, 40, 33, {"Take this", "now"}, true},
+      {"one long word shrinks to its width", "Requirements", 120, 100, 40, 20, {"Requirements"}, true},
+      {"never below half its size", "Requirements", 60, 100, 40, 20, {"Requirements"}, false},
+      {"too tall shrinks", "A\nB\nC", 100, 80, 40, 22, {"A", "B", "C"}, true},
+      {"a box of no size takes it as it is", "anything at all", 0, 0, 40, 40, {"anything at all"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FittedText f = fitText(c.text, c.w, c.h, c.size, 1.0f, metrics);
+    EXPECT_EQ(f.size, c.fitted);
+    EXPECT_EQ(f.lines, c.lines);
+    EXPECT_EQ(f.fits, c.fits);
+    if (f.fits && c.w > 0) {
+      EXPECT_LE(f.width, c.w + 0.5f);
+      EXPECT_LE(f.height, c.h + 0.5f);
+    }
+  }
+}

@@ -355,6 +355,6 @@ TEST_F(SetupTest, TheStartHookSetsTheStageUp) {
   EXPECT_TRUE(g.swGameTime.isRunning());
   EXPECT_NEAR(g.ChangedUiPosX, 0, 1e-4f) << "the reference screen needs no HUD shift";
   // The default layout mirrors the control box from the scene's place.
-  EXPECT_FLOAT_EQ(g.ControlPosNum, -380);
-  EXPECT_FLOAT_EQ(g.Controlrt->anchoredPosition().x, 380);
+  EXPECT_FLOAT_EQ(g.ControlPosNum, -300);
+  EXPECT_FLOAT_EQ(g.Controlrt->anchoredPosition().x, 300);
 }

@@ -693,6 +693,14 @@ TEST_F(SkillsTest, TheSkillMenuPausesThePlayAndItsCloseResumesIt) {
   EXPECT_FALSE(g.UIPlay->activeSelf() || g.ChargeBtnObj->activeSelf());
   EXPECT_TRUE(g.ChargeLockBtnObj->activeSelf());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+
+  // Once the special is over the menu's special can be pressed again.
+  g.ItemUIOff();
+  g.LaserFire = false;
+  g.ItemUI();
+  EXPECT_TRUE(g.ChargeButton->activeSelf());
+  EXPECT_TRUE(g.ChargeBtnObj->activeSelf()) << "the open face is back";
+  EXPECT_FALSE(g.ChargeLockBtnObj->activeSelf());
 }
 
 TEST_F(SkillsTest, TheControlBoxFadesItsIconsWhileThePlaneIsOverIt) {

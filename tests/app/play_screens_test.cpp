@@ -1,0 +1,305 @@
+// The built screens as the window paints them, with the real font: every text drawn on
+// every screen fits the box it is drawn in (after the best fit), and the play's controls
+// are where a player can see and press them. With ZV_SCREENS set to a folder, each
+// screen is also written there as a PNG to look at.
+#ifdef ZV_HAVE_WINDOW
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/SdlPainter.h"
+#include "app/SdlText.h"
+#include "app/WindowFrame.h"
+#include "content/Content.h"
+#include "core/EncryptedPlayerPrefs.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiDraw.h"
+#include "play/GameMnger.h"
+#include "title/Title_Achieve.h"
+#include "player/PlayerMove.h"
+#include "text/play/Localizing_Language_Play.h"
+
+using namespace zv;
+using namespace zv::app;
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  ScreensTest() {
+    Log::setQuiet(true);
+    PlayerPrefs::deleteAll();
+    content::registerContent();
+    SceneManager::clearListeners();
+    Screen::setSize(1080, 1920);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    text = std::make_unique<SdlText>(renderer);
+    std::string why;
+    fonts = renderer && text->open(why);
+    if (renderer) painter.emplace(renderer, text.get(), true);
+    mapping.view = fitViewport(kW, kH, 1080, 1920);
+  }
+  ~ScreensTest() override {
+    painter.reset();
+    text.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    PlayerPrefs::deleteAll();
+  }
+
+  void steps(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) world.step(kFrame);
+  }
+
+  // Paints the frame; writes it out when asked to.
+  void shoot(const std::string& name) {
+    buildWindowFrame(list, nullptr);
+    painter->paint(list, mapping, worldTint());
+    const char* dir = std::getenv("ZV_SCREENS");
+    if (!dir || !*dir) return;
+    Bitmap b;
+    b.width = kW;
+    b.height = kH;
+    b.rgba.resize(static_cast<size_t>(kW * kH * 4));
+    for (int y = 0; y < kH; ++y)
+      std::memcpy(&b.rgba[static_cast<size_t>(y * kW * 4)], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                  static_cast<size_t>(kW * 4));
+    std::filesystem::create_directories(dir);
+    writePng(std::filesystem::path(dir) / (name + ".png"), b);
+  }
+
+  // The texts of the painted frame that run over their boxes even at their smallest fit.
+  std::vector<std::string> overflows() {
+    std::vector<std::string> out;
+    for (const DrawItem& it : list.items())
+      if (const DrawText* t = list.text(it))
+        if (!text->fit(*t, mapping).fits) out.push_back("\"" + t->text + "\"");
+    return out;
+  }
+
+  void checkScreen(const std::string& name) {
+    shoot(name);
+    EXPECT_EQ(overflows(), std::vector<std::string>{}) << name;
+  }
+
+  // Whether a text, laid out where it would be drawn, fits its box at its smallest fit.
+  bool fitsWhereDrawn(const Text& t) {
+    const RectTransform* rt = t.rectTransform();
+    if (!rt || t.text().empty()) return true;
+    const RectTransform::Rect r = rt->rect();
+    const Transform& tf = t.transform();
+    auto toScreen = [&](glm::vec2 p) { return glm::vec2(tf.transformPoint({p, 0})); };
+    DrawText dt;
+    dt.text = t.text();
+    const glm::vec2 up = toScreen({0, 1}) - toScreen({0, 0});
+    dt.pixelSize = static_cast<float>(std::max(t.fontSize(), 0)) * glm::length(up);
+    dt.lineSpacing = t.lineSpacing();
+    dt.alignment = static_cast<int>(t.alignment());
+    dt.rectMin = glm::min(toScreen(r.min), toScreen(r.max()));
+    dt.rectMax = glm::max(toScreen(r.min), toScreen(r.max()));
+    return text->fit(dt, mapping).fits;
+  }
+
+  // Every text of the scene, shown or waiting in a closed screen.
+  std::vector<Text*> everyText() {
+    std::vector<Text*> out;
+    for (Canvas* c : world.findObjectsOfType<Canvas>())
+      if (c->isRootCanvas())
+        for (Text* t : c->gameObject().getComponentsInChildren<Text>(true)) out.push_back(t);
+    return out;
+  }
+
+  std::vector<std::string> overflowsOfEveryText() {
+    std::vector<std::string> out;
+    for (Text* t : everyText())
+      if (!fitsWhereDrawn(*t)) out.push_back(t->gameObject().name() + " \"" + t->text() + "\"");
+    return out;
+  }
+
+  GameMnger* manager() {
+    Object* canvas = world.findWithTag("Canvas");
+    return canvas ? canvas->getComponent<GameMnger>() : nullptr;
+  }
+
+  static constexpr int kW = 540, kH = 960;
+  LogCapture log;
+  World world;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlText> text;
+  std::optional<SdlPainter> painter;
+  bool fonts = false;
+  ScreenMapping mapping;
+  DrawList list;
+};
+
+}  // namespace
+
+TEST_F(ScreensTest, ThePlaysScreensKeepEveryTextInsideItsBox) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  ASSERT_TRUE(SceneManager::loadNow("Play_01"));
+  steps(4);
+  GameMnger* gm = manager();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_EQ(gm->GS, GameState::Play);
+  checkScreen("play-hud");
+
+  // A stock of medals and a full special bar: the buttons for all three skills.
+  gm->StarSlider->setValue(3);
+  if (gm->PM) gm->PM->PowUP = 3;
+  gm->ShieldBTN_OBJ->setActive(true);
+  gm->BombBTN_OBJ->setActive(true);
+  for (int i = 0; i < 120; ++i) gm->EnemyHitSlider();
+  steps(0.1f);
+  checkScreen("play-special-ready");
+  gm->ItemUI();
+  steps(0.1f);
+  checkScreen("play-skill-menu");
+  gm->ItemUIOff();
+  steps(0.5f);
+
+  using Line = std::string Localizing_Language_Play::*;
+  for (Line t : {&Localizing_Language_Play::DialogText18, &Localizing_Language_Play::DialogText19,
+                 &Localizing_Language_Play::DialogText2, &Localizing_Language_Play::DialogText5}) {
+    // The message box as its callers size it.
+    gm->Dialog->setActive(true);
+    gm->rectTransform->setSizeDelta({280, 174.77f});
+    gm->DialogText->setText(gm->LLangP.get()->*t);
+    steps(0.1f);
+    checkScreen("play-dialog");
+  }
+  gm->PauseUiON();
+  steps(0.1f);
+  checkScreen("play-pause");
+  gm->ComeBackPlay();
+  steps(3);
+
+  gm->StageClearText();
+  steps(8);
+  checkScreen("play-clear");
+}
+
+TEST_F(ScreensTest, TheGameOverAndTheEndlessScreensKeepEveryTextInsideItsBox) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  ASSERT_TRUE(SceneManager::loadNow("Play_01"));
+  steps(4);
+  GameMnger* gm = manager();
+  ASSERT_NE(gm, nullptr);
+  gm->GoGameOverUi();
+  steps(6);
+  checkScreen("play-gameover");
+
+  EncryptedPlayerPrefs::SetInt("infinityON", 1);
+  EncryptedPlayerPrefs::SetInt("startWavesNum", 3);
+  ASSERT_TRUE(SceneManager::loadNow("Play_01"));
+  steps(4);
+  gm = manager();
+  ASSERT_NE(gm, nullptr);
+  checkScreen("endless-hud");
+  gm->GoGameOverUi();
+  steps(6);
+  checkScreen("endless-result");
+}
+
+TEST_F(ScreensTest, EveryTextOfEveryScreenFitsItsBoxOpenOrClosed) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  for (const char* scene : {"Logo", "Start", "Title", "Play_01", "Credits"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadNow(scene));
+    steps(0.5f);
+    EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  ASSERT_TRUE(SceneManager::loadNow("Title"));
+  steps(0.5f);
+  auto* goals = Camera::main()->getComponent<Title_Achieve>();
+  ASSERT_NE(goals, nullptr);
+  Text* unlock = nullptr;
+  for (Text* t : everyText())
+    if (t->transform().parent() && t->transform().parent()->gameObject().name() == "UnLockBtn") unlock = t;
+  ASSERT_NE(unlock, nullptr);
+  struct Case {
+    Text* widget;
+    const char* text;
+  };
+  // The longest each shows in English: a goal row near its end, the drone that cannot be had.
+  const Case cases[] = {
+      {goals->KillGoalText.get(), "Enemies shot down (1,234,567/2,000,000)"},
+      {goals->ComboKillGoalText.get(), "Best combo (1,234/2,000)"},
+      {goals->ScoreGoalText.get(), "Score 12,345,678 in the endless mode"},
+      {goals->ThreeStarGoalText.get(), "Three-star clears (195/195)"},
+      {unlock, "Requirements not met"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_NE(c.widget, nullptr);
+    c.widget->setText(c.text);
+    EXPECT_TRUE(fitsWhereDrawn(*c.widget));
+  }
+}
+
+TEST_F(ScreensTest, WithThePlaneAtEitherEdgeThePictureIsThePlayFieldFromSideToSide) {
+  ASSERT_TRUE(SceneManager::loadNow("Play_01"));
+  steps(4);
+  GameMnger* gm = manager();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_TRUE(gm->Playerobj);
+  const Color sky = Camera::main()->backgroundColor();
+  for (float edge : {-4.8f, 4.8f}) {
+    SCOPED_TRACE(edge);
+    for (int i = 0; i < 60; ++i) {  // held there for a second while the view follows
+      glm::vec3 p = gm->Playerobj->transform().position();
+      gm->Playerobj->transform().setPosition({edge, p.y, p.z});  // as far as the plane's clamp lets it
+      world.step(kFrame);
+    }
+    EXPECT_NE(Camera::main()->transform().position().x, 0) << "the view follows the plane sideways";
+    buildWindowFrame(list, nullptr);
+    Bitmap picture = rasterize(list, 1080, 1920);
+    for (float y : {500.f, 800.f, 1100.f, 1400.f})
+      for (float x : {2.f, 1077.f}) {
+        Color c = picture.atScreen({x, y});
+        EXPECT_FALSE(std::abs(c.r - sky.r) < 0.01f && std::abs(c.g - sky.g) < 0.01f && std::abs(c.b - sky.b) < 0.01f)
+            << "the camera's background shows at (" << x << ", " << y << ")";
+      }
+    shoot(edge < 0 ? "play-left-edge" : "play-right-edge");
+  }
+}
+
+TEST_F(ScreensTest, TheOtherScenesKeepEveryTextInsideItsBox) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  for (const char* scene : {"Logo", "Start", "Title", "Credits"}) {
+    ASSERT_TRUE(SceneManager::loadNow(scene));
+    steps(0.5f);
+    checkScreen(std::string("scene-") + scene);
+  }
+  // The title with the banner up, as a player past the tutorial sees it.
+  ASSERT_TRUE(SceneManager::loadNow("Title"));
+  steps(0.5f);
+  auto& ads = platform().ads();
+  ads.loadBanner("Banner_Android", {});
+  steps(0.1f);
+  ads.showBanner("Banner_Android", {});
+  steps(0.1f);
+  checkScreen("scene-Title-banner");
+}
+#endif
