@@ -50,6 +50,8 @@ struct LaserPart {
   LineRenderer& line;
 };
 LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp, int ScoreNember);
+// A laser weapon without a life of its own: the same beam, fired while the weapon is on.
+Object& buildLaserWeapon(ObjectBuilder& parent, const std::string& name, glm::vec2 at, bool active = true);
 
 // Escorts held ready, inactive, in a row above the boss: swaying shooters.
 void buildEscorts(ObjectBuilder& boss, Ref<Object>* const* slots, int n);

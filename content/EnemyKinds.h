@@ -36,6 +36,8 @@ struct EnemyKindDef {
   bool Boss = false;
   float entryY = 0;    // a boss comes down to this height
   bool HitColorOn = false;
+  // What a later stage's kind adds to the build beyond these fields (a gun on top, a turn).
+  void (*more)(ObjectBuilder& root, Enemy& e) = nullptr;
 };
 
 // The stage-1 kinds' template paths, as the wave templates name them.

@@ -168,12 +168,13 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
     e.YMeter = k.entryY;
     e.YSpeed = 2;
   }
+  if (k.more) k.more(root, e);
   return e;
 }
 
 void registerEnemyTemplates() {
   defineLooks(kLooks);
-  for (const EnemyKindDef& k : kKinds)
+  for (const EnemyKindDef& k : enemyKinds())
     Resources::define(k.path, [&k](ObjectBuilder& root) { buildEnemy(root, k); });
   for (const DropDef& d : kCoins)
     Resources::define(d.path, [&d](ObjectBuilder& root) { buildDrop(root, d.sprite, d.layer, d.radius); });
