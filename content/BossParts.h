@@ -66,6 +66,8 @@ std::span<const BossDef> stageTwoBosses();
 std::span<const BossDef> stageThreeBosses();
 std::span<const BossDef> stageFourBosses();
 std::span<const BossDef> stageFiveBosses();
+std::span<const BossDef> stageEightBosses();
+std::span<const BossDef> stageNineBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

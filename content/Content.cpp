@@ -20,6 +20,8 @@ void registerContent() {
   registerStage3Waves();
   registerStage4Waves();
   registerStage5Waves();
+  registerStage8Waves();
+  registerStage9Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

@@ -46,5 +46,7 @@ void registerStage2Waves();
 void registerStage3Waves();
 void registerStage4Waves();
 void registerStage5Waves();
+void registerStage8Waves();
+void registerStage9Waves();
 
 }  // namespace zv::content

@@ -1,8 +1,10 @@
 #pragma once
 // The kinds of enemy the stage templates are built from, and the rewards the play scene's
 // manager hands out: its coin, item, score and background templates.
+#include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Scene.h"
 
@@ -46,7 +48,12 @@ inline constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
 inline constexpr const char* kBurster = "Prefab/Enemy/Burster";
 inline constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
-std::span<const EnemyKindDef> enemyKinds();
+// The kinds a later stage keeps in its own file, beside its wave templates.
+std::span<const EnemyKindDef> stageEightKinds();
+std::span<const EnemyKindDef> stageNineKinds();
+
+// Every kind: stage 1's table, then the later stages' own.
+std::vector<std::reference_wrapper<const EnemyKindDef>> enemyKinds();
 // The kind of that template path; the first kind for an unknown one.
 const EnemyKindDef& enemyKind(std::string_view path);
 // Builds a kind into an object of a template: the wave templates place their enemies so.

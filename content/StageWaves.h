@@ -49,6 +49,8 @@ void registerStageTwoBosses();
 void registerStageThreeBosses();
 void registerStageFourBosses();
 void registerStageFiveBosses();
+void registerStageEightBosses();
+void registerStageNineBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -56,6 +58,8 @@ std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
 std::span<const StageWaveDef> stageFourWaves();
 std::span<const StageWaveDef> stageFiveWaves();
+std::span<const StageWaveDef> stageEightWaves();
+std::span<const StageWaveDef> stageNineWaves();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

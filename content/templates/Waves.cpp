@@ -20,7 +20,8 @@ namespace zv::content {
 namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
-// the forest of stage 4, the volcano of stage 5.
+// the forest of stage 4, the volcano of stage 5, the glacier sky of stage 8, the night of
+// stage 9.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -32,6 +33,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
     {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
     {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
+    {"Prefab/GroundBlock8", "ground_block_8", "ground_stripe_8"},
+    {"Prefab/GroundBlock9", "ground_block_9", "ground_stripe_9"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
@@ -42,6 +45,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
     {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
     {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
+    {"ground_block_8", Shape::Rectangle, {12.0f, 47.5f}, rgb(40, 80, 110)},
+    {"ground_stripe_8", Shape::Rectangle, {12.0f, 0.6f}, rgb(150, 220, 240)},
+    {"ground_block_9", Shape::Rectangle, {12.0f, 47.5f}, rgb(20, 20, 45)},
+    {"ground_stripe_9", Shape::Rectangle, {12.0f, 0.6f}, rgb(200, 180, 90)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

@@ -102,11 +102,17 @@ constexpr DropDef kItems[kItemCount] = {
 
 }  // namespace
 
-std::span<const EnemyKindDef> enemyKinds() { return kKinds; }
+std::vector<std::reference_wrapper<const EnemyKindDef>> enemyKinds() {
+  std::vector<std::reference_wrapper<const EnemyKindDef>> out;
+  for (auto table : {std::span<const EnemyKindDef>(kKinds), stageEightKinds(), stageNineKinds()})
+    for (const EnemyKindDef& k : table) out.emplace_back(k);
+  return out;
+}
 
 const EnemyKindDef& enemyKind(std::string_view path) {
-  for (const EnemyKindDef& k : kKinds)
-    if (k.path == path) return k;
+  for (auto table : {std::span<const EnemyKindDef>(kKinds), stageEightKinds(), stageNineKinds()})
+    for (const EnemyKindDef& k : table)
+      if (k.path == path) return k;
   return kKinds[0];
 }
 

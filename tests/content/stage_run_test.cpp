@@ -148,3 +148,14 @@ INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(k
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
+
+// Stages 8 and 9 the same way: the cube of 8-5 and the core of 9-5 report once.
+const SubStageRun kLaterSubStageRuns[] = {
+    {8, 1, true, nullptr}, {8, 2, false, nullptr}, {8, 3, true, nullptr}, {8, 4, false, nullptr},
+    {8, 5, true, "achieve010"}, {9, 1, true, nullptr}, {9, 2, false, nullptr}, {9, 3, true, nullptr},
+    {9, 4, false, nullptr}, {9, 5, true, "achieve011"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesEightAndNine, SubStageRunTest, ::testing::ValuesIn(kLaterSubStageRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });
