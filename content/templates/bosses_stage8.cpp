@@ -1,8 +1,8 @@
 // The three bosses of stage 8 as their scripts read them. 8-1 and 8-3 are bodies with their
 // guns and one held back for half life. 8-5 is a spinning cube: an inner cube turns the
-// other way inside it, a part of the cube rests off its middle until the first reshaping
-// closes it and the second opens it wider, a pair of beams waits for the first reshaping and
-// two last weapons for the second (the second a holder of two turrets).
+// other way inside it, the part that carries it is lowered by the first reshaping and
+// lifted higher by the second, a pair of beams waits for the first reshaping and two last
+// weapons for the second (the second a holder of two turrets).
 #include <string>
 
 #include "bosses/BossPattern_81.h"
@@ -15,6 +15,7 @@
 #include "enemies/Enemy.h"
 #include "engine/Scene.h"
 #include "engine/render/Renderers.h"
+#include "play/GameOverMove.h"
 #include "weapons/Spaceship.h"
 
 namespace zv::content {
@@ -43,10 +44,10 @@ constexpr EnemyKindDef kBoss83 = {
     .muzzles = 2, .muzzleSpread = 1.1f, .Boss = true, .entryY = 5, .HitColorOn = true};
 // The cube's own gun turns with it, so its volleys wind out in a spiral.
 constexpr EnemyKindDef kBoss85 = {
-    .path = "Prefab/Boss/Boss85", .sprite = "boss_8_5", .radius = 2.0f, .AddHp = 24, .ScoreNember = 20000,
-    .CoinNumber = 34, .CoinNumber2 = 11, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.12f,
-    .ShotTime = 2, .BulletShotNum = 3, .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemySlowBullet",
-    .muzzles = 4, .muzzleSpread = 1.6f, .Boss = true, .entryY = 4.5f, .HitColorOn = true};
+    .path = "Prefab/Boss/Boss85", .sprite = "boss_8_5", .radius = 2.0f, .AddHp = 20, .ScoreNember = 20000,
+    .CoinNumber = 34, .CoinNumber2 = 11, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.15f,
+    .ShotTime = 2, .BulletShotNum = 2, .SemiAutoShotTime = 3.2f, .bullet = "Prefab/Bullet/EnemySlowBullet",
+    .muzzles = 2, .muzzleSpread = 1.6f, .Boss = true, .HitColorOn = true};
 
 // 8-1: two aimed pairs from the start, a sprayer at half life.
 constexpr TurretDef kAimed81 = {-1.5f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
@@ -64,13 +65,13 @@ constexpr TurretDef kSprayer83 = {0, -1.3f, 0, false, true, false, true, false, 
                                   1, 0.07f, 2.2f, 8, "Prefab/Bullet/EnemyBullet", 1};
 // 8-5, in the cube's turning frame: its corners' guns, a ring gun from 80 %, the last two.
 constexpr TurretDef kCorner85 = {-1.8f, -1.8f, 225, false, true, false, true, false, false, 0, 0,
-                                 2, 0.15f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
+                                 2, 0.18f, 3.2f, 2, "Prefab/Bullet/EnemyBullet", 1};
 constexpr TurretDef kRing85 = {0, 0, 0, false, false, true, true, false, false, 0, 0,
-                               1, 0.35f, 2.6f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
+                               1, 0.35f, 3.6f, 1, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kLast85 = {0, -2.2f, 180, true, true, false, true, false, false, 0, 0,
-                               1, 0.12f, 2, 4, "Prefab/Bullet/EnemyFastBullet", 2};
-constexpr TurretDef kLastPair85 = {-1.2f, 0, 0, false, true, false, true, false, true, 120, 12,
-                                   1.5f, 0.08f, 2.4f, 7, "Prefab/Bullet/EnemySlowBullet", 1};
+                               1, 0.15f, 3, 3, "Prefab/Bullet/EnemyBullet", 1};
+constexpr TurretDef kLastPair85 = {-1.2f, 0, 0, false, true, false, true, false, true, 120, 15,
+                                   1.5f, 0.1f, 3.2f, 5, "Prefab/Bullet/EnemySlowBullet", 1};
 
 // The same gun on the other side.
 TurretDef mirrored(TurretDef d) {
@@ -100,24 +101,33 @@ void buildBoss83(ObjectBuilder& root) {
   s.NexGunEff = Resources::load("Prefab/Effect/BigExplosion");
 }
 
+// The assembly comes down into the field by its entry move. The moving part carries the
+// cube and the lasers, which hang under it unturned, so their beams fall straight down
+// the field while the cube spins; the reshapings lower it and then lift it higher.
 void buildBoss85(ObjectBuilder& root) {
-  buildEnemy(root, kBoss85);
-  auto& s = root.add<BossPattern_85>();
-  auto inner = root.child("SubCube").at(0, 0, 0);
+  auto& entry = root.add<GameOverMove>();
+  entry.Y = true;
+  entry.distance = -8;
+  entry.speed = 3;
+  auto part = root.child("CubeMove").at(0, 1.5f);
+  auto cube = part.child("Cube");
+  buildEnemy(cube, kBoss85);
+  auto& s = cube.add<BossPattern_85>();
+  s.CubeMoveObj = &part.object();
+  auto inner = cube.child("SubCube").at(0, 0, 0);
   inner.add<SpriteRenderer>({.sprite = "boss_8_5_inner", .sortingOrder = kPartOrder - 1});
   s.SubCubeObj = &inner.object();
-  auto part = root.child("CubeMove").at(0, 1.2f);
-  part.add<SpriteRenderer>({.sprite = "boss_8_5_part", .sortingOrder = kPartOrder - 1});
-  s.CubeMoveObj = &part.object();
-  auto open = root.child("CubeOpenEffect").active(false);
+  auto rim = cube.child("CubeRim").at(0, 1.8f);
+  rim.add<SpriteRenderer>({.sprite = "boss_8_5_part", .sortingOrder = kPartOrder - 1});
+  auto open = cube.child("CubeOpenEffect").active(false);
   s.CubeOpenEffect = &open.object();
-  s.Weapon1ndL = &buildTurret(root, "Weapon1ndL", kCorner85);
-  s.Weapon1ndR = &buildTurret(root, "Weapon1ndR", mirrored(kCorner85));
-  s.Weapon2 = &buildTurret(root, "Weapon2", kRing85, false);
-  s.LaserL = &buildLaserWeapon(root, "LaserL", {-1.4f, -2.1f}, false);
-  s.LaserR = &buildLaserWeapon(root, "LaserR", {1.4f, -2.1f}, false);
-  s.Weapon3 = &buildTurret(root, "Weapon3", kLast85, false);
-  auto last = root.child("Weapon4").active(false);
+  s.Weapon1ndL = &buildTurret(cube, "Weapon1ndL", kCorner85);
+  s.Weapon1ndR = &buildTurret(cube, "Weapon1ndR", mirrored(kCorner85));
+  s.Weapon2 = &buildTurret(cube, "Weapon2", kRing85, false);
+  s.LaserL = &buildLaserWeapon(part, "LaserL", {-2.6f, -1.6f}, false);
+  s.LaserR = &buildLaserWeapon(part, "LaserR", {2.6f, -1.6f}, false);
+  s.Weapon3 = &buildTurret(cube, "Weapon3", kLast85, false);
+  auto last = cube.child("Weapon4").active(false);
   s.Weapon4 = &last.object();
   s.Weapon4Turret1 = &buildTurret(last, "Weapon4Turret1", kLastPair85);
   s.Weapon4Turret2 = &buildTurret(last, "Weapon4Turret2", mirrored(kLastPair85));

@@ -37,9 +37,9 @@ constexpr EnemyKindDef kBoss91 = {
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 3, .muzzleSpread = 1.0f, .Boss = true, .entryY = 5, .HitColorOn = true};
 constexpr EnemyKindDef kBoss93 = {
-    .path = "Prefab/Boss/Boss93", .sprite = "boss_9_3", .radius = 1.7f, .AddHp = 16, .ScoreNember = 15000,
+    .path = "Prefab/Boss/Boss93", .sprite = "boss_9_3", .radius = 1.7f, .AddHp = 14, .ScoreNember = 15000,
     .CoinNumber = 28, .CoinNumber2 = 9, .CoinNumber3 = 3, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
-    .ShotTime = 2, .BulletShotNum = 5, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemySlowBullet",
+    .ShotTime = 2, .BulletShotNum = 3, .SemiAutoShotTime = 2.6f, .bullet = "Prefab/Bullet/EnemySlowBullet",
     .muzzles = 2, .muzzleSpread = 1.1f, .Boss = true, .entryY = 5.5f, .HitColorOn = true};
 // The core: shielded and untouchable until its gate opens.
 constexpr EnemyKindDef kCore95 = {
@@ -57,11 +57,11 @@ constexpr TurretDef kMissile91 = {0, 1.2f, 180, true, true, false, true, false, 
                                   1, 0.35f, 2.8f, 2, "Prefab/Missile/EnemyMissile", 2};
 // 9-3: a ring gun as its main gun, two aimed guns, a sprayer at 60 %.
 constexpr TurretDef kMain93 = {0, 0.6f, 0, false, false, true, true, false, false, 0, 0,
-                               2, 0.3f, 2.6f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
+                               2, 0.3f, 3.4f, 1, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kAimed93 = {-1.6f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
-                                2, 0.13f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
+                                2, 0.15f, 3, 2, "Prefab/Bullet/EnemyBullet", 1};
 constexpr TurretDef kSprayer93 = {0, -1.4f, 0, false, true, false, true, false, true, 125, 14,
-                                  1, 0.07f, 2.2f, 8, "Prefab/Bullet/EnemySlowBullet", 1};
+                                  1, 0.09f, 3, 6, "Prefab/Bullet/EnemySlowBullet", 1};
 // 9-5, in the core's turning frame: two guns from the start, three from 90 %, a ring gun
 // from 50 %; each shield part has a gun of its own.
 constexpr TurretDef kFirst95 = {-1.0f, -1.2f, 180, false, true, false, true, false, false, 0, 0,

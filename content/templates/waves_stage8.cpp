@@ -37,7 +37,7 @@ void weave(ObjectBuilder& root, Enemy& e) {
 
 // The spiraller's ring: two guns back to back on a holder that turns a full turn each way.
 constexpr TurretDef kSpiralGun = {0, 0, 180, false, true, false, true, false, false, 0, 0,
-                                  1.5f, 0.12f, 1.6f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
+                                  1.8f, 0.15f, 2.6f, 4, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr float kSpiralTurns = 1, kSpiralDegreesASecond = 120;
 void spiralRing(ObjectBuilder& root, Enemy&) {
   auto ring = root.child("GunRing");
@@ -53,7 +53,7 @@ void spiralRing(ObjectBuilder& root, Enemy&) {
 
 constexpr EnemyKindDef kKinds[] = {
     {.path = kWeaver, .sprite = "enemy_weaver", .radius = 0.45f, .AddHp = 1.4f, .ScoreNember = 140, .CoinNumber = 2,
-     .speed = 1.7f, .canShot = true, .shotDelay = 1.1f, .ShotTime = 0.9f, .bullet = "Prefab/Bullet/EnemyFastBullet",
+     .speed = 1.7f, .canShot = true, .shotDelay = 1.8f, .ShotTime = 0.9f, .bullet = "Prefab/Bullet/EnemyBullet",
      .muzzles = 2, .muzzleSpread = 0.3f, .more = weave},
     {.path = kSpiraller, .sprite = "enemy_spiraller", .radius = 0.6f, .AddHp = 3.5f, .ScoreNember = 320,
      .CoinNumber = 4, .CoinNumber2 = 1, .speed = 0.9f, .ItemDropcheck = true, .HitColorOn = true,
@@ -96,7 +96,7 @@ constexpr WaveGroupDef k085[] = {
 
 // The groups' life multiple keeps a smoothed part of the title's life base, which is more
 // than twice stage 5's here: a group enemy carries somewhat more life than one there.
-constexpr float kGroupLife = 0.15f;
+constexpr float kGroupLife = 0.13f;
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage081", "Prefab/Level/Stage81", k081, "Prefab/Boss/Boss81", 120, 108, kGroupLife},
     {"Prefab/WaveStage082", "Prefab/Level/Stage82", k082, nullptr, 0, 0, kGroupLife},

@@ -28,11 +28,11 @@ constexpr Look kLooks[] = {
 };
 
 constexpr TurretDef kSniperGun = {0, 0, 180, true, true, false, false, true, false, 0, 0,
-                                  1.2f, 1.6f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 1};
+                                  1.4f, 2.4f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 1};
 void sniperGun(ObjectBuilder& root, Enemy&) { buildTurret(root, "Gun", kSniperGun); }
 
 constexpr TurretDef kRack = {0, 0.1f, 180, true, true, false, true, false, false, 0, 0,
-                             1.5f, 0.35f, 3.2f, 2, "Prefab/Missile/EnemyMissile", 2};
+                             1.8f, 0.4f, 4.2f, 2, "Prefab/Missile/EnemyMissile", 2};
 void missileRack(ObjectBuilder& root, Enemy&) { buildTurret(root, "Rack", kRack); }
 
 constexpr EnemyKindDef kKinds[] = {
@@ -79,7 +79,7 @@ constexpr WaveGroupDef k095[] = {
 
 // A smoothed part of the title's life base again, a little less of it than on stage 8 as
 // the base grows by a fifth: a group enemy still carries more life than one there.
-constexpr float kGroupLife = 0.13f;
+constexpr float kGroupLife = 0.11f;
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage091", "Prefab/Level/Stage91", k091, "Prefab/Boss/Boss91", 140, 128, kGroupLife},
     {"Prefab/WaveStage092", "Prefab/Level/Stage92", k092, nullptr, 0, 0, kGroupLife},

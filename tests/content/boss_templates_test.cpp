@@ -491,12 +491,15 @@ TEST_F(BossTemplatesTest, TheStageNineCoreIsClosedUntilItsGateOpens) {
   }
 }
 
-// 8-5's inner cube and moving part turn with the cube; 9-1's body rides its mover.
+// 8-5's inner cube turns with the cube, and the moving part carries the cube and its
+// lasers, which do not turn, so the beams fall straight down; 9-1's body rides its mover.
 TEST_F(BossTemplatesTest, TheCubesPartsAndTheDiversMoverHangWhereTheirScriptsMoveThem) {
-  const auto* s85 = bossOf("Prefab/WaveStage085").getComponent<BossPattern_85>();
+  const auto* s85 = bossOf("Prefab/WaveStage085").getComponentInChildren<BossPattern_85>(true);
   ASSERT_NE(s85, nullptr);
   EXPECT_EQ(s85->SubCubeObj->transform().parent(), &s85->transform());
-  EXPECT_EQ(s85->CubeMoveObj->transform().parent(), &s85->transform());
+  EXPECT_EQ(s85->transform().parent(), &s85->CubeMoveObj->transform());
+  EXPECT_EQ(s85->LaserL->transform().parent(), &s85->CubeMoveObj->transform());
+  EXPECT_EQ(s85->LaserR->transform().parent(), &s85->CubeMoveObj->transform());
   EXPECT_NE(s85->CubeMoveObj->transform().localPosition().y, 0.f) << "the first reshaping brings it to 0";
   const Object& mover = bossOf("Prefab/WaveStage091");
   const auto* s91 = mover.getComponentInChildren<BossPattern_91>(true);
