@@ -50,6 +50,8 @@ struct LaserPart {
   LineRenderer& line;
 };
 LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp, int ScoreNember);
+// A laser weapon without a life of its own: the same beam, fired while the weapon is on.
+Object& buildLaserWeapon(ObjectBuilder& parent, const std::string& name, glm::vec2 at, bool active = true);
 
 // Escorts held ready, inactive, in a row above the boss: swaying shooters.
 void buildEscorts(ObjectBuilder& boss, Ref<Object>* const* slots, int n);
@@ -66,6 +68,8 @@ std::span<const BossDef> stageFourBosses();
 std::span<const BossDef> stageFiveBosses();
 std::span<const BossDef> stageSixBosses();
 std::span<const BossDef> stageSevenBosses();
+std::span<const BossDef> stageEightBosses();
+std::span<const BossDef> stageNineBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

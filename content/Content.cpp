@@ -22,6 +22,8 @@ void registerContent() {
   registerStage5Waves();
   registerStage6Waves();
   registerStage7Waves();
+  registerStage8Waves();
+  registerStage9Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

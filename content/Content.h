@@ -48,5 +48,7 @@ void registerStage4Waves();
 void registerStage5Waves();
 void registerStage6Waves();
 void registerStage7Waves();
+void registerStage8Waves();
+void registerStage9Waves();
 
 }  // namespace zv::content

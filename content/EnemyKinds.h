@@ -1,8 +1,10 @@
 #pragma once
 // The kinds of enemy the stage templates are built from, and the rewards the play scene's
 // manager hands out: its coin, item, score and background templates.
+#include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Scene.h"
 
@@ -47,6 +49,8 @@ struct EnemyKindDef {
   bool aimOnce = false;                 // turns its up axis to the plane once as it comes
   const TurretDef* turret = nullptr;    // a gun of its own on top that aims or sprays by itself
   float beamAfter = 0;                  // above 0: a beam down the screen, first charged after this long
+  // What a later stage's kind adds to the build beyond these fields (a gun on top, a turn).
+  void (*more)(ObjectBuilder& root, Enemy& e) = nullptr;
 };
 
 // The kinds' template paths, as the wave templates name them. Stage 1's:
@@ -67,7 +71,12 @@ inline constexpr const char* kSweeper = "Prefab/Enemy/Sweeper";
 inline constexpr const char* kRingGunner = "Prefab/Enemy/RingGunner";
 inline constexpr const char* kBeamer = "Prefab/Enemy/Beamer";
 
-std::span<const EnemyKindDef> enemyKinds();
+// The kinds a later stage keeps in its own file, beside its wave templates.
+std::span<const EnemyKindDef> stageEightKinds();
+std::span<const EnemyKindDef> stageNineKinds();
+
+// Every kind: stage 1's table, then the later stages' own.
+std::vector<std::reference_wrapper<const EnemyKindDef>> enemyKinds();
 // The kind of that template path; the first kind for an unknown one.
 const EnemyKindDef& enemyKind(std::string_view path);
 // Builds a kind into an object of a template: the wave templates place their enemies so.

@@ -53,6 +53,8 @@ void registerStageFourBosses();
 void registerStageFiveBosses();
 void registerStageSixBosses();
 void registerStageSevenBosses();
+void registerStageEightBosses();
+void registerStageNineBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -66,6 +68,8 @@ std::span<const StageWaveDef> stageSevenWaves();
 // Stage 6's and 7's own enemy kinds.
 std::span<const StageKindDef> stageSixKinds();
 std::span<const StageKindDef> stageSevenKinds();
+std::span<const StageWaveDef> stageEightWaves();
+std::span<const StageWaveDef> stageNineWaves();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

@@ -12,7 +12,7 @@ LogCapture* g_capture = nullptr;
 void emit(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
   if (g_sink) g_sink(line);
-  if (!g_quiet && !g_capture) {
+  if (!g_quiet && !g_capture && level != LogLevel::Debug) {
     std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", line.text.c_str());
   }
   if (g_capture) g_capture->add(std::move(line));
@@ -99,6 +99,7 @@ std::string escape(std::string_view text, bool quotes) {
 std::string Log::shown(std::string_view text) { return escape(text, false); }
 std::string Log::quoted(std::string_view text) { return escape(text, true); }
 
+void Log::debug(std::string_view text) { emit(LogLevel::Debug, text); }
 void Log::info(std::string_view text) { emit(LogLevel::Info, text); }
 void Log::error(std::string_view text) { emit(LogLevel::Error, text); }
 void Log::setSink(Sink sink) { g_sink = std::move(sink); }

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's log: free UTF-8 text at info or error level. Tests capture it.
+// The engine's log: free UTF-8 text at debug, info or error level. Tests capture it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,7 +7,9 @@
 
 namespace zv {
 
-enum class LogLevel { Info, Error };
+// Debug lines reach the sink and the tests but are not echoed: a line a frame would bury
+// a play's log.
+enum class LogLevel { Debug, Info, Error };
 
 struct LogLine {
   LogLevel level;
@@ -16,6 +18,7 @@ struct LogLine {
 
 class Log {
  public:
+  static void debug(std::string_view text);
   static void info(std::string_view text);
   static void error(std::string_view text);
 

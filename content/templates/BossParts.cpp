@@ -100,12 +100,11 @@ Object& buildMissilePod(ObjectBuilder& parent, const std::string& name, glm::vec
   return p.object();
 }
 
-LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp, int ScoreNember) {
-  auto laserPart = parent.child(name).at(at.x, at.y);
-  laserPart.add<CircleCollider2D>({.radius = 0.6f, .isTrigger = true});
-  buildPart(laserPart, "boss_laser_part", AddHp, ScoreNember);
-  laserPart.child("ShotPosition").at(0, -0.6f).rotation(180);  // its gun stays off; the beam fires
-  auto beam = laserPart.child("TargetLaser").at(0, -0.6f);
+namespace {
+// The beam under a laser part or weapon: it points down the screen, charged and fired
+// again and again while it is on.
+LineRenderer& buildBeam(ObjectBuilder& holder, glm::vec2 at) {
+  auto beam = holder.child("TargetLaser").at(at.x, at.y);
   auto& line = beam.add<LineRenderer>(
       {.startWidth = 0.6f, .endWidth = 0.6f, .startColor = rgb(255, 80, 200), .endColor = rgb(255, 160, 230)});
   beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
@@ -120,12 +119,29 @@ LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::ve
   laser.LaserPower = 1;
   laser.LaserHit = Resources::load("Prefab/Effect/HitEffect");
   laser.LaserStartSize = 0.6f;
+  return line;
+}
+}  // namespace
+
+LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::vec2 at, float AddHp, int ScoreNember) {
+  auto laserPart = parent.child(name).at(at.x, at.y);
+  laserPart.add<CircleCollider2D>({.radius = 0.6f, .isTrigger = true});
+  buildPart(laserPart, "boss_laser_part", AddHp, ScoreNember);
+  laserPart.child("ShotPosition").at(0, -0.6f).rotation(180);  // its gun stays off; the beam fires
+  LineRenderer& line = buildBeam(laserPart, {0, -0.6f});
   return {laserPart.object(), line};
+}
+
+Object& buildLaserWeapon(ObjectBuilder& parent, const std::string& name, glm::vec2 at, bool active) {
+  auto w = parent.child(name).at(at.x, at.y).active(active);
+  w.add<SpriteRenderer>({.sprite = "boss_laser_part", .sortingOrder = kPartOrder});
+  buildBeam(w, {0, -0.6f});
+  return w.object();
 }
 
 bool buildBoss(ObjectBuilder& root, std::string_view path) {
   for (auto table : {stageOneBosses(), stageTwoBosses(), stageThreeBosses(), stageFourBosses(), stageFiveBosses(),
-                     stageSixBosses(), stageSevenBosses()})
+                     stageSixBosses(), stageSevenBosses(), stageEightBosses(), stageNineBosses()})
     for (const BossDef& b : table)
       if (path == b.path) {
         b.build(root);

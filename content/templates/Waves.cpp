@@ -20,7 +20,8 @@ namespace zv::content {
 namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
-// the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7.
+// the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7,
+// the glacier sky of stage 8, the night of stage 9.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -34,6 +35,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
     {"Prefab/GroundBlock6", "ground_block_6", "ground_stripe_6"},
     {"Prefab/GroundBlock7", "ground_block_7", "ground_stripe_7"},
+    {"Prefab/GroundBlock8", "ground_block_8", "ground_stripe_8"},
+    {"Prefab/GroundBlock9", "ground_block_9", "ground_stripe_9"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(70, 105, 135)},
@@ -48,6 +51,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_6", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(90, 200, 190)},
     {"ground_block_7", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(120, 110, 60)},
     {"ground_stripe_7", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(230, 210, 120)},
+    {"ground_block_8", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(40, 80, 110)},
+    {"ground_stripe_8", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(150, 220, 240)},
+    {"ground_block_9", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(20, 20, 45)},
+    {"ground_stripe_9", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(200, 180, 90)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

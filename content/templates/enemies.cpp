@@ -167,7 +167,12 @@ constexpr DropDef kItems[kItemCount] = {
 
 }  // namespace
 
-std::span<const EnemyKindDef> enemyKinds() { return kKinds; }
+std::vector<std::reference_wrapper<const EnemyKindDef>> enemyKinds() {
+  std::vector<std::reference_wrapper<const EnemyKindDef>> out;
+  for (auto table : {std::span<const EnemyKindDef>(kKinds), stageEightKinds(), stageNineKinds()})
+    for (const EnemyKindDef& k : table) out.emplace_back(k);
+  return out;
+}
 
 namespace {
 std::vector<const StageKindDef*>& stageKindList() {
@@ -182,8 +187,9 @@ const StageKindDef* stageKind(std::string_view path) {
 }  // namespace
 
 const EnemyKindDef& enemyKind(std::string_view path) {
-  for (const EnemyKindDef& k : kKinds)
-    if (k.path == path) return k;
+  for (auto table : {std::span<const EnemyKindDef>(kKinds), stageEightKinds(), stageNineKinds()})
+    for (const EnemyKindDef& k : table)
+      if (k.path == path) return k;
   if (const StageKindDef* k = stageKind(path)) return k->kind;
   return kKinds[0];
 }
@@ -300,12 +306,13 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
     e.YMeter = k.entryY;
     e.YSpeed = 2;
   }
+  if (k.more) k.more(root, e);
   return e;
 }
 
 void registerEnemyTemplates() {
   defineLooks(kLooks);
-  for (const EnemyKindDef& k : kKinds)
+  for (const EnemyKindDef& k : enemyKinds())
     Resources::define(k.path, [&k](ObjectBuilder& root) { buildEnemy(root, k); });
   for (const DropDef& d : kCoins)
     Resources::define(d.path, [&d](ObjectBuilder& root) { buildDrop(root, d.sprite, d.layer, d.radius); });

@@ -21,6 +21,12 @@
 #include "bosses/BossPattern_65.h"
 #include "bosses/BossPattern_71.h"
 #include "bosses/BossPattern_75.h"
+#include "bosses/BossPattern_81.h"
+#include "bosses/BossPattern_83.h"
+#include "bosses/BossPattern_85.h"
+#include "bosses/BossPattern_91.h"
+#include "bosses/BossPattern_93.h"
+#include "bosses/BossPattern_95.h"
 #include "content/Content.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
@@ -307,6 +313,61 @@ const ScriptRow kScriptRows[] = {
       {ZV_FIELD(BossPattern_75, Weapon1Eff), {Want::Part, Want::Off}},
       {ZV_FIELD(BossPattern_75, Weapon1Bullet), {Want::Template, Want::Bullet}},
       {ZV_FIELD(BossPattern_75, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage081", "BossPattern_81", true, false,
+     {{ZV_FIELD(BossPattern_81, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_81, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_81, Weapon2ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_81, Weapon2ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_81, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_81, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage083", "BossPattern_83", true, false,
+     {{ZV_FIELD(BossPattern_83, WeaponMain), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_83, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_83, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_83, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_83, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage085", "BossPattern_85", true, false,
+     {{ZV_FIELD(BossPattern_85, CubeMoveObj), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_85, SubCubeObj), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_85, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, Weapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, LaserL), {Want::Part, Want::Off, Want::Laser}},
+      {ZV_FIELD(BossPattern_85, LaserR), {Want::Part, Want::Off, Want::Laser}},
+      {ZV_FIELD(BossPattern_85, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, Weapon4), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_85, Weapon4Turret1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, Weapon4Turret2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_85, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage091", "BossPattern_91", true, false,
+     {{ZV_FIELD(BossPattern_91, BossMainMoveObj), {Want::Part}},
+      {ZV_FIELD(BossPattern_91, Weapon2ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_91, Weapon2ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_91, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_91, Weapon3_Missile), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_91, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage093", "BossPattern_93", true, false,
+     {{ZV_FIELD(BossPattern_93, WeaponMain), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_93, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_93, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_93, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_93, WeaponLaserL), {Want::Part, Want::On, Want::Laser}},
+      {ZV_FIELD(BossPattern_93, WeaponLaserR), {Want::Part, Want::On, Want::Laser}},
+      {ZV_FIELD(BossPattern_93, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage095", "BossPattern_95", true, false,
+     {{ZV_FIELD(BossPattern_95, obj_BossAll), {Want::Part}},
+      {ZV_FIELD(BossPattern_95, obj_Wings), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_95, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, Weapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, Weapon5), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, Weapon6), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_95, obj_OutShield1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_95, obj_OutShield2), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_95, obj_OutShield3), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_95, obj_OutShield4), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_95, NexGunEff), {Want::Template}}}},
 };
 #undef ZV_FIELD
 
@@ -395,6 +456,10 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
       {"Prefab/Boss/Boss55", "BossPattern_55"}, {"Prefab/Boss/Boss61", "BossPattern_61"},
       {"Prefab/Boss/Boss63", "BossPattern_63"}, {"Prefab/Boss/Boss65", "BossPattern_65"},
       {"Prefab/Boss/Boss71", "BossPattern_71"}, {"Prefab/Boss/Boss75", "BossPattern_75"},
+      {"Prefab/Boss/Boss81", "BossPattern_81"},
+      {"Prefab/Boss/Boss83", "BossPattern_83"}, {"Prefab/Boss/Boss85", "BossPattern_85"},
+      {"Prefab/Boss/Boss91", "BossPattern_91"}, {"Prefab/Boss/Boss93", "BossPattern_93"},
+      {"Prefab/Boss/Boss95", "BossPattern_95"},
   };
   for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
@@ -441,6 +506,49 @@ TEST_F(BossTemplatesTest, TheStageFiveMainBossSleepsUntilItsScriptWakesIt) {
   EXPECT_FALSE(main.getComponent<PolygonCollider2D>()->enabled());
   ASSERT_NE(mover.getComponent<GameOverMove>(), nullptr) << "it comes down into the field";
   EXPECT_LT(mover.transform().position().y + mover.getComponent<GameOverMove>()->distance, 9.6f - 3);
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// The core of 9-5 waits shielded behind its disabled hit area, which the script's gate
+// enables; the gate's collider is the core's own.
+TEST_F(BossTemplatesTest, TheStageNineCoreIsClosedUntilItsGateOpens) {
+  const Object& all = bossOf("Prefab/WaveStage095");
+  const auto* s = all.getComponentInChildren<BossPattern_95>(true);
+  ASSERT_NE(s, nullptr);
+  const Object& core = s->gameObject();
+  EXPECT_EQ(s->obj_BossAll.get(), &all);
+  EXPECT_TRUE(core.getComponent<Enemy>()->Shield);
+  ASSERT_TRUE(s->coll_MainBossCol);
+  EXPECT_EQ(s->coll_MainBossCol.get(), core.getComponent<PolygonCollider2D>());
+  EXPECT_FALSE(s->coll_MainBossCol->enabled());
+  ASSERT_NE(all.getComponent<GameOverMove>(), nullptr) << "it comes down into the field";
+  // The shield parts turn with the core, each hit through its own box.
+  for (const Ref<Object>* p : {&s->obj_OutShield1, &s->obj_OutShield2, &s->obj_OutShield3, &s->obj_OutShield4}) {
+    EXPECT_EQ((*p)->transform().parent(), &core.transform());
+    EXPECT_NE((*p)->getComponent<BoxCollider2D>(), nullptr);
+  }
+}
+
+// 8-5's inner cube turns with the cube, and the moving part carries the cube and its
+// lasers, which do not turn, so the beams fall straight down; 9-1's body rides its mover.
+TEST_F(BossTemplatesTest, TheCubesPartsAndTheDiversMoverHangWhereTheirScriptsMoveThem) {
+  const auto* s85 = bossOf("Prefab/WaveStage085").getComponentInChildren<BossPattern_85>(true);
+  ASSERT_NE(s85, nullptr);
+  EXPECT_EQ(s85->SubCubeObj->transform().parent(), &s85->transform());
+  EXPECT_EQ(s85->transform().parent(), &s85->CubeMoveObj->transform());
+  EXPECT_EQ(s85->LaserL->transform().parent(), &s85->CubeMoveObj->transform());
+  EXPECT_EQ(s85->LaserR->transform().parent(), &s85->CubeMoveObj->transform());
+  EXPECT_NE(s85->CubeMoveObj->transform().localPosition().y, 0.f) << "the first reshaping brings it to 0";
+  const Object& mover = bossOf("Prefab/WaveStage091");
+  const auto* s91 = mover.getComponentInChildren<BossPattern_91>(true);
+  ASSERT_NE(s91, nullptr);
+  EXPECT_EQ(s91->BossMainMoveObj.get(), &mover);
+  EXPECT_EQ(s91->transform().parent(), &mover.transform());
 }
 
 }  // namespace

@@ -173,3 +173,14 @@ INSTANTIATE_TEST_SUITE_P(StagesSixAndSeven, SubStageRunTest, ::testing::ValuesIn
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
+
+// Stages 8 and 9 the same way: the cube of 8-5 and the core of 9-5 report once.
+const SubStageRun kStageEightAndNineRuns[] = {
+    {8, 1, true, nullptr}, {8, 2, false, nullptr}, {8, 3, true, nullptr}, {8, 4, false, nullptr},
+    {8, 5, true, "achieve010"}, {9, 1, true, nullptr}, {9, 2, false, nullptr}, {9, 3, true, nullptr},
+    {9, 4, false, nullptr}, {9, 5, true, "achieve011"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesEightAndNine, SubStageRunTest, ::testing::ValuesIn(kStageEightAndNineRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });

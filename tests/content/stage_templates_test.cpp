@@ -79,7 +79,8 @@ class StageTemplatesTest : public PhysicsTest {
   // The rows the templates are built from, stage by stage.
   static std::vector<std::span<const content::StageWaveDef>> stageRows() {
     return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves(), content::stageFourWaves(),
-            content::stageFiveWaves(), content::stageSixWaves(), content::stageSevenWaves()};
+            content::stageFiveWaves(), content::stageSixWaves(), content::stageSevenWaves(),
+            content::stageEightWaves(), content::stageNineWaves()};
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
@@ -202,8 +203,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
 }
 
 TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
-  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stage 3 and
-  // stage 5 as stage 1, stage 4 on its third and fifth.
+  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stages 3, 5, 8
+  // and 9 as stage 1, stage 4 on its third and fifth.
   const std::pair<const char*, const char*> bosses[] = {
       {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
       {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
@@ -222,7 +223,13 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage064", nullptr},          {"Prefab/WaveStage065", "BossPattern_65"},
       {"Prefab/WaveStage071", "BossPattern_71"}, {"Prefab/WaveStage072", nullptr},
       {"Prefab/WaveStage073", nullptr},          {"Prefab/WaveStage074", nullptr},
-      {"Prefab/WaveStage075", "BossPattern_75"}, {kFallbackWaveTemplate, nullptr},
+      {"Prefab/WaveStage075", "BossPattern_75"},
+      {"Prefab/WaveStage081", "BossPattern_81"},
+      {"Prefab/WaveStage082", nullptr},          {"Prefab/WaveStage083", "BossPattern_83"},
+      {"Prefab/WaveStage084", nullptr},          {"Prefab/WaveStage085", "BossPattern_85"},
+      {"Prefab/WaveStage091", "BossPattern_91"}, {"Prefab/WaveStage092", nullptr},
+      {"Prefab/WaveStage093", "BossPattern_93"}, {"Prefab/WaveStage094", nullptr},
+      {"Prefab/WaveStage095", "BossPattern_95"}, {kFallbackWaveTemplate, nullptr},
   };
   std::vector<std::string> listed;
   for (const auto& [path, script] : bosses) {
@@ -312,7 +319,7 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage = 1; stage <= 7; ++stage) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage = 1; stage <= 9; ++stage) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -341,12 +348,28 @@ TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
 }
 
 // Each sub-stage lays its stage's own block; the first two and the fourth sub-stage of
-// stages 2 to 5 light it by their own preset, the others by the play scene's default; on
-// stage 6 only the first has a light of its own, on stage 7 the first, second and fourth.
+// stages 2 to 5 light it by their own preset, stage 6 only its first, stage 7 its first,
+// second and fourth, stage 8 none, stage 9 only its first; the others lie in the play
+// scene's default.
 TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
-  for (int stage = 2; stage <= 7; ++stage)
+  using B = Block_Loop;
+  struct StageLight {
+    int stage;
+    const bool B::*presets[5];
+  };
+  const StageLight stages[] = {
+      {2, {&B::Stage21, &B::Stage22, nullptr, &B::Stage24, nullptr}},
+      {3, {&B::Stage31, &B::Stage32, nullptr, &B::Stage34, nullptr}},
+      {4, {&B::Stage41, &B::Stage42, nullptr, &B::Stage44, nullptr}},
+      {5, {&B::Stage51, &B::Stage52, nullptr, &B::Stage54, nullptr}},
+      {6, {&B::Stage61, nullptr, nullptr, nullptr, nullptr}},
+      {7, {&B::Stage71, &B::Stage72, nullptr, &B::Stage74, nullptr}},
+      {8, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+      {9, {&B::Stage91, nullptr, nullptr, nullptr, nullptr}},
+  };
+  for (const StageLight& st : stages)
     for (int sub = 1; sub <= 5; ++sub) {
-      const std::string path = waveTemplatePath(stage, sub);
+      const std::string path = waveTemplatePath(st.stage, sub);
       SCOPED_TRACE(path);
       Ref<Object> wave = Resources::load(path);
       ASSERT_TRUE(wave);
@@ -354,30 +377,53 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
       ASSERT_NE(ground, nullptr);
       const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
       ASSERT_NE(loop, nullptr);
-      EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(stage)).get());
-      const bool Block_Loop::*const presets[7][5] = {
-          {},
-          {&Block_Loop::Stage21, &Block_Loop::Stage22, nullptr, &Block_Loop::Stage24, nullptr},
-          {&Block_Loop::Stage31, &Block_Loop::Stage32, nullptr, &Block_Loop::Stage34, nullptr},
-          {&Block_Loop::Stage41, &Block_Loop::Stage42, nullptr, &Block_Loop::Stage44, nullptr},
-          {&Block_Loop::Stage51, &Block_Loop::Stage52, nullptr, &Block_Loop::Stage54, nullptr},
-          {&Block_Loop::Stage61, nullptr, nullptr, nullptr, nullptr},
-          {&Block_Loop::Stage71, &Block_Loop::Stage72, nullptr, &Block_Loop::Stage74, nullptr},
-      };
-      const bool Block_Loop::*preset = presets[stage - 1][sub - 1];
+      EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(st.stage)).get());
+      const bool B::*preset = st.presets[sub - 1];
       if (preset) {
         EXPECT_TRUE(loop->*preset);
       }
-      for (const bool Block_Loop::*other : {&Block_Loop::Stage21, &Block_Loop::Stage22, &Block_Loop::Stage24,
-                                            &Block_Loop::Stage31, &Block_Loop::Stage32, &Block_Loop::Stage34,
-                                            &Block_Loop::Stage41, &Block_Loop::Stage42, &Block_Loop::Stage44,
-                                            &Block_Loop::Stage51, &Block_Loop::Stage52, &Block_Loop::Stage54,
-                                            &Block_Loop::Stage61, &Block_Loop::Stage71, &Block_Loop::Stage72,
-                                            &Block_Loop::Stage74})
+      for (const bool B::*other : {&B::Stage21, &B::Stage22, &B::Stage24, &B::Stage31, &B::Stage32, &B::Stage34,
+                                   &B::Stage41, &B::Stage42, &B::Stage44, &B::Stage51, &B::Stage52, &B::Stage54,
+                                   &B::Stage61, &B::Stage71, &B::Stage72, &B::Stage74, &B::Stage91})
         if (other != preset) {
           EXPECT_FALSE(loop->*other);
         }
     }
+}
+
+// From stage 8 on, each stage brings at least two kinds that no earlier stage's groups
+// used, each a template of its own that carries what its behaviours read.
+TEST_F(StageTemplatesTest, StagesEightAndNineBringTwoKindsOfTheirOwn) {
+  std::set<std::string> earlier;
+  for (const content::StageWaveDef* s : allRows()) {
+    const std::string path = s->path;
+    const int stage = std::stoi(path.substr(std::string("Prefab/WaveStage").size(), path.size() - 17));
+    if (stage < 8)
+      for (const content::WaveGroupDef& g : s->groups) earlier.insert(g.kind);
+  }
+  for (auto stage : {content::stageEightWaves(), content::stageNineWaves()}) {
+    SCOPED_TRACE(stage.front().path);
+    std::set<std::string> own;
+    for (const content::StageWaveDef& s : stage)
+      for (const content::WaveGroupDef& g : s.groups) {
+        EXPECT_EQ(content::enemyKind(g.kind).path, std::string(g.kind)) << "a kind of the table";
+        if (!earlier.contains(g.kind)) own.insert(g.kind);
+      }
+    EXPECT_GE(own.size(), 2u);
+    for (const std::string& k : own) {
+      Ref<Object> t = Resources::load(k);
+      ASSERT_TRUE(t) << k;
+      // Its behaviours: a gun of its own (turrets on top) or its shot component's.
+      const bool turret = t->getComponentInChildren<EnemyTurret>(true) != nullptr;
+      const bool ownGun = t->getComponent<Spaceship>()->canShot;
+      EXPECT_TRUE(turret || ownGun) << k << " fires";
+      for (const EnemyTurret* gun : t->getComponentsInChildren<EnemyTurret>(true)) {
+        EXPECT_TRUE(gun->bullet) << k;
+        EXPECT_NE(gun->transform().find("ShotPosition"), nullptr) << k;
+      }
+    }
+    for (const std::string& k : own) earlier.insert(k);
+  }
 }
 
 // From stage to stage the groups hold more enemies that go for the plane, and the life they carry
@@ -387,7 +433,8 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   int lastShooters = 0;
   const auto rows = stageRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const int stage = static_cast<int>(i) + 1;
+    const std::string first = rows[i].front().path;
+    const int stage = std::stoi(first.substr(std::string("Prefab/WaveStage").size(), first.size() - 17));
     SCOPED_TRACE("stage " + std::to_string(stage));
     float life = 0;
     int shooters = 0;
@@ -398,7 +445,9 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
         if (g.BossAfter) continue;
         const content::EnemyKindDef& k = content::enemyKind(g.kind);
         life += static_cast<float>(g.count) * k.AddHp * s.groupLife * titleLife(stage, sub);
-        shooters += attacks(k) ? g.count : 0;
+        // A kind attacks by its own moves and shots, or by a gun of its own on top.
+        const bool fires = attacks(k) || Resources::load(k.path)->getComponentInChildren<EnemyTurret>(true);
+        shooters += fires ? g.count : 0;
       }
     }
     EXPECT_GT(life, lastLife);
@@ -515,6 +564,8 @@ TEST_F(StageTemplatesTest, NoTwoSubStagesShareTheirGroupShapesInTheSameOrder) {
 // not shot down leaves the field.
 TEST_F(StageTemplatesTest, EveryKindCarriesWhatItsBehavioursRead) {
   for (const content::EnemyKindDef& k : content::enemyKinds()) {
+    // A kind that builds more of its own (a later stage's) is checked by its stage's test.
+    if (k.more) continue;
     SCOPED_TRACE(k.path);
     Ref<Object> t = Resources::load(k.path);
     ASSERT_TRUE(t);

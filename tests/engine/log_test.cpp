@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -53,4 +54,26 @@ TEST(LogShown, ALongTextIsCutBetweenCharactersWithItsLengthSaid) {
   // Escapes count what they show, not the limit: 200 NULs show all 200.
   const std::string nuls(Log::kShownLimit, '\0');
   EXPECT_EQ(Log::shown(nuls).size(), 4 * Log::kShownLimit);
+}
+
+// A debug line goes to the sink and to a capture with its level, but is not echoed: a line
+// written every frame must not bury the others on stderr.
+TEST(LogLevels, DebugLinesReachTheSinkAndCapturesButNotTheEcho) {
+  std::vector<LogLine> sunk;
+  Log::setSink([&](const LogLine& l) { sunk.push_back(l); });
+  testing::internal::CaptureStderr();
+  Log::debug("every frame");
+  Log::info("once");
+  Log::error("broken");
+  const std::string echoed = testing::internal::GetCapturedStderr();
+  Log::setSink({});
+  EXPECT_EQ(echoed, "once\nerror: broken\n");
+  ASSERT_EQ(sunk.size(), 3u);
+  EXPECT_EQ(sunk[0].level, LogLevel::Debug);
+  EXPECT_EQ(sunk[0].text, "every frame");
+  LogCapture log;
+  Log::debug("seen");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Debug);
+  EXPECT_EQ(log.errors(), 0);
 }
