@@ -87,10 +87,9 @@ TEST(ClearRun, AfterOneOneIsClearedTheSavedStateHoldsWhatTheResultsShowed) {
   EPP::configure();
   EPP::SetInt("Coin", 2500);
   EPP::SetInt("collectStar", 6);
-  Random::initState(11);
-  Time::setTimeScale(1);
   {
     World w;
+    Random::initState(11);
     content::registerContent();
     SceneManager::clearListeners();
     // As the runner does: the store is written at every scene load.
