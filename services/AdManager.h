@@ -53,7 +53,7 @@ class AdManager : public Behaviour {
   int m_nInterAD_StageCount = 2, m_nInterAD_InfiniteCount = 2;
   bool m_bGoTitle = false;
   // The star recount's results; they outlive the title that asked for them.
-  int m_nStarCheckCount = 0;   // the last total of a full recount in this process
+  int m_nStarCheckCount = 0;   // the last total of a full recount in this run
   int PerfectClearCount = 0;   // star keys at 4 or more (perfect clears)
   bool m_b3StarChecking = false;  // a full recount with bRecal has run (or begun)
   std::string m_strNoAdPrice;  // the store's price text of the ad removal; may be empty

@@ -1,7 +1,5 @@
 #include "weapons/PlayerSideWapon.h"
 
-#include <set>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
