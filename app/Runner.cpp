@@ -162,10 +162,10 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
     mark.undo();
     return refused;
   }
+  World world;
+  // The generator is the world's: seeded once the world is there.
   Random::initState(options.seed ? *options.seed
                                  : static_cast<uint32_t>(std::random_device{}()));
-
-  World world;
   const bool filesOpen = platform().openDataFiles();
   if (auto* local = dynamic_cast<LocalGameService*>(&platform().games())) DefineAchievements(*local);
   if (front && !front->start(world)) return kExitFailed;

@@ -26,11 +26,7 @@ namespace {
 void BM_StageOneFiveFrame(benchmark::State& state) {
   Log::setQuiet(true);
   World w;
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
+  content::registerContent();
   PlayerPrefs::deleteAll();
   EncryptedPlayerPrefs::SetInt("Level", 1);
   EncryptedPlayerPrefs::SetInt("SubLevel", 5);

@@ -1,7 +1,7 @@
 #pragma once
 // Registers every scene and template of the game with the scene manager and the resource
-// registry, the layer table, the collision matrix and the sprites. Called once at
-// start-up, before the first scene loads.
+// registry, the layer table, the collision matrix and the sprites, all of them the current
+// world's. Called once the world is made, before its first scene loads.
 #include <string>
 
 namespace zv {

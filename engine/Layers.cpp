@@ -1,15 +1,17 @@
 #include "engine/Layers.h"
 
+#include "engine/World.h"
+
 namespace zv {
 
-std::array<std::string, Layers::kCount>& Layers::table() {
-  static std::array<std::string, kCount> names = [] {
-    std::array<std::string, kCount> n{};
-    n[0] = "Default";
-    return n;
-  }();
-  return names;
-}
+namespace {
+// This world's names; content names its layers when it registers.
+struct LayerNames : WorldPart {
+  std::array<std::string, Layers::kCount> names{"Default"};
+};
+}  // namespace
+
+std::array<std::string, Layers::kCount>& Layers::table() { return world().part<LayerNames>().names; }
 
 void Layers::setName(int layer, std::string name) {
   if (layer >= 0 && layer < kCount) table()[static_cast<size_t>(layer)] = std::move(name);

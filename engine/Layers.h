@@ -1,5 +1,5 @@
 #pragma once
-// The layer-name table (0..31). Content fills it at start-up.
+// The current world's layer-name table (0..31). Content fills it when it registers.
 #include <array>
 #include <string>
 #include <string_view>

@@ -4,25 +4,27 @@ namespace zv {
 
 void Random::initState(uint32_t seed) {
   // Spread the seed over the four words the way a Knuth LCG would, so nearby seeds differ.
-  s_[0] = seed;
-  for (int i = 1; i < 4; ++i) s_[i] = 1812433253u * s_[i - 1] + 1u;
-  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[3] = 1;
-  script_.clear();
+  uint32_t* s = state_.s;
+  s[0] = seed;
+  for (int i = 1; i < 4; ++i) s[i] = 1812433253u * s[i - 1] + 1u;
+  if ((s[0] | s[1] | s[2] | s[3]) == 0) s[3] = 1;
+  state_.script.clear();
 }
 
 uint32_t Random::next() {
-  uint32_t t = s_[0] ^ (s_[0] << 11);
-  s_[0] = s_[1];
-  s_[1] = s_[2];
-  s_[2] = s_[3];
-  s_[3] = s_[3] ^ (s_[3] >> 19) ^ t ^ (t >> 8);
-  return s_[3];
+  uint32_t* s = state_.s;
+  uint32_t t = s[0] ^ (s[0] << 11);
+  s[0] = s[1];
+  s[1] = s[2];
+  s[2] = s[3];
+  s[3] = s[3] ^ (s[3] >> 19) ^ t ^ (t >> 8);
+  return s[3];
 }
 
 float Random::value() {
-  if (!script_.empty()) {
-    float v = script_.front();
-    script_.pop_front();
+  if (!state_.script.empty()) {
+    float v = state_.script.front();
+    state_.script.pop_front();
     return v;
   }
   // 23 bits over 2^23 - 1 steps, so 1.0 itself can come up.
@@ -39,9 +41,9 @@ int Random::range(int a, int b) {
 float Random::range(float a, float b) { return a + (b - a) * value(); }
 
 void Random::scriptValues(std::initializer_list<float> values) {
-  script_.insert(script_.end(), values.begin(), values.end());
+  state_.script.insert(state_.script.end(), values.begin(), values.end());
 }
 
-void Random::clearScript() { script_.clear(); }
+void Random::clearScript() { state_.script.clear(); }
 
 }  // namespace zv

@@ -1,10 +1,19 @@
 #pragma once
 // The one shared, seedable random generator. Every game roll goes through it, so a seeded
 // run replays exactly. xorshift128 underneath: small, fast and the same on every compiler.
+// It belongs to the current world: a new world starts it unseeded, so seed it after
+// making the world.
 #include <cstdint>
 #include <deque>
 
 namespace zv {
+
+namespace detail {
+struct RandomState {
+  uint32_t s[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+  std::deque<float> script{};
+};
+}  // namespace detail
 
 class Random {
  public:
@@ -21,10 +30,13 @@ class Random {
   static void scriptValues(std::initializer_list<float> values);
   static void clearScript();
 
+  // The generator's whole state: a world keeps the one of the world it replaced.
+  using State = detail::RandomState;
+
  private:
+  friend class World;
   static uint32_t next();
-  static inline uint32_t s_[4] = {123456789u, 362436069u, 521288629u, 88675123u};
-  static inline std::deque<float> script_{};
+  static inline State state_{};
 };
 
 }  // namespace zv

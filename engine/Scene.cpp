@@ -8,31 +8,17 @@
 namespace zv {
 
 namespace {
-std::map<std::string, SceneManager::SceneFn, std::less<>>& scenes() {
-  static std::map<std::string, SceneManager::SceneFn, std::less<>> s;
-  return s;
-}
-std::map<std::string, Resources::TemplateFn, std::less<>>& templates() {
-  static std::map<std::string, Resources::TemplateFn, std::less<>> t;
-  return t;
-}
-struct Cache {
-  World* world = nullptr;
+// What content registered in this world, the templates built from it in this scene, and
+// the scene flow's state.
+struct SceneRegistry : WorldPart {
+  std::map<std::string, SceneManager::SceneFn, std::less<>> scenes;
+  std::map<std::string, Resources::TemplateFn, std::less<>> templates;
   std::unordered_map<std::string, Ref<Object>> built;
-};
-Cache& cache() {
-  static Cache c;
-  return c;
-}
-struct SceneState {
   std::string active;
   std::string pending;
   std::vector<std::function<void(const std::string&)>> before, after;
 };
-SceneState& state() {
-  static SceneState s;
-  return s;
-}
+SceneRegistry& registry() { return world().part<SceneRegistry>(); }
 }  // namespace
 
 // ---------------------------------------------------------------- ObjectBuilder
@@ -91,38 +77,40 @@ ObjectBuilder SceneBuilder::object(std::string name) { return ObjectBuilder(worl
 
 // ---------------------------------------------------------------- SceneManager
 
-void SceneManager::define(std::string name, SceneFn fn) { scenes()[std::move(name)] = std::move(fn); }
+void SceneManager::define(std::string name, SceneFn fn) { registry().scenes[std::move(name)] = std::move(fn); }
 
-bool SceneManager::exists(std::string_view name) { return scenes().find(name) != scenes().end(); }
+bool SceneManager::exists(std::string_view name) { return registry().scenes.contains(name); }
 
 void SceneManager::load(std::string name) {
   if (!exists(name)) {
     Log::error("SceneManager: no scene named \"" + name + "\"");
     return;
   }
-  bool already = !state().pending.empty();
-  state().pending = std::move(name);  // the last request of a frame wins
+  SceneRegistry& r = registry();
+  bool already = !r.pending.empty();
+  r.pending = std::move(name);  // the last request of a frame wins
   if (already) return;
   world().atFrameEnd([] {
     std::string next;
-    next.swap(state().pending);
+    next.swap(registry().pending);
     if (!next.empty()) loadNow(next);
   });
 }
 
-bool SceneManager::loadPending() { return !state().pending.empty(); }
+bool SceneManager::loadPending() { return !registry().pending.empty(); }
 
 bool SceneManager::loadNow(const std::string& name) {
-  auto it = scenes().find(name);
-  if (it == scenes().end()) {
+  SceneRegistry& r = registry();
+  auto it = r.scenes.find(name);
+  if (it == r.scenes.end()) {
     Log::error("SceneManager: no scene named \"" + name + "\"");
     return false;
   }
-  for (auto& fn : state().before) fn(name);
+  for (auto& fn : r.before) fn(name);
   World& w = world();
   w.clearScene();
   Resources::clearCache();
-  state().active = name;
+  r.active = name;
   SceneBuilder b;
   w.beginBuild();
   try {
@@ -131,36 +119,33 @@ bool SceneManager::loadNow(const std::string& name) {
     Log::error("scene \"" + name + "\" failed to build: " + e.what());
   }
   w.endBuild();
-  for (auto& fn : state().after) fn(name);
+  for (auto& fn : r.after) fn(name);
   return true;
 }
 
-const std::string& SceneManager::activeScene() { return state().active; }
+const std::string& SceneManager::activeScene() { return registry().active; }
 
-void SceneManager::onBeforeLoad(std::function<void(const std::string&)> fn) { state().before.push_back(std::move(fn)); }
-void SceneManager::onLoaded(std::function<void(const std::string&)> fn) { state().after.push_back(std::move(fn)); }
+void SceneManager::onBeforeLoad(std::function<void(const std::string&)> fn) { registry().before.push_back(std::move(fn)); }
+void SceneManager::onLoaded(std::function<void(const std::string&)> fn) { registry().after.push_back(std::move(fn)); }
 void SceneManager::clearListeners() {
-  state().before.clear();
-  state().after.clear();
-  state().pending.clear();
+  SceneRegistry& r = registry();
+  r.before.clear();
+  r.after.clear();
+  r.pending.clear();
 }
 
 // ---------------------------------------------------------------- Resources
 
-void Resources::define(std::string path, TemplateFn fn) { templates()[std::move(path)] = std::move(fn); }
+void Resources::define(std::string path, TemplateFn fn) { registry().templates[std::move(path)] = std::move(fn); }
 
-bool Resources::exists(std::string_view path) { return templates().find(path) != templates().end(); }
+bool Resources::exists(std::string_view path) { return registry().templates.contains(path); }
 
 Ref<Object> Resources::load(std::string_view path) {
-  Cache& c = cache();
-  if (c.world != &world()) {
-    c.built.clear();
-    c.world = &world();
-  }
+  SceneRegistry& c = registry();
   std::string key(path);
   if (auto hit = c.built.find(key); hit != c.built.end() && hit->second) return hit->second;
-  auto it = templates().find(path);
-  if (it == templates().end()) return {};
+  auto it = c.templates.find(path);
+  if (it == c.templates.end()) return {};
   std::string leaf = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
   Object& root = world().createAsset(leaf);
   c.built[key] = &root;
@@ -175,12 +160,12 @@ Ref<Object> Resources::load(std::string_view path) {
 
 std::vector<std::string> Resources::paths() {
   std::vector<std::string> out;
-  for (auto& [p, fn] : templates()) out.push_back(p);
+  for (auto& [p, fn] : registry().templates) out.push_back(p);
   return out;
 }
 
 void Resources::clearCache() {
-  Cache& c = cache();
+  SceneRegistry& c = registry();
   for (auto& [p, r] : c.built)
     if (Object* o = r.get()) world().destroyImmediate(*o);
   c.built.clear();

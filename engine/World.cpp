@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/Random.h"
+
 namespace zv {
 
 namespace {
@@ -21,9 +23,13 @@ void logHookFailure(const Component& c, const char* hook, const char* what) noex
   }
 }
 
-World::World() : previous_(g_current) {
+World::World()
+    : previous_(g_current), outerTime_(Time::s_), outerFrameRate_(Time::targetFrameRate_),
+      outerRandom_(std::make_unique<detail::RandomState>(std::move(Random::state_))) {
   g_current = this;
-  Time::s_ = {};  // a new world starts its clocks at zero
+  Time::s_ = {};
+  Time::targetFrameRate_ = 0;
+  Random::state_ = {};
 }
 
 World::~World() {
@@ -38,6 +44,10 @@ World::~World() {
   objects_.clear();
   dying_.clear();
   systems_.clear();
+  parts_.clear();
+  Time::s_ = outerTime_;
+  Time::targetFrameRate_ = outerFrameRate_;
+  Random::state_ = std::move(*outerRandom_);
   g_current = previous_;
 }
 

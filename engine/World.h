@@ -28,7 +28,18 @@ class EngineSystem {
   virtual void sceneUnloading() {}         // before a scene load clears the world
 };
 
+// State that belongs to one world but is not stepped with the frame: the scenes and
+// templates content registers, the layer table and matrix, what has been logged once, the
+// scene's sole managers. A world makes each part fresh the first time it is asked for and
+// drops it when it ends, so nothing one run registered or changed reaches the next.
+class WorldPart {
+ public:
+  virtual ~WorldPart() = default;
+};
+
 namespace detail {
+
+struct RandomState;
 
 struct Waiter {
   RoutineTask* t;
@@ -97,6 +108,13 @@ size_t systemSlot() {
   static const size_t slot = g_systemSlots++;
   return slot;
 }
+// Likewise for world parts.
+inline size_t g_partSlots = 0;
+template <class T>
+size_t partSlot() {
+  static const size_t slot = g_partSlots++;
+  return slot;
+}
 }  // namespace detail
 
 // Calls a game hook; whatever it throws is logged with the class and hook, and the
@@ -113,6 +131,8 @@ class World {
   World& operator=(const World&) = delete;
 
   // The current world; a new World becomes current and the old one comes back when it dies.
+  // A new world starts its clocks at zero and the shared generator at its unseeded state
+  // (seed it after making the world); the old world's clocks and generator come back with it.
   static World& current() { return detail::g_currentWorld ? *detail::g_currentWorld : detail::fallbackWorld(); }
 
   // One frame of dt real seconds.
@@ -159,6 +179,9 @@ class World {
   T& system();
   template <class T>
   T* findSystem() const;
+  // This world's part of class T (a WorldPart), made on first use.
+  template <class T>
+  T& part();
 
   // --- scene change: everything not persistent goes (assets too)
   void clearScene();
@@ -276,15 +299,35 @@ class World {
   std::vector<Ref<Component>> activating_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // creation order
   std::vector<EngineSystem*> systemBySlot_;  // by detail::systemSlot<T>()
+  std::vector<std::unique_ptr<WorldPart>> parts_;  // by detail::partSlot<T>()
   std::vector<std::function<void()>> sceneClearedHooks_;
   std::vector<std::function<void()>> frameEndHooks_;
   World* previous_ = nullptr;
+  // The clocks, frame rate and generator of the world that was current before this one,
+  // handed back when this one ends.
+  detail::TimeState outerTime_;
+  int outerFrameRate_ = 0;
+  std::unique_ptr<detail::RandomState> outerRandom_;
   uint64_t seq_ = 0, frame_ = 0, nextTaskId_ = 1, nextCallId_ = 1;
   int buildDepth_ = 0;
   bool objectsDirty_ = false;
 };
 
 inline World& world() { return World::current(); }
+
+namespace detail {
+template <class T>
+struct SoleInstance : WorldPart {
+  Ref<T> ref;
+};
+}  // namespace detail
+
+// The one T the current world keeps track of (a manager a scene holds one of): empty until
+// one is set, and never one of another world.
+template <class T>
+Ref<T>& soleInstance() {
+  return world().part<detail::SoleInstance<T>>().ref;
+}
 
 // The answer of a look-up by tag that runs every frame (the main camera, the play's
 // manager), kept until what look-ups by that tag see changes in the current world.
@@ -360,6 +403,15 @@ template <class T>
 T* World::findSystem() const {
   const size_t slot = detail::systemSlot<T>();
   return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
+}
+
+template <class T>
+T& World::part() {
+  static_assert(std::is_base_of_v<WorldPart, T>, "a world part derives from WorldPart");
+  const size_t slot = detail::partSlot<T>();
+  if (slot >= parts_.size()) parts_.resize(slot + 1);
+  if (!parts_[slot]) parts_[slot] = std::make_unique<T>();
+  return static_cast<T&>(*parts_[slot]);
 }
 
 // Like every look-up, these see active objects that are not destroyed; a switched-off

@@ -18,36 +18,33 @@
 
 namespace zv {
 
-AdManager::ReceiveIntCallback AdManager::AdResultCallback;
-AdManager::ReceiveIntCallback AdManager::GPGSCallback;
-
 bool& AdManager::m_bInit() { return RunOnce::get().adStartup; }
 
 Ref<AdManager> AdManager::GetInstance() {
-  if (instance && !instance->isDestroyed()) return instance;
+  if (instance() && !instance()->isDestroyed()) return instance();
   Object& o = world().createObject("AdManager");
   return &o.addComponent<AdManager>();
 }
 
 void AdManager::onCreate() {
   Time::setTargetFrameRate(60);
-  if (instance && instance.get() != this && !instance->isDestroyed()) {
+  if (instance() && instance().get() != this && !instance()->isDestroyed()) {
     destroy(gameObject());
     return;
   }
   transform().setParent(nullptr);
-  instance = this;
+  instance() = this;
   world().dontDestroyOnLoad(gameObject());
 }
 
 void AdManager::onStart() {
-  if (instance.get() != this) return;  // a duplicate on its way out
+  if (instance().get() != this) return;  // a duplicate on its way out
   EncryptedPlayerPrefs::configure();
   Init();
 }
 
 void AdManager::onDestroy() {
-  if (instance.get() == this) instance = {};
+  if (instance().get() == this) instance() = {};
 }
 
 void AdManager::Init() {
@@ -99,7 +96,7 @@ int AdManager::ShowRewardAD(int, ReceiveIntCallback callback, RewardWatch watch)
     std::erase(self->open_, id);
     callback(code);
   };
-  Ref<RewardedAdsMgr> placement = RewardedAdsMgr::Instance;
+  Ref<RewardedAdsMgr> placement = RewardedAdsMgr::Instance();
   if (!placement || placement->isDestroyed()) {
     Log::error("AdManager: no rewarded placement in this scene, so no video; put RewardedAdsMgr on the scene's \"Ads\" object");
     platform().answers().post(Delay{}, [deliver] { deliver(kAdNotAvailable); });
@@ -196,8 +193,8 @@ void AdManager::ShowBannerAD() {
     return HideBannerAD();
   }
   Log::info("Show Banner_1");
-  if (BannerAdsMgr::Instance)
-    BannerAdsMgr::Instance->ShowBannerAd();
+  if (BannerAdsMgr::Instance())
+    BannerAdsMgr::Instance()->ShowBannerAd();
   else
     Log::error("AdManager: no banner placement in this scene; put BannerAdsMgr on the scene's \"Ads\" object");
 }
@@ -205,8 +202,8 @@ void AdManager::ShowBannerAD() {
 // Asked for before a play and when a screen with a banner goes: a banner never covers
 // the play.
 void AdManager::HideBannerAD() {
-  if (BannerAdsMgr::Instance && !BannerAdsMgr::Instance->isDestroyed())
-    BannerAdsMgr::Instance->HideBannerAd();
+  if (BannerAdsMgr::Instance() && !BannerAdsMgr::Instance()->isDestroyed())
+    BannerAdsMgr::Instance()->HideBannerAd();
   else
     platform().ads().hideBanner();
 }

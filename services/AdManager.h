@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "engine/platform/Platform.h"
 
 namespace zv {
@@ -43,16 +44,16 @@ class AdManager : public Behaviour {
 
   // The live facade; made (and kept across scenes) when there is none.
   static Ref<AdManager> GetInstance();
-  // The process's start-up ran (it runs once, even if the facade is replaced).
+  // The start-up ran in this world (it runs once, even if the facade is replaced).
   static bool& m_bInit();
-  static ReceiveIntCallback AdResultCallback;  // emptied at start-up; nothing delivers through it
-  static ReceiveIntCallback GPGSCallback;      // the latest bulk sync's callback
+  ReceiveIntCallback AdResultCallback;  // emptied at start-up; nothing delivers through it
+  ReceiveIntCallback GPGSCallback;      // the latest bulk sync's callback
 
   bool m_bADTestMode = false;  // test mode: the pay-user rule answers false
   int m_nInterAD_StageCount = 2, m_nInterAD_InfiniteCount = 2;
   bool m_bGoTitle = false;
   // The star recount's results; they outlive the title that asked for them.
-  int m_nStarCheckCount = 0;   // the last total of a full recount in this process
+  int m_nStarCheckCount = 0;   // the last total of a full recount in this run
   int PerfectClearCount = 0;   // star keys at 4 or more (perfect clears)
   bool m_b3StarChecking = false;  // a full recount with bRecal has run (or begun)
   std::string m_strNoAdPrice;  // the store's price text of the ad removal; may be empty
@@ -113,7 +114,7 @@ class AdManager : public Behaviour {
   // The goals screen's three-star count is written when it differs from the recount's.
   void WriteThreeStarCount(int count);
 
-  static inline Ref<AdManager> instance{};
+  static Ref<AdManager>& instance() { return soleInstance<AdManager>(); }
   bool m_bPayUser = false;
   // The requests whose requester still wants the result.
   std::vector<int> open_;

@@ -38,7 +38,7 @@ bool adsUp() { return platform().ads().isInitialized(); }
 // ---------------------------------------------------------------- AdMgr
 
 void AdMgr::onCreate() {
-  Instance = this;
+  Instance() = this;
   gameId = settingGameId();
   AdsService& ads = platform().ads();
   if (ads.isInitialized()) return;
@@ -48,8 +48,8 @@ void AdMgr::onCreate() {
 
 void AdMgr::onInitializationComplete() {
   Log::info("AdMgr: the ads service is ready");
-  if (RewardedAdsMgr::Instance) RewardedAdsMgr::Instance->bNeedLoadReward = true;
-  if (BannerAdsMgr::Instance) BannerAdsMgr::Instance->bNeedLoadReward = true;
+  if (RewardedAdsMgr::Instance()) RewardedAdsMgr::Instance()->bNeedLoadReward = true;
+  if (BannerAdsMgr::Instance()) BannerAdsMgr::Instance()->bNeedLoadReward = true;
 }
 
 void AdMgr::onInitializationFailed(AdsInitError error, const std::string& message) {
@@ -66,7 +66,7 @@ double RewardedAdsMgr::RetryPause(int failures) {
 }
 
 void RewardedAdsMgr::onCreate() {
-  Instance = this;
+  Instance() = this;
   _adUnitId = _androidAdUnitId;
   // A scene that comes after the service started has its placement load at once: the
   // service's start-up, which asks the first placements to load, is long past.
@@ -180,7 +180,7 @@ void RewardedAdsMgr::onShowComplete(const std::string& placement, ShowCompletion
 // ---------------------------------------------------------------- BannerAdsMgr
 
 void BannerAdsMgr::onCreate() {
-  Instance = this;
+  Instance() = this;
   if (adsUp()) bNeedLoadReward = true;
 }
 

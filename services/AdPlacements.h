@@ -8,18 +8,20 @@
 //   Banner         on a screen, asks the facade for the banner as the screen comes and goes.
 // The service's listeners only set flags and run what they hand over on the main thread
 // (the service answers there, between frames); loads and retries run in the updates.
+// Each class's live object is its world's sole instance, `Instance()`.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "engine/platform/Ads.h"
 
 namespace zv {
 
 class AdMgr : public Behaviour, public AdsInitListener {
   ZV_CLASS(AdMgr)
-  static inline Ref<AdMgr> Instance{};
+  static Ref<AdMgr>& Instance() { return soleInstance<AdMgr>(); }
   int gameId = 0;  // the game's id at the ad network; the "ads.gameId" setting, read at creation
 
   void onCreate() override;
@@ -30,7 +32,7 @@ class AdMgr : public Behaviour, public AdsInitListener {
 class RewardedAdsMgr : public Behaviour, public AdsLoadListener, public AdsShowListener {
   ZV_CLASS(RewardedAdsMgr)
   using Action = std::function<void()>;
-  static inline Ref<RewardedAdsMgr> Instance{};
+  static Ref<RewardedAdsMgr>& Instance() { return soleInstance<RewardedAdsMgr>(); }
 
   std::string _androidAdUnitId = "Rewarded_Android";
   std::string _iOSAdUnitId = "Rewarded_iOS";
@@ -80,7 +82,7 @@ class RewardedAdsMgr : public Behaviour, public AdsLoadListener, public AdsShowL
 
 class BannerAdsMgr : public Behaviour {
   ZV_CLASS(BannerAdsMgr)
-  static inline Ref<BannerAdsMgr> Instance{};
+  static Ref<BannerAdsMgr>& Instance() { return soleInstance<BannerAdsMgr>(); }
 
   BannerPosition _bannerPosition = BannerPosition::BottomCenter;
   std::string _androidAdUnitId = "Banner_Android";

@@ -1,7 +1,5 @@
 #include "weapons/PlayerSideWapon.h"
 
-#include <set>
-
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
@@ -16,8 +14,7 @@ namespace zv {
 namespace {
 // Every pod of a template would say the same, several a second: once per pod name.
 void sayOnce(const std::string& pod, const std::string& what) {
-  static std::set<std::string> said;
-  if (said.insert(pod + what).second) Log::error("PlayerSideWapon on \"" + pod + "\": " + what);
+  world().logOnce("PlayerSideWapon on \"" + pod + "\": " + what);
 }
 }  // namespace
 

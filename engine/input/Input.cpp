@@ -219,9 +219,7 @@ float Input::getAxis(std::string_view name) {
   if (name == "Mouse Y") return t ? t->deltaPosition.y * 0.1f : 0.0f;
   if (name == "Horizontal") return keys(Key::LeftArrow, Key::RightArrow);
   if (name == "Vertical") return keys(Key::DownArrow, Key::UpArrow);
-  static std::set<std::string, std::less<>> reported;
-  if (reported.insert(std::string(name)).second)
-    Log::error("Input.getAxis: no axis named \"" + std::string(name) + "\"");
+  world().logOnce("Input.getAxis: no axis named \"" + std::string(name) + "\"");
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's layer table and the collision matrix between them, as engine data. Content
-// installs them once at start-up.
+// installs them in each world it registers into.
 #include <string_view>
 
 namespace zv {
@@ -54,7 +54,7 @@ inline constexpr GameLayerName kGameLayerNames[] = {
     {kLayerZone, "Zone"},
 };
 
-// Names the layers above (through Layers) and sets the matrix: player shots meet the
+// Names the layers above (through Layers) and sets the current world's matrix: player shots meet the
 // enemy layers and zones; enemy shots the player, drones and zones; items the player and
 // zones; enemies the player, zones and player shots. No other pair meets.
 void installGameCollisionMatrix();

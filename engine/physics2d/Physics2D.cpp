@@ -10,16 +10,14 @@
 namespace zv {
 namespace {
 
-struct Settings {
+// This world's layer matrix and gravity: every pair meets until content installs its matrix.
+struct PhysicsSettings : WorldPart {
   PhysicsWorld2D::LayerMasks masks;
   glm::vec2 gravity{0.0f, -9.81f};
-  Settings() { masks.fill(PhysicsWorld2D::kAllLayers); }
+  PhysicsSettings() { masks.fill(PhysicsWorld2D::kAllLayers); }
 };
 
-Settings& settings() {
-  static Settings s;
-  return s;
-}
+PhysicsSettings& settings() { return world().part<PhysicsSettings>(); }
 
 bool validLayer(int l) { return l >= 0 && l < PhysicsWorld2D::kLayers; }
 

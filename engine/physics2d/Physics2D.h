@@ -42,8 +42,8 @@ class Physics2D {
   static std::vector<Ref<Collider2D>> overlapCircleAll(glm::vec2 center, float radius,
                                                        std::uint32_t layerMask = kAllLayers);
 
-  // Which layers meet in trigger contacts. Every pair meets until content says otherwise;
-  // the game's own table comes from installGameCollisionMatrix().
+  // Which layers meet in trigger contacts in the current world. Every pair meets until
+  // content says otherwise; the game's own table comes from installGameCollisionMatrix().
   static void setLayerCollision(int a, int b, bool collide);
   static bool getLayerCollision(int a, int b);
   static void resetLayerCollisions();

@@ -13,6 +13,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/Layers.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -56,6 +58,29 @@ Trace autoplay(uint32_t seed, std::optional<int> seconds) {
   return t;
 }
 
+// What other scene tests leave behind them in a test process: a play stopped part-way with
+// its layer matrix then reset, a template registered at a path content also uses, random
+// numbers drawn and scripted, a stopped clock, a frame rate asked for, a renamed layer and
+// a listener of scene loads.
+void leaveSceneTestsBehind(int frames) {
+  Log::setQuiet(true);
+  PlayerPrefs::deleteAll();
+  World w;
+  Random::initState(99);
+  content::registerContent();
+  SceneManager::clearListeners();
+  if (SceneManager::loadNow("Play_01")) w.run(frames);
+  Physics2D::resetLayerCollisions();
+  Resources::define("Prefab/Effect/LaserBeam", [](ObjectBuilder&) {});
+  Layers::setName(3, "Enemy");
+  for (int i = 0; i < frames; ++i) Random::value();
+  Random::scriptValues({1.0f, 0.0f, 1.0f});
+  Time::setTimeScale(0);
+  Time::setTargetFrameRate(60);
+  SceneManager::onLoaded([](const std::string&) { Random::value(); });
+  PlayerPrefs::deleteAll();
+}
+
 }  // namespace
 
 TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
@@ -75,4 +100,18 @@ TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;
+}
+
+// One process, many runs, one result: the first seeded autoplay and three more, each after
+// what other scene tests leave behind, end in one digest, second by second.
+TEST(Determinism, TheSameSeededAutoplayAfterOtherSceneTestsEndsInOneDigest) {
+  const Trace first = autoplay(7, 20);
+  ASSERT_EQ(first.everySecond.size(), 20u);
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run + 1));
+    leaveSceneTestsBehind(90 * run);
+    const Trace again = autoplay(7, 20);
+    EXPECT_EQ(again.everySecond, first.everySecond);
+    EXPECT_EQ(again.last, first.last);
+  }
 }

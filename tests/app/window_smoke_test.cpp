@@ -12,6 +12,9 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "app/Window.h"
@@ -178,6 +181,20 @@ struct PngPixels {
   }
 };
 
+// The window, with the test's scene registered in the run's world as the run starts.
+struct WithScene : app::FrontEnd {
+  std::unique_ptr<app::FrontEnd> window;
+  std::function<void()> define;
+  bool start(World& w) override {
+    define();
+    return window->start(w);
+  }
+  std::optional<float> beginFrame() override { return window->beginFrame(); }
+  void endFrame() override { window->endFrame(); }
+  bool screenshot(const std::filesystem::path& p) override { return window->screenshot(p); }
+  void finish() override { window->finish(); }
+};
+
 class WindowSmoke : public ::testing::Test {
  protected:
   WindowSmoke() {
@@ -189,9 +206,17 @@ class WindowSmoke : public ::testing::Test {
     options.dataDir = dir.string();
     options.seed = 3;
     options.firstScene = "WindowSmoke";
-    defineScene();
   }
   ~WindowSmoke() override { std::filesystem::remove_all(dir); }
+  // The window on the scene `define` registers; empty when none opens (`why` says why).
+  std::unique_ptr<app::FrontEnd> openWindow(std::string& why, std::function<void()> define = defineScene) {
+    auto window = app::openWindow(options, why);
+    if (!window) return nullptr;
+    auto front = std::make_unique<WithScene>();
+    front->window = std::move(window);
+    front->define = std::move(define);
+    return front;
+  }
   std::filesystem::path dir;
   app::RunOptions options;
   LogCapture log;
@@ -201,7 +226,7 @@ class WindowSmoke : public ::testing::Test {
 
 TEST_F(WindowSmoke, APersonDragsThePlaneClicksPausesAndSkipsAnAdAndThePictureIsThePlayField) {
   std::string why;
-  auto window = app::openWindow(options, why);
+  auto window = openWindow(why);
   ASSERT_TRUE(window) << why;
   options.frames = 80;
   options.screenshot = (dir / "shot.png").string();
@@ -238,9 +263,11 @@ TEST_F(WindowSmoke, APersonDragsThePlaneClicksPausesAndSkipsAnAdAndThePictureIsT
 }
 
 TEST_F(WindowSmoke, TheWindowRunsAtMostSixtyFramesASecondAndClosingItEndsTheRun) {
-  SceneManager::define("WindowSmoke", [](SceneBuilder& b) { b.object("Main Camera").tag("MainCamera"); });
+  auto cameraOnly = [] {
+    SceneManager::define("WindowSmoke", [](SceneBuilder& b) { b.object("Main Camera").tag("MainCamera"); });
+  };
   std::string why;
-  auto window = app::openWindow(options, why);
+  auto window = openWindow(why, cameraOnly);
   ASSERT_TRUE(window) << why;
   options.seconds = 0.5;
   EXPECT_EQ(app::runGame(options, window.get()), 0);
@@ -250,7 +277,7 @@ TEST_F(WindowSmoke, TheWindowRunsAtMostSixtyFramesASecondAndClosingItEndsTheRun)
   EXPECT_GE(frames, 5);
   EXPECT_LE(frames, 32) << "measured frames, paced to 60 a second";
 
-  auto again = app::openWindow(options, why);
+  auto again = openWindow(why, cameraOnly);
   ASSERT_TRUE(again) << why;
   SDL_Event quit{};
   quit.type = SDL_QUIT;

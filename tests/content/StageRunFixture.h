@@ -75,25 +75,13 @@ struct TestPilot : Behaviour {
   }
 };
 
-// The game's content, registered once for the whole test program; the collision matrix
-// again for every play, as each run puts the engine's default (every pair meeting) back
-// when it ends.
-inline void registerContentOnce() {
-  static bool registered = false;
-  if (!registered) {
-    content::registerContent();
-    registered = true;
-  }
-  installGameCollisionMatrix();
-}
-
 // Opens "Play_01" in the current world, seeded, on a fresh save into which `choose` has
 // written the choice keys, with the pilot at the controls; the pilot, or null without a
 // play's manager.
 template <class Choose>
 TestPilot* openPlay(uint32_t seed, Choose choose) {
   Log::setQuiet(true);
-  registerContentOnce();
+  content::registerContent();
   PlayerPrefs::deleteAll();
   choose();
   Random::initState(seed);

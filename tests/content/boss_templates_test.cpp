@@ -47,11 +47,7 @@ namespace {
 class BossTemplatesTest : public PhysicsTest {
  protected:
   BossTemplatesTest() {
-    static bool registered = false;
-    if (!registered) {
-      content::registerContent();
-      registered = true;
-    }
+    content::registerContent();
   }
   // The boss a wave template brings on.
   static Object& bossOf(const char* wave) {

@@ -28,11 +28,7 @@ namespace {
 class EndlessTemplatesTest : public PhysicsTest {
  protected:
   EndlessTemplatesTest() {
-    static bool registered = false;
-    if (!registered) {
-      content::registerContent();
-      registered = true;
-    }
+    content::registerContent();
   }
 
   // A small template the check passes, for the cases below to spoil one thing each.

@@ -51,7 +51,7 @@ TEST(StageRun, SubStageOneOnePlaysToItsBossAndTheClear) {
 // shots.
 TEST(StageRun, EveryPlayFliesOnTheGamesCollisionMatrix) {
   World w;
-  registerContentOnce();
+  content::registerContent();
   Physics2D::resetLayerCollisions();  // as an earlier run ends
   ASSERT_NE(openPlay(1, [] {}), nullptr);
   EXPECT_FALSE(Physics2D::getLayerCollision(kLayerEnemy, kLayerEnemy));

@@ -60,11 +60,7 @@ class StageTemplatesTest : public PhysicsTest {
     return hub.HpPoint;
   }
   StageTemplatesTest() {
-    static bool registered = false;
-    if (!registered) {
-      content::registerContent();
-      registered = true;
-    }
+    content::registerContent();
   }
 
   // Every wave template there is: each stage's and sub-stage's path, and the fallback.

@@ -1,4 +1,4 @@
-// The singleton base: one look-up, cached until the instance is destroyed.
+// The singleton base: one look-up per world, cached until the instance is destroyed.
 #include "core/Singleton.h"
 #include "engine/EngineFixture.h"
 
@@ -70,4 +70,22 @@ TEST_F(SingletonTest, ADisabledInstanceOnAnActiveObjectIsFound) {
   auto found = GameServiceStub::GetInstance();
   ASSERT_TRUE(found);
   EXPECT_EQ(found->id, 4);
+}
+
+// Each world keeps its own: one made while another stands (a test, a batch of runs) finds
+// the instance of its own scene, and the outer world's is its answer again afterwards.
+TEST_F(SingletonTest, EachWorldFindsItsOwnInstance) {
+  place(1);
+  ASSERT_EQ(GameServiceStub::GetInstance()->id, 1);
+  {
+    World inner;
+    EXPECT_FALSE(GameServiceStub::GetInstance()) << "none in the inner world's scene";
+    inner.createObject("GPGS2").addComponent<GameServiceStub>().id = 2;
+    auto s = GameServiceStub::GetInstance();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->id, 2);
+  }
+  auto s = GameServiceStub::GetInstance();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->id, 1);
 }

@@ -37,7 +37,6 @@ class HangarTest : public ::testing::Test {
   HangarTest() {
     Log::setQuiet(true);
     Settings::clear();
-    Random::initState(7);
     dir_ = std::filesystem::temp_directory_path() /
            ("zv_hangar_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,10 +46,10 @@ class HangarTest : public ::testing::Test {
     PlayerPrefs::deleteAll();
     EPP::configure();
     returningPlayer();
+    world_ = std::make_unique<World>();
+    Random::initState(7);
     content::registerContent();
     SceneManager::clearListeners();
-    Time::setTimeScale(1);
-    world_ = std::make_unique<World>();
   }
   ~HangarTest() override {
     world_.reset();
@@ -92,6 +91,7 @@ class HangarTest : public ::testing::Test {
     PlayerPrefs::close();
     ASSERT_TRUE(PlayerPrefs::open(dir_ / "prefs.db"));
     world_ = std::make_unique<World>();
+    content::registerContent();
     openTitle();
   }
 

@@ -143,6 +143,7 @@ TEST_F(AdOffersTest, TheStandInsScriptedFromSettings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.setting) + " = " + c.value);
     World w;
+    content::registerContent();
     Settings::clear();
     Settings::set(c.setting, c.value);
     EncryptedPlayerPrefs::SetInt("Coin", 0);

@@ -88,10 +88,9 @@ Shown clearOneOneAndLeave(const std::filesystem::path& dir, LogCapture& log, Bef
   PlayerPrefs::deleteAll();
   EPP::configure();
   before();
-  Random::initState(11);
-  Time::setTimeScale(1);
   {
     World w;
+    Random::initState(11);
     content::registerContent();
     SceneManager::clearListeners();
     // As the runner does: the store is written at every scene load.

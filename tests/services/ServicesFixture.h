@@ -54,7 +54,7 @@ class ServicesTest : public PlatformTest {
     }
     return o;
   }
-  RewardedAdsMgr& rewarded() { return *RewardedAdsMgr::Instance; }
+  RewardedAdsMgr& rewarded() { return *RewardedAdsMgr::Instance(); }
   // The service up and a video loaded.
   void untilLoaded() { ASSERT_GT(framesUntil([&] { return rewarded().HasRewardAd(); }), 0); }
   // A player past the first-run tutorial, so the ad rules apply to them.

@@ -25,7 +25,7 @@ TEST_F(PlacementsTest, TheServiceStartsOnceAndBothPlacementsLoad) {
   untilLoaded();
   EXPECT_EQ(rewarded()._adUnitId, "Rewarded_Android");
   EXPECT_TRUE(log.contains("Ad Loaded: Rewarded_Android"));
-  EXPECT_TRUE(BannerAdsMgr::Instance->loaded());
+  EXPECT_TRUE(BannerAdsMgr::Instance()->loaded());
   EXPECT_EQ(ads().bannerPosition(), BannerPosition::BottomCenter);
   // A later scene's copy: no second start, and its placement loads by itself.
   destroy(first);
