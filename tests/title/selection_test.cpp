@@ -239,6 +239,17 @@ TEST_F(SelectionTest, TheRightArrowStartsAtSubStageOneAndTheLeftKeepsTheSubStage
   EXPECT_EQ(tl.StageCurrentNum, 1);
 }
 
+// The title comes back on the stage a play left it on: its left arrow is there at once,
+// on every stage but the first, as after a turn of the planet.
+TEST_F(SelectionTest, TheTitleOpensWithTheLeftArrowOfItsStage) {
+  for (int k : {1, 2, 7, 13}) {
+    SCOPED_TRACE("stage " + std::to_string(k));
+    select(k, 1, 0);
+    Title_LevelSelect& tl = openTitle();
+    EXPECT_EQ(shown(tl.StageLeftButton), k != 1);
+  }
+}
+
 TEST_F(SelectionTest, PastTheLastStageTheRightArrowGoesRoundWithoutLookingAtAStageFourteen) {
   Title_LevelSelect& tl = openTitle();
   tl.StageCurrentNum = 13;
