@@ -206,9 +206,14 @@ void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow
   tl.infiScrollRect = &scroll;
   constexpr int kWarps = 17;  // start waves 0 to 16: the play's endless wave list
   auto content = rect(list, "Content", {kTop, {0, 0}, {860, 120.0f * kWarps}});
+  // Hung from its top edge, as the scroll view moves it.
+  content.object().getComponent<RectTransform>()->setPivot({0.5f, 1});
   scroll.setContent(content.object().getComponent<RectTransform>());
   for (int w = 0; w < kWarps; ++w) {
-    auto o = rect(content, "Warp" + std::to_string(w), {kTop, {0, -60.0f - 120.0f * static_cast<float>(w)}, {800, 104}});
+    // Wave 1 at the foot of the list, the later waves above it: the list's first
+    // position (0, its foot) shows the start of the climb.
+    const float fromTop = 60.0f + 120.0f * static_cast<float>(kWarps - 1 - w);
+    auto o = rect(content, "Warp" + std::to_string(w), {kTop, {0, -fromTop}, {800, 104}});
     auto& warpBtn = o.add<Title_InfinityWarp>();
     warpBtn.TL = &tl;
     warpBtn.WarpNum = w;
