@@ -45,7 +45,7 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   Title_Upgrade& tu = *cam.object().getComponent<Title_Upgrade>();
   Ref<Component> up = &tu;
   auto page = rect(ui, "Upgrade", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-  page.add<Image>({.color = rgb(10, 16, 34, 235)});
+  page.add<Image>({.color = rgb(10, 16, 34)});
   tl.Upgrade = &page.object();
   tl.UpgradeTitleOBJ = &label(page, "Caption", {kTop, {0, -260}, {900, 100}}, "UPGRADES", 64, kGold).gameObject();
 
