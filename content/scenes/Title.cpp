@@ -302,7 +302,8 @@ void registerTitleScene() {
     deco(buy, rgb(0, 0, 0, 0));
     std::vector<Button*> buyButtons;  // into the plane hangar, once it is built below
     for (const char* name : {"PBuyCoinBtnMain", "PBuyInAppBtnMain"}) {
-      auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}});
+      // The plane gate shows one of the two; neither before it has run.
+      auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}}).active(false);
       buyButtons.push_back(
           &button(o, std::string(name) == "PBuyCoinBtnMain" ? "BUY: COINS" : "BUY", rgb(200, 160, 40)));
       (std::string(name) == "PBuyCoinBtnMain" ? tl.PBuyCoinBtnMain : tl.PBuyInAppBtnMain) = &o.object();

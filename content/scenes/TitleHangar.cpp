@@ -242,9 +242,6 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
       auto o = rect(screen, band.name, {kCenter, band.at, band.size});
       o.add<Image>({.color = rgb(10, 16, 34), .raycastTarget = false});
     }
-    auto frame = rect(screen, "ViewFrame", {kCenter, {0, kModelY * 100}, kViewHalf * 2.0f + glm::vec2(12)});
-    frame.add<Outline>({.effectColor = rgb(90, 130, 200), .effectDistance = {6, -6}});
-    frame.add<Image>({.color = rgb(0, 0, 0, 0), .raycastTarget = false});
   }
   door.PlaneScreen = &screen.object();
   auto name = rect(screen, "PlayerName", {kTop, {0, -300}, {800, 90}});

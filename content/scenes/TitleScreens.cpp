@@ -168,7 +168,6 @@ void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
 }
 
 void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
-  Ref<Component> hub = &tl;
   // ---- the endless panel, one view to the right of the stage selection
   auto infi = rect(stageGroup, "InfinityUI", {kCenter, {1080, 0}, {1080, 1920}});
   tl.InfinityUIOBJ = &infi.object();
@@ -181,16 +180,7 @@ void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
   tl.InfiMessageText = &text(hint, "", 32, rgb(200, 230, 255));
   tl.InfiMessage = &hint.object();
 
-  auto variant = rect(infi, "InfiDiff", {kCenter, {0, 100}, {700, 120}});
-  auto l = rect(variant, "InfiDiffBtnL", {kCenter, {-260, 0}, {110, 100}});
-  button(l, "<", kButton, hub, "DiffSelectEasymode");
-  tl.InfiDiffBtnIMGL = l.object().getComponent<Image>();
-  auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
-  button(r, ">", kButton, hub, "DiffSelectHardmode");
-  tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
-  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 60);
-  tl.InfiScoreTXT = &label(infi, "InfiScoreTXT", {kCenter, {0, -10}, {600, 70}}, "", 40, kGold);
-  auto ranking = rect(infi, "RankingBtn", {kCenter, {0, -130}, {360, 100}});
+  auto ranking = rect(infi, "RankingBtn", {kCenter, {0, 100}, {360, 100}});
   tl.RankingBtn = &button(ranking, "RANKING", kButton);
 }
 
@@ -200,7 +190,17 @@ void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow
   // ---- the warp panel: one button a start wave, in a list that scrolls
   auto [warp, warpPanel] = screen(ui, "InfiWarpMenu", {960, 1500}, "START WAVE");
   tl.InfiWarpMenuOBJ = &warp.object();
-  auto list = rect(warpPanel, "WarpList", {kCenter, {0, 120}, {860, 900}});
+  // The variant above the list it opens: each keeps its own waves and its place in it.
+  auto variant = rect(warpPanel, "InfiDiff", {kTop, {0, -190}, {700, 110}});
+  auto l = rect(variant, "InfiDiffBtnL", {kCenter, {-260, 0}, {110, 100}});
+  button(l, "<", kButton, hub, "DiffSelectEasymode");
+  tl.InfiDiffBtnIMGL = l.object().getComponent<Image>();
+  auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
+  button(r, ">", kButton, hub, "DiffSelectHardmode");
+  tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
+  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 56);
+  tl.InfiScoreTXT = &label(warpPanel, "InfiScoreTXT", {kTop, {0, -270}, {600, 50}}, "", 34, kGold);
+  auto list = rect(warpPanel, "WarpList", {kCenter, {0, 40}, {860, 780}});
   deco(list, rgb(10, 14, 30, 200));
   auto& scroll = list.add<ScrollRect>();
   tl.infiScrollRect = &scroll;

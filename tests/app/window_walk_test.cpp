@@ -605,11 +605,12 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.tap("ModeBIcon");
   w.wait(2.1f);
   w.screen("endless", [] { return named("TitleUI"); }, true);
-  w.tap("InfiDiffBtnR");
-  w.tap("InfiDiffBtnL");
   w.tap("ReadyButton");
   w.wait(2.1f);
   w.screen("warp", [tl] { return obj(tl()->InfiWarpMenuOBJ); });
+  w.tap("InfiDiffBtnR");
+  w.screen("warp-hard", [tl] { return obj(tl()->InfiWarpMenuOBJ); });
+  w.tap("InfiDiffBtnL");
   for (int wave = 16; wave >= 0; --wave) {
     const std::string name = "Warp" + std::to_string(wave);
     w.scrollTo(name, "WarpList");

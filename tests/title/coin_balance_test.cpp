@@ -67,7 +67,9 @@ class CoinBalanceTest : public TitleTest {
     planes().PlayerSelectCtr();
   }
   void showDron(int dron) {
-    door().OpenDrones();
+    // Through the hangar, the way a player comes to the drones.
+    ASSERT_TRUE(press("HangarButton"));
+    ASSERT_TRUE(press("DronButton"));
     seconds(2.1f);
     drones().DronLastSelect = dron - 1;
     drones().DronSelect();
