@@ -1,5 +1,6 @@
 #include "hangar/HangarDoor.h"
 
+#include "engine/ui/Canvas.h"
 #include "hangar/PlayerDronSelect.h"
 #include "hangar/PlayerSelect.h"
 #include "hangar/Title_PlayerPreview.h"
@@ -17,6 +18,7 @@ void HangarDoor::OpenPlanes() {
     TL->MainMenuOn = false;
     TL->HangarOn = true;
   }
+  ShowTitle(false);
   show(HangarWorld, true);
   show(PlaneScreen, true);
   if (!PS) return;
@@ -29,6 +31,7 @@ bool HangarDoor::Leave() {
   if (Preview) Preview->StopPreview();
   show(PlaneScreen, false);
   show(HangarWorld, false);
+  ShowTitle(true);
   if (PDron) {
     PDron->DronAlarmCheck();
     show(PDron->DronAlarmObj, PDron->DronAlarmNum > 0);
@@ -39,6 +42,17 @@ bool HangarDoor::Leave() {
   // The start button, the purchase in its place and the drone slots follow the plane.
   TL->PlayerLockButton();
   return true;
+}
+
+void HangarDoor::ShowTitle(bool on) {
+  if (TitleCanvas) TitleCanvas->setEnabled(on);
+  if (!on) modelsShown_.clear();
+  for (size_t i = 0; i < TitleModels.size(); ++i) {
+    const Ref<Object>& m = TitleModels[i];
+    if (!on) modelsShown_.push_back(m && m->activeSelf());
+    // Each comes back as it was when the hangar opened.
+    show(m, on && i < modelsShown_.size() && modelsShown_[i]);
+  }
 }
 
 void HangarDoor::ClosePlanes() {

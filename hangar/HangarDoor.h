@@ -3,10 +3,13 @@
 // the main screen. The hangar is the door to the hub's own screens: ENHANCE leaves it for
 // the upgrade screen and DRONES for the drone screen, each opened as from the main
 // screen, so the hub's flags and back key always know which screen is current.
+#include <vector>
+
 #include "engine/Object.h"
 
 namespace zv {
 
+class Canvas;
 class PlayerSelect;
 class PlayerDronSelect;
 class Title_LevelSelect;
@@ -20,6 +23,10 @@ class HangarDoor : public Behaviour {
   Ref<PlayerDronSelect> PDron;
   Ref<Title_PlayerPreview> Preview;
   Ref<Title_LevelSelect> TL;
+  // What the title shows that would stand in the hangar's view of its plane: its main
+  // canvas and its own models, put away while the hangar is up and given back after.
+  Ref<Canvas> TitleCanvas;
+  std::vector<Ref<Object>> TitleModels;
 
   // The plane hangar: the models on view and the panel refreshed for the plane chosen.
   // Only from the main screen with no screen change under way, as the upgrade screen.
@@ -33,6 +40,8 @@ class HangarDoor : public Behaviour {
  private:
   // Leaves the hangar for the main screen; false when it was not up.
   bool Leave();
+  void ShowTitle(bool on);
+  std::vector<bool> modelsShown_;
 };
 
 }  // namespace zv

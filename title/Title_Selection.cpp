@@ -109,6 +109,8 @@ void Title_LevelSelect::LevelBackColor() {
   if (Camera* cam = Camera::main()) cam->setBackgroundColor(p->background);
   show(at(EarthStage, p->shows), true);
   for (int h : p->hides) show(at(EarthStage, h), false);
+  // The title opens on the stage a play left it on: its arrows stand as a turn leaves them.
+  show(StageLeftButton, StageCurrentNum != 1);
   if (Earth) Earth->transform().setEulerAngles({-2.556f, 0, p->angle});
 }
 

@@ -241,10 +241,12 @@ void registerTitleScene() {
                                        "StageSelection5"};
     for (int i = 0; i < 5; ++i) {
       const float x = -240.0f + 120.0f * static_cast<float>(i);
+      // The chosen sub-stage wears a frame in its difficulty's colour, drawn behind its
+      // button; nothing else on the row looks like it.
+      auto mark = rect(row, "CheckImg" + std::to_string(i + 1), {kCenter, {x, 0}, {124, 124}}).active(i == 0);
+      tl.CheckImg.emplace_back(&deco(mark, Title_LevelSelect::DifficultyColor(0)));
       auto btn = rect(row, "SubStageButton" + std::to_string(i + 1), {kCenter, {x, 0}, {104, 104}});
       tl.SubStageButton.emplace_back(&button(btn, std::to_string(i + 1), kButton, hub, kSubStage[i]));
-      auto mark = rect(btn, "CheckImg", {kCenter, {0, -62}, {104, 12}}).active(i == 0);
-      tl.CheckImg.emplace_back(&deco(mark, Title_LevelSelect::DifficultyColor(0)));
       auto gold = rect(btn, "GoldenStar", {kTopRight, {-12, -12}, {26, 26}}).active(false);
       deco(gold, kGold);
       tl.GoldenStarOBJ.emplace_back(&gold.object());
@@ -258,8 +260,11 @@ void registerTitleScene() {
       s.setFillRect(&fillRect);
       tl.StarSlider.emplace_back(&s);
     }
+    // The newest open sub-stage: a tag over its button, apart from the chosen one's frame.
     auto openEff = rect(row, "StageOpenEff", {kCenter, {-240, 0}, {124, 124}}).active(false);
-    deco(openEff, rgb(255, 240, 120, 90));
+    auto newTag = rect(openEff, "NewTag", {kTop, {0, 26}, {84, 34}});
+    deco(newTag, kGold);
+    label(newTag, "Text", {kCenter, {0, 0}, {84, 34}}, "NEW", 24, rgb(40, 30, 0));
     tl.StageOpenEff = &openEff.object();
     auto subLock = rect(row, "StageLock", {kCenter, {0, 0}, {640, 130}}).active(false);
     deco(subLock, rgb(20, 20, 30, 210));
@@ -298,7 +303,8 @@ void registerTitleScene() {
     deco(buy, rgb(0, 0, 0, 0));
     std::vector<Button*> buyButtons;  // into the plane hangar, once it is built below
     for (const char* name : {"PBuyCoinBtnMain", "PBuyInAppBtnMain"}) {
-      auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}});
+      // The plane gate shows one of the two; neither before it has run.
+      auto o = rect(buy, name, {kCenter, {0, 0}, {520, 160}}).active(false);
       buyButtons.push_back(
           &button(o, std::string(name) == "PBuyCoinBtnMain" ? "BUY: COINS" : "BUY", rgb(200, 160, 40)));
       (std::string(name) == "PBuyCoinBtnMain" ? tl.PBuyCoinBtnMain : tl.PBuyInAppBtnMain) = &o.object();

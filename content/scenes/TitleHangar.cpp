@@ -29,10 +29,14 @@
 namespace zv::content {
 
 namespace {
-constexpr Color kPanel = rgb(18, 26, 48, 245), kButton = rgb(70, 110, 170), kBuy = rgb(200, 160, 40),
+constexpr Color kPanel = rgb(18, 26, 48), kButton = rgb(70, 110, 170), kBuy = rgb(200, 160, 40),
                 kWatch = rgb(170, 80, 170), kGreen = rgb(60, 160, 90), kLock = rgb(0, 0, 0, 170);
 // Where the plane on view stands, in world units: the panel's centre line, 1.5 above the middle.
 constexpr float kModelY = 1.5f;
+// Half the hangar's window onto it, in canvas pixels; the plane is drawn twice its
+// flying size, so it and its shots read at a glance.
+constexpr glm::vec2 kViewHalf{380, 300};
+constexpr float kModelScale = 2.0f;
 
 constexpr std::array<Color, 12> kDronTints = {{
     rgb(230, 60, 60), rgb(250, 210, 60), rgb(180, 230, 255), rgb(90, 160, 90), rgb(200, 90, 40),
@@ -115,7 +119,7 @@ void englishHangarTexts(Localizing_Language& l) {
 
 void registerHangarTemplates() {
   Sprites::define("hangar_ring", {Shape::Circle, {1.6f, 1.6f}, rgb(255, 255, 255, 60)});
-  Sprites::define("preview_shot", {Shape::Rectangle, {0.08f, 0.35f}, rgb(255, 240, 150)});
+  Sprites::define("preview_shot", {Shape::Rectangle, {0.16f, 0.6f}, rgb(255, 240, 150)});
   auto burst = [](Color c) {
     return [c](ObjectBuilder& root) {
       root.add<ParticleSystem>({.duration = 0.6f,
@@ -137,7 +141,7 @@ void registerHangarTemplates() {
     return [c, speed](ObjectBuilder& root) {
       root.layer("Bullet(Player)");
       root.add<SpriteRenderer>({.sprite = "preview_shot", .color = c, .sortingOrder = 12});
-      root.add<BoxCollider2D>({.size = {0.08f, 0.35f}, .isTrigger = true});
+      root.add<BoxCollider2D>({.size = {0.16f, 0.6f}, .isTrigger = true});
       root.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
       root.add<Bullet>().speed = speed;
     };
@@ -165,6 +169,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.AllPlayerObj = &world.object();
   for (int n = 1; n <= hangar::kPlanes; ++n) {
     auto m = world.child("PlayerModel" + std::to_string(n)).tag("Player").active(false);
+    m.scale(kModelScale, kModelScale);
     m.add<SpriteRenderer>({.sprite = "plane", .color = hangar::kPlaneCatalogue[static_cast<size_t>(n - 1)].grade.color,
                            .sortingOrder = 10});
     ps.playerObj.emplace_back(&m.object());
@@ -186,7 +191,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   }
   auto previewObj = world.child("Preview");
   auto& preview = previewObj.add<Title_PlayerPreview>();
-  auto muzzle = previewObj.child("ShotPosition").at(0, 0.6f);
+  auto muzzle = previewObj.child("ShotPosition").at(0, 0.55f * kModelScale);
   auto fire = muzzle.child("FireEff").active(false);
   fire.add<SpriteRenderer>({.sprite = "muzzle_flash", .sortingOrder = 11});
   preview.TL = &tl;
@@ -207,6 +212,8 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   door.Preview = &preview;
   door.TL = &tl;
   door.HangarWorld = &world.object();
+  door.TitleCanvas = ui.object().getComponent<Canvas>();
+  door.TitleModels = {tl.StageModel, tl.AllPlayerOBJ};
   tl.Hangar = &door;
   auto planesBtn = rect(ui, "HangarButton", {kBottom, {-300, 600}, {380, 120}});
   button(planesBtn, "HANGAR", kButton, d, "OpenPlanes");
@@ -218,8 +225,24 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   }
 
   // ---- the plane hangar's panel
+  // Opaque but for a window over the plane on view (the models are drawn under every
+  // canvas); the whole screen takes the presses.
   auto screen = rect(screens, "PlaneHangar", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-  image(screen, rgb(10, 16, 34, 150));
+  image(screen, rgb(0, 0, 0, 0));
+  {
+    const glm::vec2 lo(-kViewHalf.x, kModelY * 100 - kViewHalf.y), hi(kViewHalf.x, kModelY * 100 + kViewHalf.y);
+    const struct {
+      const char* name;
+      glm::vec2 at, size;
+    } bands[] = {{"BackdropTop", {0, (hi.y + 960) / 2}, {1080, 960 - hi.y}},
+                 {"BackdropBottom", {0, (lo.y - 960) / 2}, {1080, lo.y + 960}},
+                 {"BackdropLeft", {(lo.x - 540) / 2, (lo.y + hi.y) / 2}, {lo.x + 540, hi.y - lo.y}},
+                 {"BackdropRight", {(hi.x + 540) / 2, (lo.y + hi.y) / 2}, {540 - hi.x, hi.y - lo.y}}};
+    for (const auto& band : bands) {
+      auto o = rect(screen, band.name, {kCenter, band.at, band.size});
+      o.add<Image>({.color = rgb(10, 16, 34), .raycastTarget = false});
+    }
+  }
   door.PlaneScreen = &screen.object();
   auto name = rect(screen, "PlayerName", {kTop, {0, -300}, {800, 90}});
   ps.PlayerNameUnLockText = &text(name, "", 56);
@@ -237,8 +260,9 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   button(right, ">", kButton, pv, "StopPreview").addBinding(psRef, "RightArrow");
   ps.LeftButton = &left.object();
   ps.RightButton = &right.object();
-  auto lock = rect(screen, "LockButton", {kCenter, {0, kModelY * 100}, {260, 260}});
-  image(lock, kLock);
+  // A veil over a plane not owned: it shows through.
+  auto lock = rect(screen, "LockButton", {kCenter, {0, kModelY * 100}, {300, 300}});
+  image(lock, rgb(0, 0, 0, 110));
   auto lockGrade = rect(lock, "PGradeLock", {kTopLeft, {40, -40}, {80, 80}});
   ps.PGradeLockTxt = &text(lockGrade, "", 48);
   ps.LockButton = &lock.object();
@@ -300,7 +324,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
 
   // ---- the drone menu, over the plane hangar
   auto dron = rect(screens, "DronMenu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-  image(dron, rgb(8, 12, 26, 215));
+  image(dron, rgb(8, 12, 26));
   auto dTitle = rect(dron, "DroneNameText", {kTop, {0, -220}, {800, 90}});
   text(dTitle, "<DRONE>", 56);
   auto close = rect(dron, "CloseButton", {kTopLeft, {110, -120}, {180, 100}});

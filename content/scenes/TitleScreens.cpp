@@ -45,7 +45,7 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   Title_Upgrade& tu = *cam.object().getComponent<Title_Upgrade>();
   Ref<Component> up = &tu;
   auto page = rect(ui, "Upgrade", {kCenter, {0, 0}, {1080, 1920}}).active(false);
-  page.add<Image>({.color = rgb(10, 16, 34, 235)});
+  page.add<Image>({.color = rgb(10, 16, 34)});
   tl.Upgrade = &page.object();
   tl.UpgradeTitleOBJ = &label(page, "Caption", {kTop, {0, -260}, {900, 100}}, "UPGRADES", 64, kGold).gameObject();
 
@@ -168,7 +168,6 @@ void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
 }
 
 void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
-  Ref<Component> hub = &tl;
   // ---- the endless panel, one view to the right of the stage selection
   auto infi = rect(stageGroup, "InfinityUI", {kCenter, {1080, 0}, {1080, 1920}});
   tl.InfinityUIOBJ = &infi.object();
@@ -181,16 +180,7 @@ void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
   tl.InfiMessageText = &text(hint, "", 32, rgb(200, 230, 255));
   tl.InfiMessage = &hint.object();
 
-  auto variant = rect(infi, "InfiDiff", {kCenter, {0, 100}, {700, 120}});
-  auto l = rect(variant, "InfiDiffBtnL", {kCenter, {-260, 0}, {110, 100}});
-  button(l, "<", kButton, hub, "DiffSelectEasymode");
-  tl.InfiDiffBtnIMGL = l.object().getComponent<Image>();
-  auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
-  button(r, ">", kButton, hub, "DiffSelectHardmode");
-  tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
-  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 60);
-  tl.InfiScoreTXT = &label(infi, "InfiScoreTXT", {kCenter, {0, -10}, {600, 70}}, "", 40, kGold);
-  auto ranking = rect(infi, "RankingBtn", {kCenter, {0, -130}, {360, 100}});
+  auto ranking = rect(infi, "RankingBtn", {kCenter, {0, 100}, {360, 100}});
   tl.RankingBtn = &button(ranking, "RANKING", kButton);
 }
 
@@ -200,15 +190,30 @@ void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow
   // ---- the warp panel: one button a start wave, in a list that scrolls
   auto [warp, warpPanel] = screen(ui, "InfiWarpMenu", {960, 1500}, "START WAVE");
   tl.InfiWarpMenuOBJ = &warp.object();
-  auto list = rect(warpPanel, "WarpList", {kCenter, {0, 120}, {860, 900}});
+  // The variant above the list it opens: each keeps its own waves and its place in it.
+  auto variant = rect(warpPanel, "InfiDiff", {kTop, {0, -190}, {700, 110}});
+  auto l = rect(variant, "InfiDiffBtnL", {kCenter, {-260, 0}, {110, 100}});
+  button(l, "<", kButton, hub, "DiffSelectEasymode");
+  tl.InfiDiffBtnIMGL = l.object().getComponent<Image>();
+  auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
+  button(r, ">", kButton, hub, "DiffSelectHardmode");
+  tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
+  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 56);
+  tl.InfiScoreTXT = &label(warpPanel, "InfiScoreTXT", {kTop, {0, -270}, {600, 50}}, "", 34, kGold);
+  auto list = rect(warpPanel, "WarpList", {kCenter, {0, 40}, {860, 780}});
   deco(list, rgb(10, 14, 30, 200));
   auto& scroll = list.add<ScrollRect>();
   tl.infiScrollRect = &scroll;
   constexpr int kWarps = 17;  // start waves 0 to 16: the play's endless wave list
   auto content = rect(list, "Content", {kTop, {0, 0}, {860, 120.0f * kWarps}});
+  // Hung from its top edge, as the scroll view moves it.
+  content.object().getComponent<RectTransform>()->setPivot({0.5f, 1});
   scroll.setContent(content.object().getComponent<RectTransform>());
   for (int w = 0; w < kWarps; ++w) {
-    auto o = rect(content, "Warp" + std::to_string(w), {kTop, {0, -60.0f - 120.0f * static_cast<float>(w)}, {800, 104}});
+    // Wave 1 at the foot of the list, the later waves above it: the list's first
+    // position (0, its foot) shows the start of the climb.
+    const float fromTop = 60.0f + 120.0f * static_cast<float>(kWarps - 1 - w);
+    auto o = rect(content, "Warp" + std::to_string(w), {kTop, {0, -fromTop}, {800, 104}});
     auto& warpBtn = o.add<Title_InfinityWarp>();
     warpBtn.TL = &tl;
     warpBtn.WarpNum = w;

@@ -7,7 +7,7 @@
 
 namespace zv::content::title_widgets {
 
-constexpr Color kPanel = rgb(18, 28, 52, 240);
+constexpr Color kPanel = rgb(18, 28, 52);
 constexpr Color kDim = rgb(0, 0, 0, 170);
 constexpr Color kButton = rgb(70, 110, 170);
 constexpr Color kIcon = rgb(50, 80, 130);

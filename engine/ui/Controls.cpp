@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace zv {
@@ -146,6 +147,38 @@ void ScrollRect::apply() {
   if (horizontal_) at.x = -pos_.x * overflow.x;
   if (vertical_) at.y = (1 - pos_.y) * overflow.y;
   content->setAnchoredPosition(at);
+}
+
+void ScrollRect::onUpdate() {
+  if (Input::touchCount() == 0) {
+    dragging_ = false;
+    return;
+  }
+  const Touch t = Input::getTouch(0);
+  const RectTransform* view = viewport_ ? viewport_.get() : getComponent<RectTransform>();
+  RectTransform* content = content_.get();
+  if (!view || !content) return;
+  glm::vec3 c[4];
+  view->getWorldCorners(c);
+  if (t.phase == TouchPhase::Began) {
+    const glm::vec2 lo = glm::min(glm::vec2(c[0]), glm::vec2(c[2])), hi = glm::max(glm::vec2(c[0]), glm::vec2(c[2]));
+    dragging_ = t.position.x >= lo.x && t.position.x <= hi.x && t.position.y >= lo.y && t.position.y <= hi.y;
+    last_ = t.position;
+    return;
+  }
+  if (!dragging_) return;
+  if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) dragging_ = false;
+  const glm::vec2 moved = t.position - last_;
+  last_ = t.position;
+  // Screen points to the view's own units, so the content keeps under the finger.
+  const glm::vec2 size = view->size();
+  const glm::vec2 onScreen = glm::abs(glm::vec2(c[2]) - glm::vec2(c[0]));
+  const glm::vec2 scale(size.x > 0 ? onScreen.x / size.x : 1, size.y > 0 ? onScreen.y / size.y : 1);
+  const glm::vec2 overflow = glm::max(content->size() - size, glm::vec2(0));
+  glm::vec2 next = pos_;
+  if (horizontal_ && overflow.x > 0) next.x -= moved.x / scale.x / overflow.x;
+  if (vertical_ && overflow.y > 0) next.y -= moved.y / scale.y / overflow.y;
+  setNormalizedPosition(next);
 }
 
 }  // namespace zv

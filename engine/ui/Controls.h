@@ -204,10 +204,15 @@ class ScrollRect : public Behaviour {
 
   UiEvent<glm::vec2>& onValueChanged() { return onValueChanged_; }
 
+  // A finger that goes down inside the view drags the content along with it.
+  void onUpdate() override;
+
  private:
   void apply();
 
   glm::vec2 pos_{0, 1};
+  bool dragging_ = false;
+  glm::vec2 last_{0};
   bool horizontal_ = false, vertical_ = true;
   Ref<RectTransform> content_, viewport_;
   UiEvent<glm::vec2> onValueChanged_;

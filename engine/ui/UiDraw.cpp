@@ -117,6 +117,26 @@ const SpriteDef* spriteOf(const Image& img) {
 }
 
 // Walks root canvases in paint order and hands each visible graphic over.
+// The screen rectangle a widget is seen and pressed in; everywhere when off.
+struct Clip {
+  bool on = false;
+  glm::vec2 lo{0}, hi{0};
+  Clip within(const RectTransform& rt) const {
+    glm::vec3 c[4];
+    rt.getWorldCorners(c);
+    Clip out;
+    out.on = true;
+    out.lo = glm::min(glm::min(glm::vec2(c[0]), glm::vec2(c[1])), glm::min(glm::vec2(c[2]), glm::vec2(c[3])));
+    out.hi = glm::max(glm::max(glm::vec2(c[0]), glm::vec2(c[1])), glm::max(glm::vec2(c[2]), glm::vec2(c[3])));
+    if (on) {
+      out.lo = glm::max(out.lo, lo);
+      out.hi = glm::max(glm::min(out.hi, hi), out.lo);
+    }
+    return out;
+  }
+  bool contains(glm::vec2 p) const { return !on || (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y); }
+};
+
 template <class F>
 void forEachGraphic(F&& f) {
   std::vector<Canvas*> canvases;
@@ -127,16 +147,20 @@ void forEachGraphic(F&& f) {
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-  auto visit = [&](auto& self, const Transform& t, int order) -> void {
+  auto visit = [&](auto& self, const Transform& t, int order, const Clip& clip) -> void {
     const Object& o = t.gameObject();
     if (!o.activeInHierarchy() || o.isDestroyed()) return;
     for (Graphic* g : o.getComponents<Graphic>())
-      if (g->enabled()) f(*g, order);
-    for (const Transform* child : t.children()) self(self, *child, order);
+      if (g->enabled()) f(*g, order, clip);
+    // What a scroll view holds shows, and is pressed, inside its own rectangle only.
+    Clip inner = clip;
+    if (const ScrollRect* sr = o.getComponent<ScrollRect>(); sr && sr->enabled())
+      if (const RectTransform* rt = o.getComponent<RectTransform>()) inner = clip.within(*rt);
+    for (const Transform* child : t.children()) self(self, *child, order, inner);
   };
   for (Canvas* c : canvases) {
     c->fit();
-    visit(visit, c->transform(), c->sortingOrder());
+    visit(visit, c->transform(), c->sortingOrder(), Clip{});
   }
 }
 
@@ -155,7 +179,8 @@ void shapesOf(const Graphic& g, std::vector<LocalShape>& shapes, Color& color) {
   }
 }
 
-void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shift, Color color, int order) {
+void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shift, Color color, int order,
+          const Clip& clip) {
   auto toScreen = [&](glm::vec2 p) { return glm::vec2(t.transformPoint({p + shift, 0})); };
   if (s.text) {
     std::vector<glm::vec2> box;
@@ -171,6 +196,8 @@ void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shif
     glm::vec2 c = toScreen({s.rect.min.x, s.rect.max().y}), d = toScreen({s.rect.max().x, s.rect.min.y});
     dt.rectMin = glm::min(glm::min(a, b), glm::min(c, d));
     dt.rectMax = glm::max(glm::max(a, b), glm::max(c, d));
+    // A line half out of its scroll view goes with the part of the list that left.
+    if (!clip.contains((dt.rectMin + dt.rectMax) * 0.5f)) return;
     out.addText(box, std::move(dt), color, DrawPass::Overlay, order);
     return;
   }
@@ -178,12 +205,20 @@ void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shif
     glm::vec2 c = toScreen(s.pts[0]);
     glm::vec2 u = glm::vec2(t.transformPoint({s.pts[0] + shift + s.pts[1], 0})) - c;
     glm::vec2 v = glm::vec2(t.transformPoint({s.pts[0] + shift + s.pts[2], 0})) - c;
+    if (!clip.contains(c)) return;
     out.addEllipse(c, u, v, color, DrawPass::Overlay, order);
     return;
   }
   std::vector<glm::vec2> pts;
   pts.reserve(s.pts.size());
   for (glm::vec2 p : s.pts) pts.push_back(toScreen(p));
+  if (clip.on) {
+    pts = clipHalfPlane(pts, clip.lo, {1, 0});
+    pts = clipHalfPlane(pts, clip.lo, {0, 1});
+    pts = clipHalfPlane(pts, clip.hi, {-1, 0});
+    pts = clipHalfPlane(pts, clip.hi, {0, -1});
+    if (pts.size() < 3) return;
+  }
   out.addPolygon(pts, color, DrawPass::Overlay, order);
 }
 
@@ -203,7 +238,7 @@ bool insideQuad(const glm::vec3 (&q)[4], glm::vec2 p) {
 
 void appendUiDrawItems(DrawList& out) {
   std::vector<LocalShape> shapes;
-  forEachGraphic([&](const Graphic& g, int order) {
+  forEachGraphic([&](const Graphic& g, int order, const Clip& clip) {
     shapes.clear();
     Color color;
     shapesOf(g, shapes, color);
@@ -213,16 +248,16 @@ void appendUiDrawItems(DrawList& out) {
       glm::vec2 d = ol->effectDistance();
       const glm::vec2 shifts[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
       for (glm::vec2 sh : shifts)
-        for (const LocalShape& s : shapes) emit(out, t, s, sh, ol->effectColor(), order);
+        for (const LocalShape& s : shapes) emit(out, t, s, sh, ol->effectColor(), order, clip);
     }
-    for (const LocalShape& s : shapes) emit(out, t, s, {0, 0}, color, order);
+    for (const LocalShape& s : shapes) emit(out, t, s, {0, 0}, color, order, clip);
   });
 }
 
 PressHit pressAt(glm::vec2 screen) {
   Graphic* top = nullptr;
-  forEachGraphic([&](Graphic& g, int) {
-    if (!g.raycastTarget()) return;
+  forEachGraphic([&](Graphic& g, int, const Clip& clip) {
+    if (!g.raycastTarget() || !clip.contains(screen)) return;
     const RectTransform* rt = g.rectTransform();
     if (!rt) return;
     glm::vec3 corners[4];
@@ -256,12 +291,21 @@ PressHit tapAt(glm::vec2 screen) {
   return hit;
 }
 
-void UiPress::down(glm::vec2 screen) { pressed_ = Ref<Button>(buttonAt(screen)); }
+void UiPress::down(glm::vec2 screen) {
+  pressed_ = Ref<Button>(buttonAt(screen));
+  downAt_ = screen;
+}
 
 bool UiPress::up(glm::vec2 screen) {
   Button* b = pressed_.get();
   pressed_ = {};
-  return b && buttonAt(screen) == b && b->click();
+  if (!b || buttonAt(screen) != b) return false;
+  // A finger that dragged a list along is no press on the button it started on.
+  const glm::vec2 moved = screen - downAt_;
+  if (glm::dot(moved, moved) > kDragDistance * kDragDistance)
+    for (const Transform* t = &b->transform(); t; t = t->parent())
+      if (const ScrollRect* sr = t->gameObject().getComponent<ScrollRect>(); sr && sr->enabled()) return false;
+  return b->click();
 }
 
 }  // namespace zv

@@ -16,7 +16,8 @@ class Object;
 
 void appendUiDrawItems(DrawList& out);
 
-// What a press at a screen point lands on. The window and every test that presses as a
+// What a press at a screen point lands on (what a scroll view holds is drawn and pressed
+// inside the scroll view's rectangle only). The window and every test that presses as a
 // player would ask this one rule: the topmost press target drawn at the point takes the press, in draw
 // order (root canvases by sorting order, then creation; inside a canvas children over
 // their parent and later siblings over earlier ones). A press target is an enabled
@@ -38,9 +39,12 @@ std::optional<glm::vec2> pressPointOf(const Object& widget);
 PressHit tapAt(glm::vec2 screen);
 
 // One press of a pointer as the window follows it: the button under the press is
-// clicked when the release comes over that same button.
+// clicked when the release comes over that same button, unless the press dragged the
+// scroll view the button lies in (the list moved, not the button pressed).
 class UiPress {
  public:
+  // Screen points a finger may move on a list's button and still press it.
+  static constexpr float kDragDistance = 24;
   void down(glm::vec2 screen);
   // True when it made a click.
   bool up(glm::vec2 screen);
@@ -48,6 +52,7 @@ class UiPress {
 
  private:
   Ref<Button> pressed_;
+  glm::vec2 downAt_{0};
 };
 
 }  // namespace zv

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
@@ -460,4 +462,64 @@ TEST_F(UiTest, TextItemsCarryTheirWordsAndScreenSizeAndOutlinesShiftThem) {
   t.setEnabled(false);
   appendUiDrawItems(list);
   EXPECT_EQ(list.size(), 5u);  // a hidden text adds nothing
+}
+
+// A list longer than its scroll view: what lies outside the view is neither drawn nor
+// pressed there, a finger drags the list along, and a press that dragged it is no click.
+TEST_F(UiTest, AScrollViewShowsAndTakesPressesInsideItselfAndAFingerDragsIt) {
+  auto& under = widget("Under", {.sizeDelta = {1080, 1920}});
+  under.addComponent<Image>();
+  under.addComponent<Button>();
+  auto& view = widget("View", {.sizeDelta = {400, 300}});  // y 810 to 1110 on the screen
+  view.addComponent<Image>(Image::Def{.color = rgb(0, 0, 0, 0)});
+  auto& scroll = view.addComponent<ScrollRect>();
+  auto& content = widget("Content", {.anchoredPosition = glm::vec2(0, 0), .sizeDelta = {400, 1300},
+                                     .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}},
+                         &view.transform());
+  scroll.setContent(*content.getComponent<RectTransform>());
+  std::vector<Counter*> rows;
+  for (int i = 0; i < 13; ++i) {
+    auto& row = widget(("Row" + std::to_string(i)).c_str(),
+                       {.anchoredPosition = glm::vec2(200, -50 - 100 * i), .sizeDelta = {400, 90},
+                        .anchorMin = {0, 1}, .anchorMax = {0, 1}},
+                       &content.transform());
+    row.addComponent<Image>();
+    rows.push_back(&row.addComponent<Counter>());
+    row.addComponent<Button>().addBinding(Ref<Object>(row), "Add");
+  }
+  scroll.setVerticalNormalizedPosition(1);  // the top of the list
+  const struct {
+    float y;
+    const char* lands;
+  } presses[] = {{1060, "Row0"}, {960, "Row1"}, {860, "Row2"}, {760, "Under"}, {1160, "Under"}};
+  for (const auto& p : presses) {
+    const PressHit hit = pressAt({540, p.y});
+    EXPECT_EQ(hit.button ? hit.button->name() : "<none>", p.lands) << "at y " << p.y;
+  }
+  DrawList list;
+  appendUiDrawItems(list);
+  for (const DrawItem& it : list.items()) {
+    float lo = 1e9f, hi = -1e9f;
+    for (glm::vec2 q : list.points(it)) lo = std::min(lo, q.y), hi = std::max(hi, q.y);
+    if (hi - lo >= 1920) continue;  // the widget under the view
+    EXPECT_GE(lo, 810 - 1e-3f);
+    EXPECT_LE(hi, 1110 + 1e-3f);
+  }
+
+  // A finger drags the list up by 250 points: the content follows it, row 4 comes in.
+  InputScript s;
+  s.drag(0, {540, 900}, {540, 1150}, 10);
+  Input::runScript(s);
+  UiPress p;
+  p.down({540, 900});
+  frames(13);
+  EXPECT_NEAR(content.getComponent<RectTransform>()->anchoredPosition().y, 250, 1e-2f);
+  Button* at = pressAt({540, 910}).button;
+  EXPECT_EQ(at ? at->name() : "<none>", "Row4");
+  EXPECT_FALSE(p.up({540, 1150})) << "the row it started on moved with the finger";
+  // A tap that stays put presses the row.
+  p.down({540, 910});
+  EXPECT_TRUE(p.up({540, 920}));
+  EXPECT_EQ(rows[4]->n, 1);
+  EXPECT_EQ(rows[1]->n + rows[2]->n, 0);
 }

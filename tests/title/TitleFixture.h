@@ -1,7 +1,7 @@
 #pragma once
 // The title scene on the game's content, with helpers that write a save as the play
 // would leave it (stars through the star keys, clears through the stage controller's own
-// progress save), open the title, press its buttons by object name and work the back key.
+// progress save), open the title, press its buttons where they are drawn and work the back key.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@
 #include "enemies/BossControl.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/UiDraw.h"
 #include "play/PlayFixture.h"
 #include "title/Title_LevelSelect.h"
 #include "title/Title_Upgrade.h"
@@ -58,11 +60,35 @@ class TitleTest : public PlayTest {
     EXPECT_NE(cam, nullptr);
     return *cam->getComponent<Title_LevelSelect>();
   }
-  // A click on the button of the named object, as the pilot and the window make one.
+  // A press where the player sees the named button, through the window's press rule:
+  // true when it lands on that button and the button takes it. A button drawn under
+  // another, or off the screen, is not pressed.
   bool press(const std::string& objectName) {
     Object* o = world.find(objectName);
     Button* b = o ? o->getComponent<Button>() : nullptr;
-    return b && b->click();
+    if (!b) return false;
+    bringIntoView(*o);
+    const std::optional<glm::vec2> at = pressPointOf(*o);
+    if (!at || at->x < 0 || at->y < 0 || at->x >= static_cast<float>(Screen::width()) ||
+        at->y >= static_cast<float>(Screen::height()))
+      return false;
+    if (pressAt(*at).button != b || !b->interactable()) return false;
+    return tapAt(*at).button == b;
+  }
+  // A button in a list that scrolls is dragged into the list's view first, as a finger
+  // would: the list moves until the press lands on the button.
+  void bringIntoView(Object& o) {
+    for (Transform* t = o.transform().parent(); t; t = t->parent()) {
+      ScrollRect* list = t->gameObject().getComponent<ScrollRect>();
+      if (!list) continue;
+      auto landsOnIt = [&] { return pressAt(*pressPointOf(o)).button == o.getComponent<Button>(); };
+      if (landsOnIt()) return;
+      for (int step = 0; step <= 50; ++step) {
+        list->setVerticalNormalizedPosition(static_cast<float>(step) / 50.0f);
+        if (landsOnIt()) return;
+      }
+      return;
+    }
   }
   void backKey() {
     InputScript s;

@@ -66,10 +66,10 @@ class CoinBalanceTest : public TitleTest {
     planes().playerIndex = plane - 1;
     planes().PlayerSelectCtr();
   }
-  // The drone screen as the hangar's DRONES button opens it.
   void showDron(int dron) {
-    door().OpenPlanes();
-    door().OpenDrones();
+    // Through the hangar, the way a player comes to the drones.
+    ASSERT_TRUE(press("HangarButton"));
+    ASSERT_TRUE(press("DronButton"));
     seconds(2.1f);
     drones().DronLastSelect = dron - 1;
     drones().DronSelect();

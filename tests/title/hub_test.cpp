@@ -266,13 +266,18 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
   seconds(1.1f);
   EXPECT_TRUE(tl.MainMenuOn && !tl.UpgradeOn);
 
-  // The buy button in the start button's place leads into the plane hangar.
-  tl.PBuyBtnMain->setActive(true);
+  // A locked plane chosen in the hangar: the buy button in the start button's place
+  // leads back into it.
+  ASSERT_TRUE(press("HangarButton"));
+  ASSERT_TRUE(press("RightArrow"));
+  ASSERT_TRUE(press("BackButton"));
+  ASSERT_TRUE(shown(tl.PBuyBtnMain));
   ASSERT_TRUE(press("PBuyCoinBtnMain"));
   EXPECT_TRUE(shown(world.find("PlaneHangar")));
+  ASSERT_TRUE(press("LeftArrow"));
   ASSERT_TRUE(press("BackButton"));
   EXPECT_FALSE(shown(world.find("PlaneHangar")));
-  tl.PBuyBtnMain->setActive(false);
+  EXPECT_FALSE(shown(tl.PBuyBtnMain));
 
   press("OptionBtn");
   for (const char* b : {"CloudSaveBtn", "CloudLoadBtn"}) {

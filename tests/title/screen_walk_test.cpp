@@ -7,6 +7,7 @@
 
 #include "TitleFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiDraw.h"
 #include "hangar/HangarDoor.h"
@@ -300,4 +301,36 @@ TEST_F(ScreenWalk, TheDroneScreenHidesThePlaneControlsAndGivesThemBack) {
        {&ps().UpgradeMenu, &ps().UpgradeBtn, &tl.PSelectBtnOBJ, &tl.UpMessageOBj, &tl.UpgradeTitleOBJ})
     EXPECT_TRUE(*o && (*o)->activeSelf()) << (*o ? (*o)->name() : "?");
   EXPECT_FALSE(pd().DronAddBtnR->interactable()) << "the slots wait for the main screen";
+}
+
+// The plane hangar covers the title and keeps a window onto the plane on view: the
+// title's canvas and its own models are put away while it is up and come back after, the
+// plane stands in the window, twice its flying size, and no band of the backdrop is
+// drawn over it.
+TEST_F(ScreenWalk, TheHangarHidesTheTitleAndShowsItsPlaneInItsWindow) {
+  Title_LevelSelect& tl = openTitle();
+  seconds(2.0f);
+  Canvas* titleCanvas = world.find("TitleUI")->getComponent<Canvas>();
+  ASSERT_TRUE(titleCanvas->enabled());
+  tap("HangarButton");
+  EXPECT_FALSE(titleCanvas->enabled());
+  EXPECT_FALSE(shown(tl.StageModel));
+  EXPECT_FALSE(shown(tl.AllPlayerOBJ));
+  const Ref<Object>& plane = ps().playerObj[0];
+  ASSERT_TRUE(shown(plane));
+  EXPECT_FLOAT_EQ(plane->transform().lossyScale().y, 2.0f);
+  const glm::vec3 at = Camera::main()->worldToScreenPoint(plane->transform().position());
+  for (const char* band : {"BackdropTop", "BackdropBottom", "BackdropLeft", "BackdropRight"}) {
+    Object* o = world.find(band);
+    ASSERT_NE(o, nullptr) << band;
+    glm::vec3 c[4];
+    o->getComponent<RectTransform>()->getWorldCorners(c);
+    const bool over = at.x > std::min(c[0].x, c[2].x) && at.x < std::max(c[0].x, c[2].x) &&
+                      at.y > std::min(c[0].y, c[2].y) && at.y < std::max(c[0].y, c[2].y);
+    EXPECT_FALSE(over) << band << " is drawn over the plane";
+  }
+  back();
+  EXPECT_TRUE(titleCanvas->enabled());
+  EXPECT_TRUE(shown(tl.StageModel));
+  EXPECT_TRUE(shown(tl.AllPlayerOBJ));
 }

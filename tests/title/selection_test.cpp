@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "TitleFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiDraw.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -239,6 +242,17 @@ TEST_F(SelectionTest, TheRightArrowStartsAtSubStageOneAndTheLeftKeepsTheSubStage
   EXPECT_EQ(tl.StageCurrentNum, 1);
 }
 
+// The title comes back on the stage a play left it on: its left arrow is there at once,
+// on every stage but the first, as after a turn of the planet.
+TEST_F(SelectionTest, TheTitleOpensWithTheLeftArrowOfItsStage) {
+  for (int k : {1, 2, 7, 13}) {
+    SCOPED_TRACE("stage " + std::to_string(k));
+    select(k, 1, 0);
+    Title_LevelSelect& tl = openTitle();
+    EXPECT_EQ(shown(tl.StageLeftButton), k != 1);
+  }
+}
+
 TEST_F(SelectionTest, PastTheLastStageTheRightArrowGoesRoundWithoutLookingAtAStageFourteen) {
   Title_LevelSelect& tl = openTitle();
   tl.StageCurrentNum = 13;
@@ -443,4 +457,40 @@ TEST_F(SelectionTest, TheRatingPromptComesOnceAtEachOfItsThreeStages) {
     EXPECT_EQ(probeInt("GStoreOpended"), s.stage);
     EXPECT_EQ(tl.isCallPending(&Title_LevelSelect::GStorePopUp), s.prompt);
   }
+}
+
+// On the sub-stage row the chosen sub-stage is the one framed, and the tag of the newest
+// open one never lies over a button: after 1-1 and 1-2 are cleared with 1-2 chosen, the
+// frame is on 2 (or 3 once the selection moves on) and the tag on 3, beside it.
+TEST_F(SelectionTest, TheChosenSubStageIsFramedAndTheNewestOpenOneOnlyTagged) {
+  clear(0, 1, 1, 3);
+  clear(0, 1, 2, 3);
+  select(1, 2, 0);
+  Title_LevelSelect& tl = openTitle();
+  frame();
+  const int chosen = tl.StageSubNumber;
+  ASSERT_EQ(tl.StageNameText->text(), "1-" + std::to_string(chosen));
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("sub-stage " + std::to_string(n));
+    const Object& mark = tl.CheckImg[n - 1]->gameObject();
+    EXPECT_EQ(mark.activeInHierarchy(), n == chosen);
+    const Object& button = tl.SubStageButton[n - 1]->gameObject();
+    const glm::vec2 middle = *pressPointOf(button);
+    if (n == chosen) {
+      EXPECT_EQ(*pressPointOf(mark), middle) << "the frame stands round its button";
+      glm::vec3 m[4], b[4];
+      mark.getComponent<RectTransform>()->getWorldCorners(m);
+      button.getComponent<RectTransform>()->getWorldCorners(b);
+      EXPECT_GT(m[2].x - m[0].x, b[2].x - b[0].x) << "and shows beyond it";
+    }
+    EXPECT_EQ(pressAt(middle).button, tl.SubStageButton[n - 1].get()) << "drawn behind the button";
+    // The newest open sub-stage's tag keeps clear of the middle of every button.
+    for (Graphic* g : tl.StageOpenEff->getComponentsInChildren<Graphic>()) {
+      glm::vec3 c[4];
+      g->rectTransform()->getWorldCorners(c);
+      EXPECT_FALSE(middle.x > c[0].x && middle.x < c[2].x && middle.y > c[0].y && middle.y < c[2].y)
+          << g->name() << " over button " << n;
+    }
+  }
+  EXPECT_TRUE(shown(tl.StageOpenEff));
 }
