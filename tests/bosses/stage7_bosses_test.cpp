@@ -175,8 +175,12 @@ TEST_F(Boss75Test, ADeathBetweenTwoTestsStillSilencesAndReports) {
   EXPECT_EQ(on(), "") << "the first form silenced";
   EXPECT_EQ(games->reports, 1);
   EXPECT_EQ(games->reported, "achieve009");
+  // The script goes with its boss 2.05 s after the death: its parts are watched through
+  // copies of its references, which outlive it.
+  const Ref<Object> parts[] = {s->Weapon1, s->Weapon2,     s->Weapon1Eff,  s->MainBossOBJ,
+                               s->Weapon3, s->Weapon4,     s->MainWeapon1, s->MainWeapon2};
   untilScaled(3.2, started);
-  EXPECT_EQ(on(), "") << "no transformation on a dead boss";
+  for (const Ref<Object>& p : parts) EXPECT_FALSE(p && p->activeSelf()) << "no transformation on a dead boss";
   EXPECT_EQ(copies("NextGunFx"), 0);
   EXPECT_EQ(games->reports, 1);
 }
