@@ -50,6 +50,19 @@ const EnemyKindDef& enemyKind(std::string_view path);
 // Builds a kind into an object of a template: the wave templates place their enemies so.
 Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& kind);
 
+// A later stage's own kind, written in that stage's file: its row, and the moves of its
+// own it carries beyond the row (a turn, a swing, a heading), set on its Enemy.
+struct StageKindDef {
+  EnemyKindDef kind;
+  void (*moves)(Enemy&) = nullptr;
+};
+// Registers a stage's own kinds: their templates, and their rows for enemyKind().
+void defineStageKinds(std::span<const StageKindDef> kinds);
+// The stage kinds registered so far, in the order their stages registered them.
+std::span<const StageKindDef* const> stageKinds();
+// Builds the kind of that template path, a stage's own with its moves.
+Enemy& buildKind(ObjectBuilder& root, std::string_view path);
+
 // The enemy kinds, coins, items, floating score and backgrounds as templates.
 void registerEnemyTemplates();
 // The manager's reward and effect templates of the play scene, and the boss panel's bars.

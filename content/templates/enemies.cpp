@@ -3,6 +3,7 @@
 // templates from the table below, and each kind is also kept as a template of its own
 // ("Prefab/Enemy/<kind>") for spawners and tests.
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/Looks.h"
@@ -104,10 +105,45 @@ constexpr DropDef kItems[kItemCount] = {
 
 std::span<const EnemyKindDef> enemyKinds() { return kKinds; }
 
+namespace {
+std::vector<const StageKindDef*>& stageKindList() {
+  static std::vector<const StageKindDef*> list;
+  return list;
+}
+const StageKindDef* stageKind(std::string_view path) {
+  for (const StageKindDef* k : stageKindList())
+    if (k->kind.path == path) return k;
+  return nullptr;
+}
+}  // namespace
+
 const EnemyKindDef& enemyKind(std::string_view path) {
   for (const EnemyKindDef& k : kKinds)
     if (k.path == path) return k;
+  if (const StageKindDef* k = stageKind(path)) return k->kind;
   return kKinds[0];
+}
+
+void defineStageKinds(std::span<const StageKindDef> kinds) {
+  for (const StageKindDef& k : kinds) {
+    // Registering twice (a second content registration) keeps one row per path.
+    if (!stageKind(k.kind.path)) stageKindList().push_back(&k);
+    Resources::define(k.kind.path, [&k](ObjectBuilder& root) {
+      Enemy& e = buildEnemy(root, k.kind);
+      if (k.moves) k.moves(e);
+    });
+  }
+}
+
+std::span<const StageKindDef* const> stageKinds() { return stageKindList(); }
+
+Enemy& buildKind(ObjectBuilder& root, std::string_view path) {
+  if (const StageKindDef* k = stageKind(path)) {
+    Enemy& e = buildEnemy(root, k->kind);
+    if (k->moves) k->moves(e);
+    return e;
+  }
+  return buildEnemy(root, enemyKind(path));
 }
 
 Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
