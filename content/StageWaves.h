@@ -3,6 +3,7 @@
 // background, and its boss, or none for a sub-stage without a boss.
 #include <span>
 
+#include "content/EnemyKinds.h"
 #include "engine/Scene.h"
 #include "play/BlockLoop.h"
 

@@ -70,12 +70,11 @@ void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
     timed.StartTime = g.StartTime;
     timed.BossAfter = g.BossAfter;
     timed.EnemiesGroup = g.BossAfter ? 0 : g.count;
-    const EnemyKindDef& kind = enemyKind(g.kind);
     for (int i = 0; i < g.count; ++i) {
       // Every other one a little higher, so a line comes in as a shallow zigzag.
       auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
                                                           kSpawnY + (i % 2 == 1 ? kStagger : 0));
-      buildEnemy(e, kind).AddHp *= s.groupLife;
+      buildKind(e, g.kind).AddHp *= s.groupLife;
     }
   }
   if (s.boss) {
