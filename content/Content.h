@@ -46,5 +46,7 @@ void registerStage2Waves();
 void registerStage3Waves();
 void registerStage4Waves();
 void registerStage5Waves();
+void registerStage10Waves();
+void registerStage11Waves();
 
 }  // namespace zv::content

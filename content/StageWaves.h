@@ -50,6 +50,8 @@ void registerStageTwoBosses();
 void registerStageThreeBosses();
 void registerStageFourBosses();
 void registerStageFiveBosses();
+void registerStageTenBosses();
+void registerStageElevenBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -57,6 +59,12 @@ std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
 std::span<const StageWaveDef> stageFourWaves();
 std::span<const StageWaveDef> stageFiveWaves();
+std::span<const StageWaveDef> stageTenWaves();
+std::span<const StageWaveDef> stageElevenWaves();
+
+// Stage 10's and 11's own enemy kinds.
+std::span<const StageKindDef> stageTenKinds();
+std::span<const StageKindDef> stageElevenKinds();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

@@ -4,6 +4,7 @@
 // from them; each sub-stage lasts 60 to 120 seconds, has its boss or none as its stage
 // gives it, its ground and light; and the stages grow harder one after another.
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/PhysicsFixture.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Graphics.h"
 #include "play/BlockLoop.h"
@@ -69,14 +71,19 @@ class StageTemplatesTest : public PhysicsTest {
     return out;
   }
   // The rows the templates are built from, stage by stage.
-  static std::vector<std::span<const content::StageWaveDef>> stageRows() {
-    return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves(), content::stageFourWaves(),
-            content::stageFiveWaves()};
+  struct StageRows {
+    int stage;
+    std::span<const content::StageWaveDef> rows;
+  };
+  static std::vector<StageRows> stageRows() {
+    return {{1, content::stageOneWaves()},   {2, content::stageTwoWaves()},  {3, content::stageThreeWaves()},
+            {4, content::stageFourWaves()},  {5, content::stageFiveWaves()}, {10, content::stageTenWaves()},
+            {11, content::stageElevenWaves()}};
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
-    for (auto stage : stageRows())
-      for (const content::StageWaveDef& s : stage) out.push_back(&s);
+    for (const StageRows& stage : stageRows())
+      for (const content::StageWaveDef& s : stage.rows) out.push_back(&s);
     return out;
   }
 };
@@ -181,8 +188,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
 }
 
 TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
-  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stage 3 and
-  // stage 5 as stage 1, stage 4 on its third and fifth.
+  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stages 3, 5
+  // and 10 as stage 1, stage 4 on its third and fifth, stage 11 on its first and fifth.
   const std::pair<const char*, const char*> bosses[] = {
       {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
       {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
@@ -196,7 +203,12 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage044", nullptr},          {"Prefab/WaveStage045", "BossPattern_45"},
       {"Prefab/WaveStage051", "BossPattern_51"}, {"Prefab/WaveStage052", nullptr},
       {"Prefab/WaveStage053", "BossPattern_53"}, {"Prefab/WaveStage054", nullptr},
-      {"Prefab/WaveStage055", "BossPattern_55"}, {kFallbackWaveTemplate, nullptr},
+      {"Prefab/WaveStage055", "BossPattern_55"}, {"Prefab/WaveStage0101", "BossPattern_101"},
+      {"Prefab/WaveStage0102", nullptr},         {"Prefab/WaveStage0103", "BossPattern_103"},
+      {"Prefab/WaveStage0104", nullptr},         {"Prefab/WaveStage0105", "BossPattern_105"},
+      {"Prefab/WaveStage0111", "BossPattern_111"}, {"Prefab/WaveStage0112", nullptr},
+      {"Prefab/WaveStage0113", nullptr},         {"Prefab/WaveStage0114", nullptr},
+      {"Prefab/WaveStage0115", "BossPattern_115"}, {kFallbackWaveTemplate, nullptr},
   };
   std::vector<std::string> listed;
   for (const auto& [path, script] : bosses) {
@@ -246,6 +258,11 @@ TEST_F(StageTemplatesTest, EveryEnemyTemplateCarriesWhatTheCodeReads) {
     ASSERT_TRUE(t) << k.path;
     expectEnemy(*t);
   }
+  for (const content::StageKindDef* k : content::stageKinds()) {
+    Ref<Object> t = Resources::load(k->kind.path);
+    ASSERT_TRUE(t) << k->kind.path;
+    expectEnemy(*t);
+  }
   for (const std::string& path : stagePaths()) {
     Ref<Object> t = Resources::load(path);
     for (const Enemy* e : t->getComponentsInChildren<Enemy>(true)) expectEnemy(e->gameObject());
@@ -271,13 +288,17 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     paths.insert(k.path);
     if (k.bullet) paths.insert(k.bullet);
   }
+  for (const content::StageKindDef* k : content::stageKinds()) {
+    paths.insert(k->kind.path);
+    if (k->kind.bullet) paths.insert(k->kind.bullet);
+  }
   for (const content::StageWaveDef* s : allRows()) {
     paths.insert(s->path);
     paths.insert(s->ground);
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage = 1; stage <= 5; ++stage) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage : {1, 2, 3, 4, 5, 10, 11}) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -345,13 +366,12 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
 TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   float lastLife = 0;
   int lastShooters = 0;
-  const auto rows = stageRows();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int stage = static_cast<int>(i) + 1;
+  for (const StageRows& rows : stageRows()) {
+    const int stage = rows.stage;
     SCOPED_TRACE("stage " + std::to_string(stage));
     float life = 0;
     int shooters = 0;
-    for (const content::StageWaveDef& s : rows[i]) {
+    for (const content::StageWaveDef& s : rows.rows) {
       if (s.path == std::string(kFallbackWaveTemplate)) continue;
       const int sub = s.path[std::string(s.path).size() - 1] - '0';
       for (const content::WaveGroupDef& g : s.groups) {
@@ -365,5 +385,127 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
     EXPECT_GE(shooters, lastShooters);
     lastLife = life;
     lastShooters = shooters;
+  }
+}
+
+// Stages 10 and 11 lay their own blocks; 10-1, 11-1 and 11-2 light them by their own
+// presets, the others by the play scene's default.
+TEST_F(StageTemplatesTest, StagesTenAndElevenLayTheirGroundsAndLights) {
+  struct Row {
+    int stage, sub;
+    bool Block_Loop::*preset;
+  };
+  static constexpr Row kRows[] = {
+      {10, 1, &Block_Loop::Stage101}, {10, 2, nullptr}, {10, 3, nullptr},
+      {10, 4, nullptr},               {10, 5, nullptr}, {11, 1, &Block_Loop::Stage111},
+      {11, 2, &Block_Loop::Stage112}, {11, 3, nullptr}, {11, 4, nullptr},
+      {11, 5, nullptr},
+  };
+  bool Block_Loop::*const every[] = {
+      &Block_Loop::Stage_Low, &Block_Loop::Stage11,  &Block_Loop::Stage12,  &Block_Loop::Stage14,
+      &Block_Loop::Stage21,   &Block_Loop::Stage22,  &Block_Loop::Stage24,  &Block_Loop::Stage31,
+      &Block_Loop::Stage32,   &Block_Loop::Stage34,  &Block_Loop::Stage41,  &Block_Loop::Stage42,
+      &Block_Loop::Stage44,   &Block_Loop::Stage51,  &Block_Loop::Stage52,  &Block_Loop::Stage54,
+      &Block_Loop::Stage61,   &Block_Loop::Stage71,  &Block_Loop::Stage72,  &Block_Loop::Stage74,
+      &Block_Loop::Stage91,   &Block_Loop::Stage101, &Block_Loop::Stage111, &Block_Loop::Stage112,
+      &Block_Loop::Stage122,  &Block_Loop::Stage124};
+  for (const Row& r : kRows) {
+    const std::string path = waveTemplatePath(r.stage, r.sub);
+    SCOPED_TRACE(path);
+    Ref<Object> wave = Resources::load(path);
+    ASSERT_TRUE(wave);
+    const Object* ground = wave->getComponent<BossControl>()->LevelStage.get();
+    ASSERT_NE(ground, nullptr);
+    const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
+    ASSERT_NE(loop, nullptr);
+    const std::string block = "Prefab/GroundBlock" + std::to_string(r.stage);
+    EXPECT_EQ(loop->Block.get(), Resources::load(block).get());
+    for (const Object* b : {loop->A_Zone.get(), loop->B_Zone.get()}) {
+      ASSERT_NE(b, nullptr);
+      const auto* look = b->getComponent<SpriteRenderer>();
+      ASSERT_NE(look, nullptr);
+      EXPECT_EQ(look->sprite(), "ground_block_" + std::to_string(r.stage)) << "its own look, not the sea's";
+    }
+    for (bool Block_Loop::*flag : every) EXPECT_EQ(loop->*flag, flag == r.preset);
+  }
+}
+
+// Each of stages 10 and 11 brings two kinds no earlier stage flies, and each kind carries
+// the move its name tells, in its own template and as the wave templates place it.
+TEST_F(StageTemplatesTest, StagesTenAndElevenBringKindsOfTheirOwnWithTheirMoves) {
+  struct Own {
+    int stage;
+    std::span<const content::StageKindDef> kinds;
+  };
+  const Own own[] = {{10, content::stageTenKinds()}, {11, content::stageElevenKinds()}};
+  for (const Own& o : own) {
+    SCOPED_TRACE("stage " + std::to_string(o.stage));
+    std::set<std::string> earlier, mine;
+    for (const StageRows& r : stageRows())
+      for (const content::StageWaveDef& s : r.rows)
+        for (const content::WaveGroupDef& g : s.groups) (r.stage < o.stage ? earlier : mine).insert(g.kind);
+    int fresh = 0;
+    for (const content::StageKindDef& k : o.kinds) {
+      EXPECT_TRUE(mine.count(k.kind.path)) << k.kind.path << " flies in its stage";
+      fresh += !earlier.count(k.kind.path);
+    }
+    EXPECT_GE(fresh, 2);
+  }
+
+  // What each kind's move reads, against the values it was written with.
+  struct Move {
+    const char* path;
+    std::function<void(const Object&)> check;
+  };
+  const Move moves[] = {
+      {"Prefab/Enemy/Rocker",
+       [](const Object& o) {
+         const auto* r = o.getComponent<EnemyRotateControl>();
+         ASSERT_NE(r, nullptr);
+         EXPECT_FLOAT_EQ(r->RAngle, 1.0f / 12);
+         EXPECT_FLOAT_EQ(r->RSpeed, 24);
+       }},
+      {"Prefab/Enemy/Plunger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.Ymove && e.YBounce);
+         EXPECT_FLOAT_EQ(e.YMeter, 3.5f);
+         EXPECT_FLOAT_EQ(e.YSpeed, 0.5f);
+       }},
+      {"Prefab/Enemy/Zigzagger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.XLoofmove);
+         EXPECT_FLOAT_EQ(e.XLoofMeter, 0.9f);
+         EXPECT_FLOAT_EQ(e.XLoofSpeed, 0.45f);
+       }},
+      {"Prefab/Enemy/Lunger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.Xmove);
+         EXPECT_FLOAT_EQ(e.XMeter, 3);
+         EXPECT_FLOAT_EQ(e.XSpeed, 0.7f);
+         EXPECT_FLOAT_EQ(e.XDelayTime, 1.8f);
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.path);
+    Ref<Object> t = Resources::load(m.path);
+    ASSERT_TRUE(t);
+    ASSERT_NE(t->getComponent<Enemy>(), nullptr);
+    m.check(*t);
+    // Placed by a wave template of stage 10 or 11, with the same move.
+    const content::EnemyKindDef& kind = content::enemyKind(m.path);
+    int placed = 0;
+    for (const char* wave : {"Prefab/WaveStage0101", "Prefab/WaveStage0111"}) {
+      Ref<Object> w = Resources::load(wave);
+      for (const Enemy* e : w->getComponentsInChildren<Enemy>(true)) {
+        const auto* look = e->getComponent<SpriteRenderer>();
+        if (!look || look->sprite() != kind.sprite) continue;
+        ++placed;
+        m.check(e->gameObject());
+      }
+    }
+    EXPECT_GT(placed, 0);
   }
 }
