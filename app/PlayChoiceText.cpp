@@ -9,7 +9,10 @@
 namespace zv::app {
 
 namespace {
+// Plain decimal, as every number of the command line: digits only, no leading zero.
 bool number(std::string_view text, int& out) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  if (text.size() > 1 && text[0] == '0') return false;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;

@@ -2,10 +2,12 @@
 #include "app/Window.h"
 
 #include <atomic>
+#include <filesystem>
 #include <csignal>
 #include <iterator>
 #include <algorithm>
 #include <random>
+#include <vector>
 #include <unistd.h>
 
 #include "app/Autoplay.h"
@@ -15,10 +17,12 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
+#include "services/Achievements.h"
 
 namespace zv::app {
 
@@ -52,16 +56,57 @@ class StopSignals {
 int runHeadless(const RunOptions& options, RunReport* report) { return runGame(options, nullptr, report); }
 
 namespace {
+// What a run found in the data folder before it made anything there, so that a refused
+// run can leave it as it found it: a new folder goes again, a folder without a save keeps
+// none, and nothing else of the folder is touched.
+class FolderMark {
+ public:
+  explicit FolderMark(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+      made_.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+  }
+  // The lock file, before the lock is taken (taking it makes the file).
+  void beforeLock(const std::filesystem::path& folder) { note(folder / DataDirLock::kFileName); }
+  // The save's files, once the lock keeps every other game out.
+  void underLock(const std::filesystem::path& folder) {
+    for (const char* name : {"prefs.db", "prefs.db-journal", "prefs.db-wal", "prefs.db-shm"}) note(folder / name);
+  }
+  // Removes what this run made: its files, then its folders, innermost first, each only
+  // when empty.
+  void undo() const {
+    std::error_code ignored;
+    for (const auto& file : new_) std::filesystem::remove(file, ignored);
+    for (const auto& folder : made_) std::filesystem::remove(folder, ignored);
+  }
+
+ private:
+  void note(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) new_.push_back(file);
+  }
+
+  std::vector<std::filesystem::path> made_;  // innermost first
+  std::vector<std::filesystem::path> new_;
+};
+
+// --open-all writes a save only into a folder without one. Asked before the store is
+// opened: opening moves a file it cannot read aside and starts an empty save, which a
+// refusal must not do.
+bool openAllRefused(const RunOptions& options, bool hadSave) {
+  if (!options.openAll || !hadSave) return false;
+  Log::error("--open-all: " + Log::shown((DataDir::path() / "prefs.db").string()) +
+             " already holds a save, which it would overwrite; give it a new folder with --data-dir");
+  return true;
+}
+
 // The save the run starts from: --open-all's, and the pilot's choice, which the save must
 // allow as the title would. False when the run must not go on (the code in `exitCode`).
-bool prepareSave(const RunOptions& options, bool hadSave, int& exitCode) {
+bool prepareSave(const RunOptions& options, int& exitCode) {
   if (options.openAll) {
-    if (hadSave) {
-      Log::error("--open-all: " + Log::shown(PlayerPrefs::path().string()) +
-                 " already holds a save, which it would overwrite; give it a new folder with --data-dir");
-      exitCode = kExitRefused;
-      return false;
-    }
     writeOpenAllSave();
     Log::info("Open-all save: every stage and difficulty open, every plane and drone owned");
   }
@@ -89,24 +134,31 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   // Before the first file is opened: a stop while the files open still saves and stops.
   g_interrupted = false;
   std::optional<StopSignals> signals(std::in_place);
+  FolderMark mark(DataDir::path());
   if (!DataDir::ensure()) return kExitFailed;
+  mark.beforeLock(DataDir::path());
   // Held to the end of the run: no second game writes this folder's files meanwhile.
   const DataDirLock lock = DataDirLock::acquire();
   if (!lock.held()) return kExitFailed;
-  const bool hadSave = std::filesystem::exists(DataDir::path() / "prefs.db");
+  mark.underLock(DataDir::path());
+  std::error_code noStatus;
+  const bool hadSave = std::filesystem::exists(std::filesystem::symlink_status(DataDir::path() / "prefs.db", noStatus));
+  if (openAllRefused(options, hadSave)) {
+    mark.undo();
+    return kExitRefused;
+  }
   if (!Settings::load()) return kExitFailed;
   // A refused key setting stops the run before the save is opened: read with another key,
   // every saved value would read as its default and be written over.
   if (!EncryptedPlayerPrefs::configure()) return kExitFailed;
   const bool prefsOpen = PlayerPrefs::openDefault() && EncryptedPlayerPrefs::checkStoreKey();
   int refused = 0;
-  if (!prepareSave(options, hadSave, refused)) {
+  if (!prepareSave(options, refused)) {
+    // A refusal writes nothing, not even the key check a save without one would be given.
+    PlayerPrefs::detach();
     PlayerPrefs::close();
-    // A refused run leaves a new folder as it found it: without a save.
-    if (!hadSave) {
-      std::error_code ignored;
-      std::filesystem::remove(DataDir::path() / "prefs.db", ignored);
-    }
+    // The lock is still held, so no other game is in the folder while it is tidied.
+    mark.undo();
     return refused;
   }
   Random::initState(options.seed ? *options.seed
@@ -114,6 +166,7 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
 
   World world;
   const bool filesOpen = platform().openDataFiles();
+  if (auto* local = dynamic_cast<LocalGameService*>(&platform().games())) DefineAchievements(*local);
   if (front && !front->start(world)) return kExitFailed;
   content::registerContent();
   SceneManager::clearListeners();
@@ -222,11 +275,11 @@ int runMain(int argc, char** argv) {
     std::string whyNot;
     if (auto window = openWindow(*options, whyNot)) return runGame(*options, window.get());
     if (options->window) {
-      Log::error("No window: " + whyNot);
+      Log::error("No window: " + Log::shown(whyNot));
       return 1;
     }
     // Something must fly the plane when nobody can see it.
-    Log::info("No window (" + whyNot + "); running the headless autoplay.");
+    Log::info("No window (" + Log::shown(whyNot) + "); running the headless autoplay.");
     options->autoplay = true;
   }
   return runHeadless(*options);

@@ -47,7 +47,7 @@ TTF_Font* SdlText::font(size_t file, int size) {
   if (it == fonts_.end()) {
     TTF_Font* f = TTF_OpenFont(files_[file].c_str(), size);
     if (!f) {
-      Log::error("Cannot open the font " + files_[file].string() + ": " + TTF_GetError());
+      Log::error("Cannot open the font " + Log::shown(files_[file].string()) + ": " + Log::shown(TTF_GetError()));
       return nullptr;
     }
     it = fonts_.emplace(key, Sized{f, frame_}).first;

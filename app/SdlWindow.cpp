@@ -52,14 +52,14 @@ std::unique_ptr<SdlWindow> SdlWindow::create(std::string& whyNot) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->renderer_, &info);
-  Log::info("Window: " + driver + ", " + info.name + " renderer");
+  Log::info("Window: " + Log::shown(driver) + ", " + Log::shown(info.name) + " renderer");
 
   w->text_ = std::make_unique<SdlText>(w->renderer_);
   std::string noFont;
   if (w->text_->open(noFont))
-    Log::info("Window font: " + w->text_->fontFile().string());
+    Log::info("Window font: " + Log::shown(w->text_->fontFile().string()));
   else
-    Log::error("Texts show as boxes: " + noFont);
+    Log::error("Texts show as boxes: " + Log::shown(noFont));
   w->painter_ = std::make_unique<SdlPainter>(w->renderer_, w->text_.get());
   w->audio_.open();
   return w;
@@ -144,7 +144,7 @@ void SdlWindow::handle(const WindowEvent& e) {
     case K::Screenshot: {
       DataDir::ensure();
       auto path = DataDir::path() / ("window-" + std::to_string(++shots_) + ".png");
-      if (screenshot(path)) Log::info("Screenshot: " + path.string());
+      if (screenshot(path)) Log::info("Screenshot: " + Log::shown(path.string()));
       return;
     }
     case K::FocusLost: setFocus(false); return;

@@ -64,6 +64,8 @@ std::span<const BossDef> stageTwoBosses();
 std::span<const BossDef> stageThreeBosses();
 std::span<const BossDef> stageFourBosses();
 std::span<const BossDef> stageFiveBosses();
+std::span<const BossDef> stageSixBosses();
+std::span<const BossDef> stageSevenBosses();
 std::span<const BossDef> stageTenBosses();
 std::span<const BossDef> stageElevenBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.

@@ -20,6 +20,8 @@ void registerContent() {
   registerStage3Waves();
   registerStage4Waves();
   registerStage5Waves();
+  registerStage6Waves();
+  registerStage7Waves();
   registerStage10Waves();
   registerStage11Waves();
   registerEffectTemplates();

@@ -46,6 +46,8 @@ void registerStage2Waves();
 void registerStage3Waves();
 void registerStage4Waves();
 void registerStage5Waves();
+void registerStage6Waves();
+void registerStage7Waves();
 void registerStage10Waves();
 void registerStage11Waves();
 

@@ -50,6 +50,8 @@ void registerStageTwoBosses();
 void registerStageThreeBosses();
 void registerStageFourBosses();
 void registerStageFiveBosses();
+void registerStageSixBosses();
+void registerStageSevenBosses();
 void registerStageTenBosses();
 void registerStageElevenBosses();
 
@@ -59,6 +61,12 @@ std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
 std::span<const StageWaveDef> stageFourWaves();
 std::span<const StageWaveDef> stageFiveWaves();
+std::span<const StageWaveDef> stageSixWaves();
+std::span<const StageWaveDef> stageSevenWaves();
+
+// Stage 6's and 7's own enemy kinds.
+std::span<const StageKindDef> stageSixKinds();
+std::span<const StageKindDef> stageSevenKinds();
 std::span<const StageWaveDef> stageTenWaves();
 std::span<const StageWaveDef> stageElevenWaves();
 

@@ -9,6 +9,8 @@
 
 namespace zv {
 
+class LocalGameService;
+
 inline constexpr int kAchievementKeyCount = 41;
 inline constexpr int kAchievementStateReported = 1;
 inline constexpr int kAchievementStatePending = 2;
@@ -41,5 +43,10 @@ std::string AchievementId(std::string_view key, bool gameCenter);
 // The best-score leaderboard: the "games.leaderboard" setting on Android,
 // "ZarvolineHighScore1" on the other platform.
 std::string LeaderboardId(bool gameCenter);
+
+// The game's achievements as its page on the service lists them (Android identifiers), on
+// the local stand-in, so a sync finds them there as it would on a phone; progress already
+// kept stays.
+void DefineAchievements(LocalGameService& service);
 
 }  // namespace zv

@@ -20,6 +20,10 @@ std::string LeaderboardId(bool gameCenter) {
   return Settings::get("games.leaderboard", "ZarvolineBestScore");
 }
 
+void DefineAchievements(LocalGameService& service) {
+  for (const AchievementKeyRow& row : kAchievementKeys) service.define(AchievementId(row.key, false));
+}
+
 void AdManager::CheckGPGS_Achievement(ReceiveIntCallback callback) { CheckAchievements(false, std::move(callback)); }
 void AdManager::CheckGameCenter_Achievement(ReceiveIntCallback callback) {
   CheckAchievements(true, std::move(callback));

@@ -26,7 +26,7 @@ int settingGameId() {
   int id = 0;
   auto r = std::from_chars(text.data(), text.data() + text.size(), id);
   if (r.ec != std::errc() || r.ptr != text.data() + text.size() || id <= 0) {
-    Log::error("Setting ads.gameId = " + text + " is not a positive number; " + std::to_string(kGameId) + " is used");
+    Log::error("Setting ads.gameId = " + Log::quoted(text) + " is not a positive number; " + std::to_string(kGameId) + " is used");
     return kGameId;
   }
   return id;

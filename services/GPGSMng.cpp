@@ -41,7 +41,18 @@ void GPGSMng::BestScoreRankingSave() {
 }
 
 void GPGSMng::LoginGPGS() {
-  games().signIn(Callback<bool>(*this, [this](bool ok) { LoginCallBackGPGS(ok); }));
+  games().signIn(Callback<bool>(*this, [this](bool ok) {
+    LoginCallBackGPGS(ok);
+    if (ok) SyncAchievements();
+  }));
+}
+
+void GPGSMng::SyncAchievements() {
+  if (!games().isSignedIn()) return;
+  AdManager::GetInstance()->CheckGPGS_Achievement(Callback<int>(*this, [](int code) {
+    if (code == AdManager::kSyncEmpty)
+      Log::info("GPGSMng: the game service listed no achievements; the earned ones wait for the next sync");
+  }));
 }
 
 void GPGSMng::LogoutGPGS() {

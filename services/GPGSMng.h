@@ -24,9 +24,14 @@ class GPGSMng : public Singleton<GPGSMng> {
   std::optional<std::string> GetNameGPGS() const;
   // Reports the saved "BestScore" to the leaderboard as it stands.
   void BestScoreRankingSave();
-  // Ask the platform to sign the player in (the answer comes later) or out (at once).
+  // Ask the platform to sign the player in (the answer comes later) or out (at once). A
+  // sign-in that takes runs the achievement sync.
   void LoginGPGS();
   void LogoutGPGS();
+  // While signed in, the facade's bulk sync: every achievement earned signed out, or whose
+  // report failed or never answered, is sent now. Run after a sign-in and when the title
+  // starts, so an earned achievement is never lost.
+  void SyncAchievements();
   void GoRankingMenu() {}
   void GoAchievement() {}
 

@@ -21,6 +21,7 @@
 #include "play/Hud.h"
 #include "play/SceneFlow.h"
 #include "services/AdManager.h"
+#include "services/GPGSMng.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_Achieve.h"
 #include "title/TitleUi.h"
@@ -380,6 +381,8 @@ void Title_LevelSelect::Starting1() {
     AdM->StarReCheck(true);
     CollectStar = AdM->m_nStarCheckCount;
   }
+  // What was earned signed out, or whose report failed, goes to the game service now.
+  if (Ref<GPGSMng> gpgs = Singleton<GPGSMng>::GetInstance()) gpgs->SyncAchievements();
   if (LLang) LLang->SysLanguageCtrl();
 }
 

@@ -24,6 +24,7 @@
 #include "hangar/PlayerSelect.h"
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
+#include "services/GPGSMng.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
 
@@ -344,7 +345,12 @@ void registerTitleScene() {
     tl.ShopMenu_Mini = &shop.object();
 
     // ---- options
-    auto [opt, optPanel] = screen(screens, "OptionMenu", {920, 1460}, "OPTIONS");
+    auto [opt, optPanel] = screen(screens, "OptionMenu", {920, 1640}, "OPTIONS");
+    // The game service's sign-in heads the options; its label follows the platform.
+    auto signIn = rect(optPanel, "GPGSBtn", {kCenter, {0, 610}, {640, 110}});
+    auto& gpgs = signIn.add<GPGSBtn>();
+    button(signIn, "", kButton, &gpgs, "ClickEvent");
+    gpgs.LoginText = &label(signIn, "LoginText", {kCenter, {0, 0}, {640, 110}}, GPGSBtn::kSignIn, 40);
     struct Toggle {
       const char* name;
       const char* caption;

@@ -125,7 +125,7 @@ LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::ve
 
 bool buildBoss(ObjectBuilder& root, std::string_view path) {
   for (auto table : {stageOneBosses(), stageTwoBosses(), stageThreeBosses(), stageFourBosses(), stageFiveBosses(),
-                     stageTenBosses(), stageElevenBosses()})
+                     stageSixBosses(), stageSevenBosses(), stageTenBosses(), stageElevenBosses()})
     for (const BossDef& b : table)
       if (path == b.path) {
         b.build(root);

@@ -20,8 +20,8 @@ namespace zv::content {
 namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
-// the forest of stage 4, the volcano of stage 5, the nebula of stage 10, the sky fort of
-// stage 11.
+// the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7,
+// the nebula of stage 10, the sky fort of stage 11.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -33,6 +33,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
     {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
     {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
+    {"Prefab/GroundBlock6", "ground_block_6", "ground_stripe_6"},
+    {"Prefab/GroundBlock7", "ground_block_7", "ground_stripe_7"},
     {"Prefab/GroundBlock10", "ground_block_10", "ground_stripe_10"},
     {"Prefab/GroundBlock11", "ground_block_11", "ground_stripe_11"},
 };
@@ -45,6 +47,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
     {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
     {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
+    {"ground_block_6", Shape::Rectangle, {12.0f, 47.5f}, rgb(30, 95, 100)},
+    {"ground_stripe_6", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 200, 190)},
+    {"ground_block_7", Shape::Rectangle, {12.0f, 47.5f}, rgb(120, 110, 60)},
+    {"ground_stripe_7", Shape::Rectangle, {12.0f, 0.6f}, rgb(230, 210, 120)},
     {"ground_block_10", Shape::Rectangle, {12.0f, 47.5f}, rgb(45, 30, 75)},
     {"ground_stripe_10", Shape::Rectangle, {12.0f, 0.6f}, rgb(170, 110, 230)},
     {"ground_block_11", Shape::Rectangle, {12.0f, 47.5f}, rgb(120, 130, 150)},

@@ -16,14 +16,14 @@ void LogAnalytics::start() {
 
 void LogAnalytics::event(const std::string& name, const Params& params) {
   std::string line = "Analytics event " + name;
-  for (const auto& [key, value] : params) line += " " + key + "=" + value;
+  for (const auto& [key, value] : params) line += " " + Log::shown(key) + "=" + Log::shown(value);
   Log::info(line);
 }
 
 void LogAnalytics::adEvent(AdEventAction action, AdEventType type, const std::string& network,
                            const std::string& placement) {
   Log::info(std::string("Analytics ad event: ") + kActions[static_cast<int>(action)] + ", " +
-            kTypes[static_cast<int>(type)] + ", " + network + ", " + placement);
+            kTypes[static_cast<int>(type)] + ", " + Log::shown(network) + ", " + Log::shown(placement));
 }
 
 }  // namespace zv

@@ -94,7 +94,7 @@ void LocalGameService::increment(const std::string& id, int steps, Callback<bool
     if (ok) {
       AchievementInfo& a = entry(id);
       if (a.totalSteps <= 0) {
-        Log::error("Achievement " + id + " is not incremental; the increment is refused");
+        Log::error("Achievement " + Log::shown(id) + " is not incremental; the increment is refused");
         granted = false;
       } else {
         a.steps = static_cast<int>(std::min<int64_t>(a.totalSteps, int64_t{a.steps} + steps));

@@ -184,7 +184,7 @@ Bitmap rasterize(const DrawList& list, int width, int height) {
 
 bool writePng(const std::filesystem::path& path, const Bitmap& image) {
   if (image.width <= 0 || image.height <= 0) {
-    Log::error("Screenshot: nothing to write to " + path.string() + " (empty picture)");
+    Log::error("Screenshot: nothing to write to " + Log::shown(path.string()) + " (empty picture)");
     return false;
   }
   png_image img{};
@@ -195,7 +195,7 @@ bool writePng(const std::filesystem::path& path, const Bitmap& image) {
   // Flat placeholder colours compress well even on the fast setting.
   img.flags = PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&img, path.c_str(), 0, image.rgba.data(), 0, nullptr)) {
-    Log::error("Screenshot: cannot write " + path.string() + ": " + img.message);
+    Log::error("Screenshot: cannot write " + Log::shown(path.string()) + ": " + Log::shown(img.message));
     png_image_free(&img);
     return false;
   }

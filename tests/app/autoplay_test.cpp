@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <unistd.h>
@@ -26,6 +31,7 @@
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
 #include "title/Title_LevelSelect.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -337,6 +343,111 @@ TEST_P(AutoplayPlane, FiveFiveHardWithItsBombsLogsNoMissingTemplate) {
 
 INSTANTIATE_TEST_SUITE_P(BombProjectiles, AutoplayPlane, ::testing::Values(7, 8, 9, 19, 20, 21, 22, 23, 24, 25),
                          [](const auto& info) { return "Plane" + std::to_string(info.param); });
+namespace {
+// Every file under a folder with its size and a hash of its bytes; nothing when the
+// folder is not there.
+std::optional<std::map<std::string, std::string>> snapshot(const std::filesystem::path& dir) {
+  if (!std::filesystem::exists(dir)) return std::nullopt;
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    const std::string name = std::filesystem::relative(e.path(), dir).string();
+    if (!e.is_regular_file()) {
+      files[name] = "(folder)";
+      continue;
+    }
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    files[name] = std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>{}(bytes));
+  }
+  return files;
+}
+}  // namespace
+
+// A refused run leaves the data folder as it found it: a file it cannot read is not moved
+// aside, no empty save or lock file is left, and a folder it made goes again.
+TEST_F(AutoplayRun, ARefusedRunTouchesNothing) {
+  struct Row {
+    const char* name;
+    std::function<void()> prepare;
+    bool openAll;
+    const char* stage;
+    const char* nested = nullptr;  // the data folder, under `dir`
+  };
+  const Row rows[] = {
+      {"--open-all on a corrupt prefs.db",
+       [this] {
+         std::filesystem::create_directories(dir);
+         std::ofstream(dir / "prefs.db") << std::string(4096, 'x');
+       },
+       true, "1-1"},
+      {"--open-all on a save",
+       [this] {
+         std::filesystem::create_directories(dir);
+         openStore();
+         EPP::SetInt("Coin", 777);
+         PlayerPrefs::close();
+       },
+       true, "1-1"},
+      {"a choice not open, on a new folder", [] {}, false, "1-2"},
+      {"a choice not open, on a new folder inside new folders", [] {}, false, "2-1", "new/data"},
+      {"a choice not open, on an empty folder", [this] { std::filesystem::create_directories(dir); },
+       false, "1-2"},
+      {"a choice not open, on a save",
+       [this] {
+         std::filesystem::create_directories(dir);
+         openStore();
+         EPP::SetInt("Coin", 777);
+         PlayerPrefs::close();
+         std::ofstream(dir / "settings.ini") << "ads.banner = nofill\n";
+       },
+       false, "1-2"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::filesystem::remove_all(dir);
+    r.prepare();
+    app::RunOptions o = options(r.stage);
+    o.openAll = r.openAll;
+    o.frames = 2;
+    if (r.nested) o.dataDir = (dir / r.nested).string();
+    const auto before = snapshot(dir);
+    log.clear();
+    EXPECT_EQ(app::runHeadless(o), 2);
+    EXPECT_EQ(snapshot(dir), before);
+    // And the next run is refused for the same reason, not for what the first left.
+    log.clear();
+    EXPECT_EQ(app::runHeadless(o), 2);
+    EXPECT_TRUE(log.contains(r.openAll ? "already holds a save" : "is not open in this save")) << r.name;
+  }
+}
+
+// An achievement earned while nobody was signed in waits in the save; the next run that
+// reaches the title signed in finds it listed on the service's stand-in and reports it.
+TEST_F(AutoplayRun, AnAchievementEarnedSignedOutReachesTheServiceAtTheNextTitle) {
+  std::filesystem::create_directories(dir);
+  openStore();
+  EPP::SetInt("tutorialCheck", 0);
+  EPP::SetInt("tutorialCheck2", 6);
+  EPP::SetInt(starKey(0, 1, 5), 3);
+  EPP::SetInt("achieve003", 2);  // as the final boss leaves it signed out
+  PlayerPrefs::close();
+  app::RunOptions o = options();
+  o.autoplay = false;
+  o.firstScene = "Title";
+  o.frames = 60;
+  EXPECT_EQ(app::runHeadless(o), 0);
+
+  openStore();
+  EXPECT_EQ(EPP::GetInt("achieve003"), 1);
+  PlayerPrefs::close();
+  World w;
+  LocalGameService service(platform().answers());
+  ASSERT_TRUE(service.open(dir / "games.sqlite"));
+  bool completed = false;
+  for (const AchievementInfo& a : service.achievements()) completed |= a.id == "achieve003" && a.completed;
+  EXPECT_TRUE(completed);
+  service.close();
+}
 
 // The batch over every built sub-stage, a stage at a time so the stages run side by side.
 class AutoplayBatch : public AutoplayRun, public ::testing::WithParamInterface<int> {};

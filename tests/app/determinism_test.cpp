@@ -71,7 +71,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 16005106452337948642ull;
+  constexpr uint64_t kPinned = 8809186538530937922ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;

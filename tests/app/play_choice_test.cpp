@@ -35,6 +35,10 @@ TEST(PlayChoice, StagesAndDifficultiesByName) {
       {"1-6", false, 0, 0, false, false},    {"1", false, 0, 0, false, false},
       {"1-1-1", false, 0, 0, false, false},  {"a-1", false, 0, 0, false, false},
       {" 1-1", false, 0, 0, false, false},   {"Endless", false, 0, 0, false, false},
+      // The stage's numbers are plain decimal as every number of the command line is.
+      {"01-1", false, 0, 0, false, false},   {"1-05", false, 0, 0, false, false},
+      {"0013-5", false, 0, 0, false, false}, {"1-+1", false, 0, 0, false, false},
+      {"+1-1", false, 0, 0, false, false},   {"1- 1", false, 0, 0, false, false},
   };
   for (const Row& r : rows) {
     app::PlayChoice c;

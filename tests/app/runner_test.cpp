@@ -2,6 +2,7 @@
 // headless run walks the scene chain from the logo to the title; each end of a run has its
 // exit code; one game per data folder; the stop signals save.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "app/Runner.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
+#include "engine/PlatformFixture.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
@@ -126,6 +130,9 @@ TEST(Runner, BadFlagsExitWithTwoAndSayWhichAndWhy) {
       {{"--autoplay", "--stage", "14-1"}, "--stage: must be a sub-stage"},
       {{"--autoplay", "--stage", "1-6"}, "--stage: must be a sub-stage"},
       {{"--autoplay", "--stage", "1-"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", "01-1"}, "--stage: must be a sub-stage 1-1 to 13-5, endless or endless-hard, not \"01-1\""},
+      {{"--autoplay", "--stage", "1-05"}, "--stage: must be a sub-stage"},
+      {{"--autoplay", "--stage", "0013-5"}, "--stage: must be a sub-stage"},
       {{"--autoplay", "--stage", "endless-easy"}, "--stage: must be a sub-stage"},
       {{"--autoplay", "--stage", ""}, "--stage: needs a value"},
       {{"--autoplay", "--difficulty", "medium"}, "--difficulty: must be easy, normal or hard, not \"medium\""},
@@ -215,6 +222,7 @@ class RunExit : public ::testing::Test {
  public:
   std::filesystem::path dir;
   app::RunOptions options;
+  std::optional<DataDirLock> held;  // another game's hold on the folder
 };
 }  // namespace
 
@@ -277,6 +285,58 @@ TEST_F(RunExit, EachEndOfARunHasItsCode) {
   }
 }
 
+// What comes from outside (a setting, the environment, a flag, a folder's name) reaches
+// the log escaped: a newline in it cannot forge an "error:" line, nor an ESC steer the
+// terminal.
+TEST_F(RunExit, OutsideValuesReachTheLogEscaped) {
+  const std::string forged = "1\nerror: forged\x1b[2J";
+  const std::string shown = Log::shown(forged);
+  struct Row {
+    const char* name;
+    std::function<void(RunExit&)> prepare;
+    std::function<std::string(RunExit&)> says;
+    int code = 0;
+  };
+  const Row rows[] = {
+      {"ads.gameId from the environment",
+       [&](RunExit&) { ::setenv("ZARVOLINE_ADS_GAMEID", forged.c_str(), 1); },
+       [&](RunExit&) { return "Setting ads.gameId = \"" + shown + "\" is not a positive number"; }},
+      {"ads.gameId from settings.ini",
+       [](RunExit& t) { std::ofstream(t.dir / "settings.ini") << "ads.gameId = 7\x1b]0;owned\x07\n"; },
+       [](RunExit&) { return std::string("Setting ads.gameId = \"7\\x1b]0;owned\\x07\" is not a positive number"); }},
+      {"a --screenshot path that is written",
+       [&](RunExit& t) { t.options.screenshot = (t.dir / ("shot" + forged + ".png")).string(); },
+       [](RunExit& t) { return "Screenshot: " + Log::shown(t.options.screenshot); }},
+      {"a --screenshot path that cannot be written",
+       [&](RunExit& t) { t.options.screenshot = (t.dir / forged / "shot.png").string(); },
+       [](RunExit& t) { return "Screenshot: cannot write " + Log::shown(t.options.screenshot); }, 1},
+      {"a data folder in use",
+       [&](RunExit& t) {
+         t.options.dataDir = (t.dir / forged).string();
+         std::filesystem::create_directories(t.options.dataDir);
+         DataDir::setOverride(t.options.dataDir);
+         t.held.emplace(DataDirLock::acquire());
+       },
+       [](RunExit& t) { return "The data folder " + Log::shown(t.options.dataDir) + " is in use"; }, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::ScopedEnv env{{"ZARVOLINE_ADS_GAMEID", nullptr}};
+    Settings::clear();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    options.dataDir = dir.string();
+    options.screenshot.clear();
+    options.firstScene = "Title";  // the ads service starts there
+    r.prepare(*this);
+    LogCapture log;
+    EXPECT_EQ(app::runHeadless(options), r.code);
+    held.reset();
+    EXPECT_TRUE(log.contains(r.says(*this)));
+    for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find_first_of("\n\x1b"), std::string::npos) << l.text;
+  }
+}
+
 TEST_F(RunExit, ASecondGameOnTheSameFolderIsTurnedAwayAndTouchesNothing) {
   // The first game holds the folder.
   const DataDirLock first = [&] {
@@ -298,34 +358,66 @@ TEST_F(RunExit, TheLockGoesWithTheRunSoTheNextRunStarts) {
   EXPECT_TRUE(DataDirLock::acquire().held());
 }
 
-// SIGINT, SIGTERM and SIGHUP each save and stop the run, which ends with 0; the handlers
-// before the run are back after it.
+namespace {
+// One signal's disposition and whether it is blocked, set for a test and put back after,
+// whatever the test process inherited (nohup ignores SIGHUP, a shell's background job
+// SIGINT).
+class ScopedSignal {
+ public:
+  ScopedSignal(int sig, void (*handler)(int)) : sig_(sig) {
+    struct sigaction set {};
+    set.sa_handler = handler;
+    sigemptyset(&set.sa_mask);
+    sigaction(sig_, &set, &saved_);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig_);
+    pthread_sigmask(SIG_UNBLOCK, &one, &savedMask_);
+  }
+  ~ScopedSignal() {
+    pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
+    sigaction(sig_, &saved_, nullptr);
+  }
+  ScopedSignal(const ScopedSignal&) = delete;
+  ScopedSignal& operator=(const ScopedSignal&) = delete;
+
+ private:
+  int sig_;
+  struct sigaction saved_ {};
+  sigset_t savedMask_{};
+};
+}  // namespace
+
+// SIGINT, SIGTERM and SIGHUP each save and stop the run, which ends with 0, whether the
+// signal was left to its default or ignored before the run; either is back after it.
 TEST_F(RunExit, AStopSignalSavesAndStops) {
   options.frames.reset();  // only the signal ends it
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
-    std::filesystem::remove_all(dir);
-    std::atomic<bool> running{false};
-    Log::setSink([&](const LogLine& line) {
-      if (line.text == "Scene: Logo") running = true;
-    });
-    std::thread stopper([&] {
-      while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      ::kill(::getpid(), sig);
-    });
-    LogCapture log;
-    const int code = app::runHeadless(options);
-    stopper.join();
-    Log::setSink(nullptr);
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(log.contains("Stopped after"));
-    EXPECT_EQ(log.errors(), 0);
-    EXPECT_GT(std::filesystem::file_size(dir / "prefs.db"), 0u);
-    struct sigaction now {};
-    sigaction(sig, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
-  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+    for (void (*before)(int) : {SIG_DFL, SIG_IGN}) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + (before == SIG_IGN ? ", ignored before" : ", default before"));
+      const ScopedSignal inherited(sig, before);
+      std::filesystem::remove_all(dir);
+      std::atomic<bool> running{false};
+      Log::setSink([&](const LogLine& line) {
+        if (line.text == "Scene: Logo") running = true;
+      });
+      std::thread stopper([&] {
+        while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(::getpid(), sig);
+      });
+      LogCapture log;
+      const int code = app::runHeadless(options);
+      stopper.join();
+      Log::setSink(nullptr);
+      EXPECT_EQ(code, 0);
+      EXPECT_TRUE(log.contains("Stopped after"));
+      EXPECT_EQ(log.errors(), 0);
+      EXPECT_GT(std::filesystem::file_size(dir / "prefs.db"), 0u);
+      struct sigaction now {};
+      sigaction(sig, nullptr, &now);
+      EXPECT_EQ(now.sa_handler, before);
+    }
 }
 
 // A log reader that goes away (`| head -1`) never stops the game before its save: the

@@ -64,6 +64,14 @@ TEST_F(WindowChoice, AWindowAskedForButNotToBeHadEndsTheRunWithOne) {
   EXPECT_FALSE(log.contains("Stopped after"));
 }
 
+// SDL's reason for no window can carry the driver's name from the environment.
+TEST_F(WindowChoice, TheReasonForNoWindowIsShownEscaped) {
+  test::ScopedEnv driver{{"SDL_VIDEODRIVER", "nosuch\nerror: forged\x1b[2J"}};
+  EXPECT_EQ(run({"--seconds", "0.2", "--data-dir", dir.string()}), 0);
+  EXPECT_TRUE(log.contains("No window ("));
+  for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find_first_of("\n\x1b"), std::string::npos) << l.text;
+}
+
 TEST_F(WindowChoice, AHeadlessRunWritesItsLastFrameAsAPicture) {
   auto shot = dir / "last.png";
   EXPECT_EQ(run({"--headless", "--frames", "3", "--data-dir", dir.string(), "--screenshot", shot.string()}), 0);

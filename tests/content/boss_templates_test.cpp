@@ -21,6 +21,11 @@
 #include "bosses/BossPattern_51.h"
 #include "bosses/BossPattern_53.h"
 #include "bosses/BossPattern_55.h"
+#include "bosses/BossPattern_61.h"
+#include "bosses/BossPattern_63.h"
+#include "bosses/BossPattern_65.h"
+#include "bosses/BossPattern_71.h"
+#include "bosses/BossPattern_75.h"
 #include "content/Content.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
@@ -272,6 +277,41 @@ const ScriptRow kScriptRows[] = {
       {ZV_FIELD(BossPattern_55, MainWeapon4), {Want::Part, Want::Off, Want::Turret}},
       {ZV_FIELD(BossPattern_55, ExplosionEff), {Want::Template}},
       {ZV_FIELD(BossPattern_55, BigExplosionEff), {Want::Template}}}},
+    {"Prefab/WaveStage061", "BossPattern_61", false, false,
+     {{ZV_FIELD(BossPattern_61, BossOBJ), {Want::Part, Want::On, Want::Life, Want::BossLife}},
+      {ZV_FIELD(BossPattern_61, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_61, Weapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_61, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage063", "BossPattern_63", true, false,
+     {{ZV_FIELD(BossPattern_63, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_63, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_63, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_63, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage065", "BossPattern_65", true, false,
+     {{ZV_FIELD(BossPattern_65, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_65, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_65, Weapon2_2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_65, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_65, WingL1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_65, WingL5), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_65, WingR1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_65, WingR5), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_65, BossOBJ), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_65, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage071", "BossPattern_71", true, true,
+     {{ZV_FIELD(BossPattern_71, Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_71, Weapon2), {Want::Part, Want::On, Want::Turret}}}},
+    {"Prefab/WaveStage075", "BossPattern_75", true, false,
+     {{ZV_FIELD(BossPattern_75, Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, Weapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, MainBossOBJ), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_75, MainWeapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, MainWeapon2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_75, Weapon1Eff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_75, Weapon1Bullet), {Want::Template, Want::Bullet}},
+      {ZV_FIELD(BossPattern_75, NexGunEff), {Want::Template}}}},
     {"Prefab/WaveStage0101", "BossPattern_101", true, false,
      {{ZV_FIELD(BossPattern_101, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
       {ZV_FIELD(BossPattern_101, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
@@ -414,9 +454,12 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
       {"Prefab/Boss/Boss33", "BossPattern_33"}, {"Prefab/Boss/Boss35", "BossPattern_35"},
       {"Prefab/Boss/Boss43", "BossPattern_43"}, {"Prefab/Boss/Boss45", "BossPattern_45"},
       {"Prefab/Boss/Boss51", "BossPattern_51"}, {"Prefab/Boss/Boss53", "BossPattern_53"},
-      {"Prefab/Boss/Boss55", "BossPattern_55"}, {"Prefab/Boss/Boss101", "BossPattern_101"},
-      {"Prefab/Boss/Boss103", "BossPattern_103"}, {"Prefab/Boss/Boss105", "BossPattern_105"},
-      {"Prefab/Boss/Boss111", "BossPattern_111"}, {"Prefab/Boss/Boss115", "BossPattern_115"},
+      {"Prefab/Boss/Boss55", "BossPattern_55"}, {"Prefab/Boss/Boss61", "BossPattern_61"},
+      {"Prefab/Boss/Boss63", "BossPattern_63"}, {"Prefab/Boss/Boss65", "BossPattern_65"},
+      {"Prefab/Boss/Boss71", "BossPattern_71"}, {"Prefab/Boss/Boss75", "BossPattern_75"},
+      {"Prefab/Boss/Boss101", "BossPattern_101"}, {"Prefab/Boss/Boss103", "BossPattern_103"},
+      {"Prefab/Boss/Boss105", "BossPattern_105"}, {"Prefab/Boss/Boss111", "BossPattern_111"},
+      {"Prefab/Boss/Boss115", "BossPattern_115"},
   };
   for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);

@@ -163,14 +163,25 @@ INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(k
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
 
-// Stages 10 and 11: bosses on 10-1, 10-3, 10-5, 11-1 and 11-5.
+// Stages 6 and 7: bosses on 6-1, 6-3, 6-5, 7-1 and 7-5.
 const SubStageRun kLaterSubStageRuns[] = {
+    {6, 1, true, nullptr},  {6, 2, false, nullptr}, {6, 3, true, nullptr},  {6, 4, false, nullptr},
+    {6, 5, true, "achieve008"}, {7, 1, true, nullptr}, {7, 2, false, nullptr}, {7, 3, false, nullptr},
+    {7, 4, false, nullptr}, {7, 5, true, "achieve009"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesSixAndSeven, SubStageRunTest, ::testing::ValuesIn(kLaterSubStageRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });
+
+// Stages 10 and 11: bosses on 10-1, 10-3, 10-5, 11-1 and 11-5.
+const SubStageRun kStagesTenElevenRuns[] = {
     {10, 1, true, nullptr},  {10, 2, false, nullptr}, {10, 3, true, nullptr},  {10, 4, false, nullptr},
     {10, 5, true, "achieve012"}, {11, 1, true, nullptr}, {11, 2, false, nullptr}, {11, 3, false, nullptr},
     {11, 4, false, nullptr}, {11, 5, true, "achieve013"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StagesTenAndEleven, SubStageRunTest, ::testing::ValuesIn(kLaterSubStageRuns),
+INSTANTIATE_TEST_SUITE_P(StagesTenAndEleven, SubStageRunTest, ::testing::ValuesIn(kStagesTenElevenRuns),
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });

@@ -76,9 +76,9 @@ class StageTemplatesTest : public PhysicsTest {
     std::span<const content::StageWaveDef> rows;
   };
   static std::vector<StageRows> stageRows() {
-    return {{1, content::stageOneWaves()},   {2, content::stageTwoWaves()},  {3, content::stageThreeWaves()},
-            {4, content::stageFourWaves()},  {5, content::stageFiveWaves()}, {10, content::stageTenWaves()},
-            {11, content::stageElevenWaves()}};
+    return {{1, content::stageOneWaves()},  {2, content::stageTwoWaves()},    {3, content::stageThreeWaves()},
+            {4, content::stageFourWaves()}, {5, content::stageFiveWaves()},   {6, content::stageSixWaves()},
+            {7, content::stageSevenWaves()}, {10, content::stageTenWaves()}, {11, content::stageElevenWaves()}};
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
@@ -203,7 +203,12 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage044", nullptr},          {"Prefab/WaveStage045", "BossPattern_45"},
       {"Prefab/WaveStage051", "BossPattern_51"}, {"Prefab/WaveStage052", nullptr},
       {"Prefab/WaveStage053", "BossPattern_53"}, {"Prefab/WaveStage054", nullptr},
-      {"Prefab/WaveStage055", "BossPattern_55"}, {"Prefab/WaveStage0101", "BossPattern_101"},
+      {"Prefab/WaveStage055", "BossPattern_55"}, {"Prefab/WaveStage061", "BossPattern_61"},
+      {"Prefab/WaveStage062", nullptr},          {"Prefab/WaveStage063", "BossPattern_63"},
+      {"Prefab/WaveStage064", nullptr},          {"Prefab/WaveStage065", "BossPattern_65"},
+      {"Prefab/WaveStage071", "BossPattern_71"}, {"Prefab/WaveStage072", nullptr},
+      {"Prefab/WaveStage073", nullptr},          {"Prefab/WaveStage074", nullptr},
+      {"Prefab/WaveStage075", "BossPattern_75"}, {"Prefab/WaveStage0101", "BossPattern_101"},
       {"Prefab/WaveStage0102", nullptr},         {"Prefab/WaveStage0103", "BossPattern_103"},
       {"Prefab/WaveStage0104", nullptr},         {"Prefab/WaveStage0105", "BossPattern_105"},
       {"Prefab/WaveStage0111", "BossPattern_111"}, {"Prefab/WaveStage0112", nullptr},
@@ -298,7 +303,7 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage : {1, 2, 3, 4, 5, 10, 11}) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage : {1, 2, 3, 4, 5, 6, 7, 10, 11}) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -327,9 +332,10 @@ TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
 }
 
 // Each sub-stage lays its stage's own block; the first two and the fourth sub-stage of
-// stages 2 to 5 light it by their own preset, the others by the play scene's default.
+// stages 2 to 5 light it by their own preset, the others by the play scene's default; on
+// stage 6 only the first has a light of its own, on stage 7 the first, second and fourth.
 TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
-  for (int stage = 2; stage <= 5; ++stage)
+  for (int stage = 2; stage <= 7; ++stage)
     for (int sub = 1; sub <= 5; ++sub) {
       const std::string path = waveTemplatePath(stage, sub);
       SCOPED_TRACE(path);
@@ -340,12 +346,14 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
       const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
       ASSERT_NE(loop, nullptr);
       EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(stage)).get());
-      const bool Block_Loop::*const presets[5][5] = {
+      const bool Block_Loop::*const presets[7][5] = {
           {},
           {&Block_Loop::Stage21, &Block_Loop::Stage22, nullptr, &Block_Loop::Stage24, nullptr},
           {&Block_Loop::Stage31, &Block_Loop::Stage32, nullptr, &Block_Loop::Stage34, nullptr},
           {&Block_Loop::Stage41, &Block_Loop::Stage42, nullptr, &Block_Loop::Stage44, nullptr},
           {&Block_Loop::Stage51, &Block_Loop::Stage52, nullptr, &Block_Loop::Stage54, nullptr},
+          {&Block_Loop::Stage61, nullptr, nullptr, nullptr, nullptr},
+          {&Block_Loop::Stage71, &Block_Loop::Stage72, nullptr, &Block_Loop::Stage74, nullptr},
       };
       const bool Block_Loop::*preset = presets[stage - 1][sub - 1];
       if (preset) {
@@ -354,7 +362,9 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
       for (const bool Block_Loop::*other : {&Block_Loop::Stage21, &Block_Loop::Stage22, &Block_Loop::Stage24,
                                             &Block_Loop::Stage31, &Block_Loop::Stage32, &Block_Loop::Stage34,
                                             &Block_Loop::Stage41, &Block_Loop::Stage42, &Block_Loop::Stage44,
-                                            &Block_Loop::Stage51, &Block_Loop::Stage52, &Block_Loop::Stage54})
+                                            &Block_Loop::Stage51, &Block_Loop::Stage52, &Block_Loop::Stage54,
+                                            &Block_Loop::Stage61, &Block_Loop::Stage71, &Block_Loop::Stage72,
+                                            &Block_Loop::Stage74})
         if (other != preset) {
           EXPECT_FALSE(loop->*other);
         }
@@ -386,6 +396,69 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
     lastLife = life;
     lastShooters = shooters;
   }
+}
+
+// Stages 6 and 7 each bring two kinds no earlier stage used, kinds of their own file, and
+// every sub-stage mixes them with earlier ones.
+TEST_F(StageTemplatesTest, StagesSixAndSevenEachBringTwoKindsOfTheirOwnAmongEarlierOnes) {
+  const auto rows = stageRows();
+  std::set<std::string> earlier;
+  for (size_t i = 0; i < 5; ++i)
+    for (const content::StageWaveDef& s : rows[i].rows)
+      for (const content::WaveGroupDef& g : s.groups) earlier.insert(g.kind);
+  const std::span<const content::StageKindDef> own[] = {content::stageSixKinds(), content::stageSevenKinds()};
+  for (size_t i = 5; i < 7; ++i) {
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    std::set<std::string> mine;
+    for (const content::StageKindDef& k : own[i - 5]) {
+      EXPECT_FALSE(earlier.count(k.kind.path)) << k.kind.path;
+      EXPECT_NE(k.moves, nullptr) << "moves of its own: " << k.kind.path;
+      EXPECT_EQ(&content::enemyKind(k.kind.path), &k.kind) << "found by its path";
+      mine.insert(k.kind.path);
+    }
+    EXPECT_EQ(mine.size(), 2u);
+    for (const content::StageWaveDef& s : rows[i].rows) {
+      int theirs = 0, before = 0;
+      for (const content::WaveGroupDef& g : s.groups) (mine.count(g.kind) ? theirs : before) += g.count;
+      EXPECT_GT(theirs, 0) << s.path;
+      EXPECT_GT(before, 0) << s.path;
+    }
+    for (const std::string& k : mine) earlier.insert(k);
+  }
+}
+
+// A stage kind's own moves reach its template and the enemies the waves place.
+TEST_F(StageTemplatesTest, TheStageKindsCarryTheirOwnMoves) {
+  struct Row {
+    const char* path;
+    bool RotationOn, RotationPing, Rotation2On, OneGuided;
+  };
+  static constexpr Row kRows[] = {
+      {"Prefab/Enemy/Looper", true, false, false, false},
+      {"Prefab/Enemy/Weaver", false, true, false, false},
+      {"Prefab/Enemy/Hunter", false, false, false, true},
+      {"Prefab/Enemy/Spiraler", false, false, true, false},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.path);
+    Ref<Object> t = Resources::load(r.path);
+    ASSERT_TRUE(t);
+    const Enemy& e = *t->getComponent<Enemy>();
+    EXPECT_EQ(e.RotationOn, r.RotationOn);
+    EXPECT_EQ(e.RotationPing, r.RotationPing);
+    EXPECT_EQ(e.Rotation2On, r.Rotation2On);
+    EXPECT_EQ(e.OneGuided, r.OneGuided);
+    if (r.RotationOn || r.RotationPing || r.Rotation2On) {
+      EXPECT_GT(e.RAngle, 0.f);
+      EXPECT_GT(e.RSpeed, 0.f);
+    }
+  }
+  // In a wave template too: 6-1 opens with loopers.
+  Ref<Object> wave = Resources::load("Prefab/WaveStage061");
+  ASSERT_TRUE(wave);
+  const Enemy* first = wave->transform().find("EnemyGroup1")->gameObject().getComponentInChildren<Enemy>(true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->RotationOn);
 }
 
 // Stages 10 and 11 lay their own blocks; 10-1, 11-1 and 11-2 light them by their own

@@ -1,8 +1,13 @@
-// Device locale, URL opening without a shell, the share sheet, quitting and analytics.
+// Device locale, URL opening without a shell, the share sheet, quitting and analytics;
+// outside values in the platform's log lines, escaped.
+#include <functional>
+
 #include "PlatformFixture.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Url.h"
+#include "engine/render/DrawList.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -139,4 +144,49 @@ TEST_F(DeviceTest, AnalyticsEventsGoToTheLog) {
   EXPECT_TRUE(log.contains("Analytics event stage_clear stage=011 coins=120"));
   EXPECT_TRUE(log.contains("Analytics ad event: reward received, video, network, Rewarded_Android"));
   EXPECT_EQ(static_cast<LogAnalytics&>(a).starts(), 1);
+}
+
+// A value from a setting, a flag or a file reaches the log escaped wherever it is said, so
+// a newline in it cannot forge a line of its own and an ESC cannot steer the terminal.
+TEST_F(DeviceTest, OutsideValuesReachTheLogEscaped) {
+  const std::string forged = "x\nerror: forged\x1b[2J";
+  const std::string shown = "x\\nerror: forged\\x1b[2J";
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    std::string says;
+  };
+  const Row rows[] = {
+      {"an analytics value",
+       [&] { platform().analytics().event("stage_clear", {{"stage", forged}}); },
+       "Analytics event stage_clear stage=" + shown},
+      {"the ad network's name",
+       [&] {
+         platform().analytics().adEvent(AdEventAction::RewardReceived, AdEventType::Video, forged, "Rewarded_Android");
+       },
+       "Analytics ad event: reward received, video, " + shown + ", Rewarded_Android"},
+      {"an achievement's identifier",
+       [&] {
+         platform().games().increment(forged, 1, Callback<bool>::detached([](bool) {}));
+         frame();
+       },
+       "Achievement " + shown + " is not incremental"},
+      {"a picture's path with nothing to write", [&] { writePng(dir / forged, Bitmap{}); },
+       "Screenshot: nothing to write to " + Log::shown((dir / forged).string())},
+      {"a picture's path that cannot be written",
+       [&] {
+         Bitmap one;
+         one.width = one.height = 1;
+         one.rgba.assign(4, 255);
+         writePng(dir / forged / "shot.png", one);
+       },
+       "Screenshot: cannot write " + Log::shown((dir / forged / "shot.png").string())},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    log.clear();
+    r.act();
+    EXPECT_TRUE(log.contains(r.says)) << (log.lines().empty() ? "" : log.lines().back().text);
+    for (const LogLine& l : log.lines()) EXPECT_EQ(l.text.find_first_of("\n\x1b"), std::string::npos) << l.text;
+  }
 }

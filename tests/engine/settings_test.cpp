@@ -134,9 +134,13 @@ TEST_F(SettingsFile, WhatIsThereButCannotBeReadIsAnError) {
        },
        false, "Permission denied", true},
   };
+  bool skippedAsRoot = false;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    if (r.needsNonRoot && geteuid() == 0) continue;  // file modes do not stop root
+    if (r.needsNonRoot && geteuid() == 0) {
+      skippedAsRoot = true;
+      continue;
+    }
     std::error_code ec;
     fs::permissions(file, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir);
@@ -158,6 +162,8 @@ TEST_F(SettingsFile, WhatIsThereButCannotBeReadIsAnError) {
       EXPECT_TRUE(log.contains("The game stops here"));
     }
   }
+  // Said as a skip, so the run as another user (which CI makes) picks the test up.
+  if (skippedAsRoot) GTEST_SKIP() << "file modes do not stop root: the rows that need them did not run";
 }
 
 TEST_F(SettingsFile, LinesEndInLineFeedsOrCarriageReturnsAndBytesStayAsWritten) {

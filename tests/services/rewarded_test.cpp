@@ -89,6 +89,17 @@ TEST_F(RewardedTest, ADirectShowWithoutAnActionStillCountsTheView) {
   EXPECT_TRUE(lines.contains("Analytics ad event: reward received, video, AdNetwork, Rewarded_Android"));
 }
 
+// The network's name is a setting: it reaches the log escaped.
+TEST_F(RewardedTest, TheNetworksNameFromTheSettingsReachesTheLogEscaped) {
+  Settings::set("ads.network", "Net\nerror: forged\x1b[2J");
+  untilLoaded();
+  LogCapture lines;
+  rewarded().ShowAd({});
+  frames(10);
+  EXPECT_TRUE(lines.contains("Analytics ad event: reward received, video, Net\\nerror: forged\\x1b[2J, Rewarded_Android"));
+  for (const LogLine& l : lines.lines()) EXPECT_EQ(l.text.find_first_of("\n\x1b"), std::string::npos) << l.text;
+}
+
 TEST_F(RewardedTest, ACompletionForAnotherPlacementChangesNothing) {
   untilLoaded();
   Requester& r = requester();
