@@ -70,6 +70,8 @@ std::span<const BossDef> stageSixBosses();
 std::span<const BossDef> stageSevenBosses();
 std::span<const BossDef> stageEightBosses();
 std::span<const BossDef> stageNineBosses();
+std::span<const BossDef> stageTenBosses();
+std::span<const BossDef> stageElevenBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

@@ -24,6 +24,8 @@ void registerContent() {
   registerStage7Waves();
   registerStage8Waves();
   registerStage9Waves();
+  registerStage10Waves();
+  registerStage11Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

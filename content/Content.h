@@ -50,5 +50,7 @@ void registerStage6Waves();
 void registerStage7Waves();
 void registerStage8Waves();
 void registerStage9Waves();
+void registerStage10Waves();
+void registerStage11Waves();
 
 }  // namespace zv::content

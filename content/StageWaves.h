@@ -55,6 +55,8 @@ void registerStageSixBosses();
 void registerStageSevenBosses();
 void registerStageEightBosses();
 void registerStageNineBosses();
+void registerStageTenBosses();
+void registerStageElevenBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -70,6 +72,12 @@ std::span<const StageKindDef> stageSixKinds();
 std::span<const StageKindDef> stageSevenKinds();
 std::span<const StageWaveDef> stageEightWaves();
 std::span<const StageWaveDef> stageNineWaves();
+std::span<const StageWaveDef> stageTenWaves();
+std::span<const StageWaveDef> stageElevenWaves();
+
+// Stage 10's and 11's own enemy kinds.
+std::span<const StageKindDef> stageTenKinds();
+std::span<const StageKindDef> stageElevenKinds();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

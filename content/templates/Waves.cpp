@@ -21,7 +21,8 @@ namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
 // the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7,
-// the glacier sky of stage 8, the night of stage 9.
+// the glacier sky of stage 8, the night of stage 9,
+// the nebula of stage 10, the sky fort of stage 11.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -37,6 +38,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock7", "ground_block_7", "ground_stripe_7"},
     {"Prefab/GroundBlock8", "ground_block_8", "ground_stripe_8"},
     {"Prefab/GroundBlock9", "ground_block_9", "ground_stripe_9"},
+    {"Prefab/GroundBlock10", "ground_block_10", "ground_stripe_10"},
+    {"Prefab/GroundBlock11", "ground_block_11", "ground_stripe_11"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(70, 105, 135)},
@@ -55,6 +58,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_8", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(150, 220, 240)},
     {"ground_block_9", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(20, 20, 45)},
     {"ground_stripe_9", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(200, 180, 90)},
+    {"ground_block_10", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(45, 30, 75)},
+    {"ground_stripe_10", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(170, 110, 230)},
+    {"ground_block_11", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(120, 130, 150)},
+    {"ground_stripe_11", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(240, 220, 150)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

@@ -1,6 +1,11 @@
 // The boss templates carry what their scripts read, in the state the order of the fight
 // relies on: stage 1's in detail, and every script's fields from a table.
+#include "bosses/BossPattern_101.h"
+#include "bosses/BossPattern_103.h"
+#include "bosses/BossPattern_105.h"
 #include "bosses/BossPattern_11.h"
+#include "bosses/BossPattern_111.h"
+#include "bosses/BossPattern_115.h"
 #include "bosses/BossPattern_13.h"
 #include "bosses/BossPattern_15.h"
 #include "bosses/BossPattern_21.h"
@@ -364,6 +369,63 @@ const ScriptRow kScriptRows[] = {
       {ZV_FIELD(BossPattern_95, obj_OutShield3), {Want::Part, Want::On, Want::Life}},
       {ZV_FIELD(BossPattern_95, obj_OutShield4), {Want::Part, Want::On, Want::Life}},
       {ZV_FIELD(BossPattern_95, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0101", "BossPattern_101", true, false,
+     {{ZV_FIELD(BossPattern_101, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, Weapon3), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, Weapon2ndR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, Weapon2ndL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, Weapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_101, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0103", "BossPattern_103", true, false,
+     {{ZV_FIELD(BossPattern_103, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon2ndR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon2ndL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon3), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon3R), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, Weapon3L), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_103, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0105", "BossPattern_105", false, false,
+     {{ZV_FIELD(BossPattern_105, BossMovingOBJ), {Want::Part}},
+      {ZV_FIELD(BossPattern_105, LastBoss), {Want::Part, Want::On, Want::BossLife}},
+      {ZV_FIELD(BossPattern_105, LastBossEff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_105, LastWeaponL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_105, LastWeaponR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_105, mainWeapon1nd), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_105, mainWeaponWing), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_105, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_105, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_105, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_105, NexGunEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_105, DestroyEff), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_105, ExplosionEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_105, BigExplosionEff), {Want::Template}}}},
+    {"Prefab/WaveStage0111", "BossPattern_111", true, false,
+     {{ZV_FIELD(BossPattern_111, Boss2), {Want::Part, Want::Off}},
+      {ZV_FIELD(BossPattern_111, Boss2_1), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Boss2_2), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Boss2_3), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Boss2_4), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Boss2_5), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Boss2_6), {Want::Part, Want::On, Want::Life}},
+      {ZV_FIELD(BossPattern_111, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, Weapon3), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, Weapon2ndR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, Weapon2ndL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, Weapon4), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_111, NexGunEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_111, DestroyEff), {Want::Template}}}},
+    {"Prefab/WaveStage0115", "BossPattern_115", true, false,
+     {{ZV_FIELD(BossPattern_115, Page1Weapon1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, Page1Weapon2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, Page1Weapon2_1), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, Page2Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, Page3Weapon1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, Page3Weapon1_1), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_115, obj_BossAll), {Want::Part}},
+      {ZV_FIELD(BossPattern_115, NexGunEff), {Want::Template}}}},
 };
 #undef ZV_FIELD
 
@@ -456,6 +518,9 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
       {"Prefab/Boss/Boss83", "BossPattern_83"}, {"Prefab/Boss/Boss85", "BossPattern_85"},
       {"Prefab/Boss/Boss91", "BossPattern_91"}, {"Prefab/Boss/Boss93", "BossPattern_93"},
       {"Prefab/Boss/Boss95", "BossPattern_95"},
+      {"Prefab/Boss/Boss101", "BossPattern_101"}, {"Prefab/Boss/Boss103", "BossPattern_103"},
+      {"Prefab/Boss/Boss105", "BossPattern_105"}, {"Prefab/Boss/Boss111", "BossPattern_111"},
+      {"Prefab/Boss/Boss115", "BossPattern_115"},
   };
   for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
@@ -469,7 +534,8 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
 
 // The carriers fly in from above the view to where they fight.
 TEST_F(BossTemplatesTest, TheCarriersFlyInToTheirHeight) {
-  for (const char* wave : {"Prefab/WaveStage021", "Prefab/WaveStage035", "Prefab/WaveStage045"}) {
+  for (const char* wave : {"Prefab/WaveStage021", "Prefab/WaveStage035", "Prefab/WaveStage045", "Prefab/WaveStage0105",
+                           "Prefab/WaveStage0115"}) {
     SCOPED_TRACE(wave);
     const Object& carrier = bossOf(wave);
     const auto* entry = carrier.getComponent<GameOverMove>();
@@ -545,6 +611,41 @@ TEST_F(BossTemplatesTest, TheCubesPartsAndTheDiversMoverHangWhereTheirScriptsMov
   ASSERT_NE(s91, nullptr);
   EXPECT_EQ(s91->BossMainMoveObj.get(), &mover);
   EXPECT_EQ(s91->transform().parent(), &mover.transform());
+}
+
+// 10-5's script sits on a frame whose own life plays no part: it is neither hit nor
+// tagged, so no shot, no pilot and no field clear after the core's fall takes it for an
+// enemy; the core under it starts shielded and the main weapon hangs below it.
+TEST_F(BossTemplatesTest, TheStageTenFinalBossesFrameIsNoEnemyAndItsCoreSitsBehindTheMainWeapon) {
+  const Object& carrier = bossOf("Prefab/WaveStage0105");
+  const auto* s = carrier.getComponentInChildren<BossPattern_105>(true);
+  ASSERT_NE(s, nullptr);
+  const Object& frame = s->gameObject();
+  EXPECT_EQ(s->BossMovingOBJ.get(), &carrier);
+  ASSERT_NE(frame.getComponent<Enemy>(), nullptr);
+  EXPECT_FALSE(frame.getComponent<Enemy>()->Boss);
+  EXPECT_NE(frame.tag(), "Enemy");
+  ASSERT_NE(frame.getComponent<Collider2D>(), nullptr);
+  EXPECT_FALSE(frame.getComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(frame.getComponent<Spaceship>()->canShot);
+  EXPECT_TRUE(s->LastBoss->getComponent<Enemy>()->Shield);
+  EXPECT_LT(s->mainWeapon1nd->transform().position().y, s->LastBoss->transform().position().y);
+}
+
+// 11-1's six parts hang under its core where shots from below meet them, and its six body
+// pieces stand on show until they burst.
+TEST_F(BossTemplatesTest, TheStageElevenCoresPartsHangUnderItAndItsPiecesAreOnShow) {
+  const auto* s = bossOf("Prefab/WaveStage0111").getComponent<BossPattern_111>();
+  ASSERT_NE(s, nullptr);
+  const float coreY = s->gameObject().transform().position().y;
+  for (const Ref<Object>* p : {&s->Boss2_1, &s->Boss2_2, &s->Boss2_3, &s->Boss2_4, &s->Boss2_5, &s->Boss2_6}) {
+    EXPECT_LT((*p)->transform().position().y, coreY);
+    EXPECT_FALSE((*p)->getComponent<Enemy>()->Boss);
+  }
+  for (const Ref<Object>& piece : s->Boss2Body) {
+    ASSERT_TRUE(piece);
+    EXPECT_TRUE(piece->activeSelf());
+  }
 }
 
 }  // namespace

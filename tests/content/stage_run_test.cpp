@@ -184,3 +184,14 @@ INSTANTIATE_TEST_SUITE_P(StagesEightAndNine, SubStageRunTest, ::testing::ValuesI
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
+
+// Stages 10 and 11: bosses on 10-1, 10-3, 10-5, 11-1 and 11-5.
+const SubStageRun kStagesTenElevenRuns[] = {
+    {10, 1, true, nullptr},  {10, 2, false, nullptr}, {10, 3, true, nullptr},  {10, 4, false, nullptr},
+    {10, 5, true, "achieve012"}, {11, 1, true, nullptr}, {11, 2, false, nullptr}, {11, 3, false, nullptr},
+    {11, 4, false, nullptr}, {11, 5, true, "achieve013"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesTenAndEleven, SubStageRunTest, ::testing::ValuesIn(kStagesTenElevenRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -73,15 +74,26 @@ class StageTemplatesTest : public PhysicsTest {
     return out;
   }
   // The rows the templates are built from, stage by stage.
-  static std::vector<std::span<const content::StageWaveDef>> stageRows() {
-    return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves(), content::stageFourWaves(),
-            content::stageFiveWaves(), content::stageSixWaves(), content::stageSevenWaves(),
-            content::stageEightWaves(), content::stageNineWaves()};
+  // A stage's rows with its number; it reads as the rows themselves too.
+  struct StageRows {
+    int stage;
+    std::span<const content::StageWaveDef> rows;
+    auto begin() const { return rows.begin(); }
+    auto end() const { return rows.end(); }
+    const content::StageWaveDef& front() const { return rows.front(); }
+    const content::StageWaveDef& operator[](size_t i) const { return rows[i]; }
+    operator std::span<const content::StageWaveDef>() const { return rows; }
+  };
+  static std::vector<StageRows> stageRows() {
+    return {{1, content::stageOneWaves()},    {2, content::stageTwoWaves()},    {3, content::stageThreeWaves()},
+            {4, content::stageFourWaves()},   {5, content::stageFiveWaves()},   {6, content::stageSixWaves()},
+            {7, content::stageSevenWaves()},  {8, content::stageEightWaves()},  {9, content::stageNineWaves()},
+            {10, content::stageTenWaves()}, {11, content::stageElevenWaves()}};
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
-    for (auto stage : stageRows())
-      for (const content::StageWaveDef& s : stage) out.push_back(&s);
+    for (const StageRows& stage : stageRows())
+      for (const content::StageWaveDef& s : stage.rows) out.push_back(&s);
     return out;
   }
 };
@@ -199,8 +211,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
 }
 
 TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
-  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stages 3, 5, 8
-  // and 9 as stage 1, stage 4 on its third and fifth.
+  // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stages 3, 5, 8,
+  // 9 and 10 as stage 1, stage 4 on its third and fifth, stage 11 on its first and fifth.
   const std::pair<const char*, const char*> bosses[] = {
       {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
       {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
@@ -225,7 +237,13 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage084", nullptr},          {"Prefab/WaveStage085", "BossPattern_85"},
       {"Prefab/WaveStage091", "BossPattern_91"}, {"Prefab/WaveStage092", nullptr},
       {"Prefab/WaveStage093", "BossPattern_93"}, {"Prefab/WaveStage094", nullptr},
-      {"Prefab/WaveStage095", "BossPattern_95"}, {kFallbackWaveTemplate, nullptr},
+      {"Prefab/WaveStage095", "BossPattern_95"},
+      {"Prefab/WaveStage0101", "BossPattern_101"},
+      {"Prefab/WaveStage0102", nullptr},         {"Prefab/WaveStage0103", "BossPattern_103"},
+      {"Prefab/WaveStage0104", nullptr},         {"Prefab/WaveStage0105", "BossPattern_105"},
+      {"Prefab/WaveStage0111", "BossPattern_111"}, {"Prefab/WaveStage0112", nullptr},
+      {"Prefab/WaveStage0113", nullptr},         {"Prefab/WaveStage0114", nullptr},
+      {"Prefab/WaveStage0115", "BossPattern_115"}, {kFallbackWaveTemplate, nullptr},
   };
   std::vector<std::string> listed;
   for (const auto& [path, script] : bosses) {
@@ -315,7 +333,7 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage = 1; stage <= 9; ++stage) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage = 1; stage <= 11; ++stage) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -466,7 +484,7 @@ TEST_F(StageTemplatesTest, StagesSixAndSevenEachBringTwoKindsOfTheirOwnAmongEarl
   const auto rows = stageRows();
   std::set<std::string> earlier;
   for (size_t i = 0; i < 5; ++i)
-    for (const content::StageWaveDef& s : rows[i])
+    for (const content::StageWaveDef& s : rows[i].rows)
       for (const content::WaveGroupDef& g : s.groups) earlier.insert(g.kind);
   const std::span<const content::StageKindDef> own[] = {content::stageSixKinds(), content::stageSevenKinds()};
   for (size_t i = 5; i < 7; ++i) {
@@ -479,7 +497,7 @@ TEST_F(StageTemplatesTest, StagesSixAndSevenEachBringTwoKindsOfTheirOwnAmongEarl
       mine.insert(k.kind.path);
     }
     EXPECT_EQ(mine.size(), 2u);
-    for (const content::StageWaveDef& s : rows[i]) {
+    for (const content::StageWaveDef& s : rows[i].rows) {
       int theirs = 0, before = 0;
       for (const content::WaveGroupDef& g : s.groups) (mine.count(g.kind) ? theirs : before) += g.count;
       EXPECT_GT(theirs, 0) << s.path;
@@ -610,5 +628,127 @@ TEST_F(StageTemplatesTest, EveryKindCarriesWhatItsBehavioursRead) {
       EXPECT_GT(laser->LaserStartSize, 0.f);
     }
     EXPECT_TRUE(attacks(k) || k.path == std::string(content::kFlyer)) << "only the flyer is plain fodder";
+  }
+}
+
+// Stages 10 and 11 lay their own blocks; 10-1, 11-1 and 11-2 light them by their own
+// presets, the others by the play scene's default.
+TEST_F(StageTemplatesTest, StagesTenAndElevenLayTheirGroundsAndLights) {
+  struct Row {
+    int stage, sub;
+    bool Block_Loop::*preset;
+  };
+  static constexpr Row kRows[] = {
+      {10, 1, &Block_Loop::Stage101}, {10, 2, nullptr}, {10, 3, nullptr},
+      {10, 4, nullptr},               {10, 5, nullptr}, {11, 1, &Block_Loop::Stage111},
+      {11, 2, &Block_Loop::Stage112}, {11, 3, nullptr}, {11, 4, nullptr},
+      {11, 5, nullptr},
+  };
+  bool Block_Loop::*const every[] = {
+      &Block_Loop::Stage_Low, &Block_Loop::Stage11,  &Block_Loop::Stage12,  &Block_Loop::Stage14,
+      &Block_Loop::Stage21,   &Block_Loop::Stage22,  &Block_Loop::Stage24,  &Block_Loop::Stage31,
+      &Block_Loop::Stage32,   &Block_Loop::Stage34,  &Block_Loop::Stage41,  &Block_Loop::Stage42,
+      &Block_Loop::Stage44,   &Block_Loop::Stage51,  &Block_Loop::Stage52,  &Block_Loop::Stage54,
+      &Block_Loop::Stage61,   &Block_Loop::Stage71,  &Block_Loop::Stage72,  &Block_Loop::Stage74,
+      &Block_Loop::Stage91,   &Block_Loop::Stage101, &Block_Loop::Stage111, &Block_Loop::Stage112,
+      &Block_Loop::Stage122,  &Block_Loop::Stage124};
+  for (const Row& r : kRows) {
+    const std::string path = waveTemplatePath(r.stage, r.sub);
+    SCOPED_TRACE(path);
+    Ref<Object> wave = Resources::load(path);
+    ASSERT_TRUE(wave);
+    const Object* ground = wave->getComponent<BossControl>()->LevelStage.get();
+    ASSERT_NE(ground, nullptr);
+    const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
+    ASSERT_NE(loop, nullptr);
+    const std::string block = "Prefab/GroundBlock" + std::to_string(r.stage);
+    EXPECT_EQ(loop->Block.get(), Resources::load(block).get());
+    for (const Object* b : {loop->A_Zone.get(), loop->B_Zone.get()}) {
+      ASSERT_NE(b, nullptr);
+      const auto* look = b->getComponent<SpriteRenderer>();
+      ASSERT_NE(look, nullptr);
+      EXPECT_EQ(look->sprite(), "ground_block_" + std::to_string(r.stage)) << "its own look, not the sea's";
+    }
+    for (bool Block_Loop::*flag : every) EXPECT_EQ(loop->*flag, flag == r.preset);
+  }
+}
+
+// Each of stages 10 and 11 brings two kinds no earlier stage flies, and each kind carries
+// the move its name tells, in its own template and as the wave templates place it.
+TEST_F(StageTemplatesTest, StagesTenAndElevenBringKindsOfTheirOwnWithTheirMoves) {
+  struct Own {
+    int stage;
+    std::span<const content::StageKindDef> kinds;
+  };
+  const Own own[] = {{10, content::stageTenKinds()}, {11, content::stageElevenKinds()}};
+  for (const Own& o : own) {
+    SCOPED_TRACE("stage " + std::to_string(o.stage));
+    std::set<std::string> earlier, mine;
+    for (const StageRows& r : stageRows())
+      for (const content::StageWaveDef& s : r.rows)
+        for (const content::WaveGroupDef& g : s.groups) (r.stage < o.stage ? earlier : mine).insert(g.kind);
+    int fresh = 0;
+    for (const content::StageKindDef& k : o.kinds) {
+      EXPECT_TRUE(mine.count(k.kind.path)) << k.kind.path << " flies in its stage";
+      fresh += !earlier.count(k.kind.path);
+    }
+    EXPECT_GE(fresh, 2);
+  }
+
+  // What each kind's move reads, against the values it was written with.
+  struct Move {
+    const char* path;
+    std::function<void(const Object&)> check;
+  };
+  const Move moves[] = {
+      {"Prefab/Enemy/Rocker",
+       [](const Object& o) {
+         const auto* r = o.getComponent<EnemyRotateControl>();
+         ASSERT_NE(r, nullptr);
+         EXPECT_FLOAT_EQ(r->RAngle, 1.0f / 12);
+         EXPECT_FLOAT_EQ(r->RSpeed, 24);
+       }},
+      {"Prefab/Enemy/Plunger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.Ymove && e.YBounce);
+         EXPECT_FLOAT_EQ(e.YMeter, 3.5f);
+         EXPECT_FLOAT_EQ(e.YSpeed, 0.5f);
+       }},
+      {"Prefab/Enemy/Zigzagger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.XLoofmove);
+         EXPECT_FLOAT_EQ(e.XLoofMeter, 0.9f);
+         EXPECT_FLOAT_EQ(e.XLoofSpeed, 0.45f);
+       }},
+      {"Prefab/Enemy/Lunger",
+       [](const Object& o) {
+         const Enemy& e = *o.getComponent<Enemy>();
+         EXPECT_TRUE(e.Xmove);
+         EXPECT_FLOAT_EQ(e.XMeter, 3);
+         EXPECT_FLOAT_EQ(e.XSpeed, 0.7f);
+         EXPECT_FLOAT_EQ(e.XDelayTime, 1.8f);
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.path);
+    Ref<Object> t = Resources::load(m.path);
+    ASSERT_TRUE(t);
+    ASSERT_NE(t->getComponent<Enemy>(), nullptr);
+    m.check(*t);
+    // Placed by a wave template of stage 10 or 11, with the same move.
+    const content::EnemyKindDef& kind = content::enemyKind(m.path);
+    int placed = 0;
+    for (const char* wave : {"Prefab/WaveStage0101", "Prefab/WaveStage0111"}) {
+      Ref<Object> w = Resources::load(wave);
+      for (const Enemy* e : w->getComponentsInChildren<Enemy>(true)) {
+        const auto* look = e->getComponent<SpriteRenderer>();
+        if (!look || look->sprite() != kind.sprite) continue;
+        ++placed;
+        m.check(e->gameObject());
+      }
+    }
+    EXPECT_GT(placed, 0);
   }
 }

@@ -60,6 +60,7 @@ TEST(LogShown, ALongTextIsCutBetweenCharactersWithItsLengthSaid) {
 // written every frame must not bury the others on stderr.
 TEST(LogLevels, DebugLinesReachTheSinkAndCapturesButNotTheEcho) {
   std::vector<LogLine> sunk;
+  Log::setQuiet(false);  // an earlier test in this process may have silenced the echo
   Log::setSink([&](const LogLine& l) { sunk.push_back(l); });
   testing::internal::CaptureStderr();
   Log::debug("every frame");

@@ -40,7 +40,7 @@ class SetupTest : public PlayTest {
 }  // namespace
 
 TEST_F(SetupTest, AStageWithoutATemplatePlaysTheFallbackStage) {
-  for (auto [stage, sub] : {std::pair{11, 2}, {10, 1}, {12, 3}, {13, 5}}) {
+  for (auto [stage, sub] : {std::pair{14, 1}, {14, 3}, {15, 2}, {20, 5}}) {
     openPlay(stage, sub);
     EXPECT_EQ(levelModelName(), "WaveStage1000(Clone)") << waveTemplatePath(stage, sub);
     ASSERT_TRUE(gm().BossCtrl) << "the stage controller of the template tagged \"WaveStage\"";
@@ -54,6 +54,9 @@ TEST_F(SetupTest, AStageWithoutATemplatePlaysTheFallbackStage) {
   });
   openPlay(12, 3);
   EXPECT_EQ(levelModelName(), "WaveStage0123(Clone)");
+  // Stage 10's own, by the stage's two digits after the "0".
+  openPlay(10, 1);
+  EXPECT_EQ(levelModelName(), "WaveStage0101(Clone)");
 }
 
 TEST_F(SetupTest, AStoredChoiceOutOfItsRangeIsReadAsTheDefault) {
