@@ -64,6 +64,8 @@ std::span<const BossDef> stageTwoBosses();
 std::span<const BossDef> stageThreeBosses();
 std::span<const BossDef> stageFourBosses();
 std::span<const BossDef> stageFiveBosses();
+std::span<const BossDef> stageTwelveBosses();
+std::span<const BossDef> stageThirteenBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

@@ -20,6 +20,8 @@ void registerContent() {
   registerStage3Waves();
   registerStage4Waves();
   registerStage5Waves();
+  registerStage12Waves();
+  registerStage13Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

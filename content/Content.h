@@ -46,5 +46,7 @@ void registerStage2Waves();
 void registerStage3Waves();
 void registerStage4Waves();
 void registerStage5Waves();
+void registerStage12Waves();
+void registerStage13Waves();
 
 }  // namespace zv::content

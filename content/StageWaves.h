@@ -49,6 +49,8 @@ void registerStageTwoBosses();
 void registerStageThreeBosses();
 void registerStageFourBosses();
 void registerStageFiveBosses();
+void registerStageTwelveBosses();
+void registerStageThirteenBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -56,6 +58,9 @@ std::span<const StageWaveDef> stageTwoWaves();
 std::span<const StageWaveDef> stageThreeWaves();
 std::span<const StageWaveDef> stageFourWaves();
 std::span<const StageWaveDef> stageFiveWaves();
+// "Prefab/WaveStage0121" to "Prefab/WaveStage0135": the stage number takes two digits.
+std::span<const StageWaveDef> stageTwelveWaves();
+std::span<const StageWaveDef> stageThirteenWaves();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

@@ -124,7 +124,8 @@ LaserPart buildLaserPart(ObjectBuilder& parent, const std::string& name, glm::ve
 }
 
 bool buildBoss(ObjectBuilder& root, std::string_view path) {
-  for (auto table : {stageOneBosses(), stageTwoBosses(), stageThreeBosses(), stageFourBosses(), stageFiveBosses()})
+  for (auto table : {stageOneBosses(), stageTwoBosses(), stageThreeBosses(), stageFourBosses(), stageFiveBosses(),
+                     stageTwelveBosses(), stageThirteenBosses()})
     for (const BossDef& b : table)
       if (path == b.path) {
         b.build(root);

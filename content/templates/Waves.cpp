@@ -20,7 +20,8 @@ namespace zv::content {
 namespace {
 
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
-// the forest of stage 4, the volcano of stage 5.
+// the forest of stage 4, the volcano of stage 5; the badlands of stage 12 and the grey
+// wastes of stage 13.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -32,6 +33,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
     {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
     {"Prefab/GroundBlock5", "ground_block_5", "ground_stripe_5"},
+    {"Prefab/GroundBlock12", "ground_block_12", "ground_stripe_12"},
+    {"Prefab/GroundBlock13", "ground_block_13", "ground_stripe_13"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {12.0f, 47.5f}, rgb(70, 105, 135)},
@@ -42,6 +45,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_4", Shape::Rectangle, {12.0f, 0.6f}, rgb(90, 140, 80)},
     {"ground_block_5", Shape::Rectangle, {12.0f, 47.5f}, rgb(80, 45, 40)},
     {"ground_stripe_5", Shape::Rectangle, {12.0f, 0.6f}, rgb(220, 90, 40)},
+    {"ground_block_12", Shape::Rectangle, {12.0f, 47.5f}, rgb(128, 108, 89)},
+    {"ground_stripe_12", Shape::Rectangle, {12.0f, 0.6f}, rgb(175, 150, 120)},
+    {"ground_block_13", Shape::Rectangle, {12.0f, 47.5f}, rgb(95, 105, 108)},
+    {"ground_stripe_13", Shape::Rectangle, {12.0f, 0.6f}, rgb(160, 175, 180)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

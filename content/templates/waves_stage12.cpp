@@ -1,0 +1,71 @@
+// The wave templates of stage 12, "Prefab/WaveStage0121" to "Prefab/WaveStage0125": bosses
+// on 12-1 and 12-5; 12-2, 12-3 and 12-4 clear when their groups are gone.
+#include "content/Content.h"
+#include "content/EnemyKinds.h"
+#include "content/StageWaves.h"
+#include "play/BlockLoop.h"
+
+namespace zv::content {
+
+namespace {
+
+// Rows: start time, kind, count, then the first place and the step between places.
+constexpr WaveGroupDef k121[] = {
+    {4, kFlyer, 6, -3, 1.2f},  {8, kBurster, 4, -3, 2},  {12, kSwayer, 5, -3.2f, 1.6f}, {16, kHeavy, 3, -3, 3},
+    {20, kFlyer, 6, -3, 1.2f}, {24, kBurster, 4, -3, 2}, {28, kSwayer, 5, -3.2f, 1.6f}, {33, kHeavy, 3, -3, 3},
+    {38, kFlyer, 6, -3, 1.2f}, {42, kBurster, 4, -3, 2}, {47, kSwayer, 5, -3.2f, 1.6f}, {52, kHeavy, 3, -3, 3},
+    {57, kFlyer, 6, -3, 1.2f}, {62, kBurster, 4, -3, 2}, {67, kSwayer, 5, -3.2f, 1.6f},
+};
+constexpr WaveGroupDef k122[] = {
+    {4, kSwayer, 5, -3.2f, 1.6f}, {8, kHeavy, 3, -3, 3},   {12, kFlyer, 6, -3, 1.2f}, {16, kBurster, 4, -3, 2},
+    {20, kSwayer, 5, -3.2f, 1.6f}, {24, kHeavy, 3, -3, 3}, {28, kFlyer, 6, -3, 1.2f}, {33, kBurster, 4, -3, 2},
+    {38, kSwayer, 5, -3.2f, 1.6f}, {42, kHeavy, 3, -3, 3}, {47, kFlyer, 6, -3, 1.2f}, {52, kBurster, 4, -3, 2},
+    {57, kSwayer, 5, -3.2f, 1.6f}, {62, kHeavy, 3, -3, 3}, {67, kFlyer, 6, -3, 1.2f}, {72, kBurster, 4, -3, 2},
+};
+constexpr WaveGroupDef k123[] = {
+    {4, kBurster, 4, -3, 2},   {8, kFlyer, 6, -3, 1.2f},  {12, kHeavy, 3, -3, 3},    {16, kSwayer, 5, -3.2f, 1.6f},
+    {20, kBurster, 4, -3, 2},  {24, kFlyer, 6, -3, 1.2f}, {28, kHeavy, 3, -3, 3},    {33, kSwayer, 5, -3.2f, 1.6f},
+    {38, kBurster, 4, -3, 2},  {42, kFlyer, 6, -3, 1.2f}, {47, kHeavy, 3, -3, 3},    {52, kSwayer, 5, -3.2f, 1.6f},
+    {57, kBurster, 4, -3, 2},  {62, kFlyer, 6, -3, 1.2f}, {67, kHeavy, 3, -3, 3},    {72, kSwayer, 5, -3.2f, 1.6f},
+};
+constexpr WaveGroupDef k124[] = {
+    {4, kHeavy, 3, -3, 3},     {8, kSwayer, 5, -3.2f, 1.6f}, {12, kBurster, 4, -3, 2}, {16, kFlyer, 6, -3, 1.2f},
+    {20, kHeavy, 3, -3, 3},    {24, kSwayer, 5, -3.2f, 1.6f}, {28, kBurster, 4, -3, 2}, {33, kFlyer, 6, -3, 1.2f},
+    {38, kHeavy, 3, -3, 3},    {42, kSwayer, 5, -3.2f, 1.6f}, {47, kBurster, 4, -3, 2}, {52, kFlyer, 6, -3, 1.2f},
+    {57, kHeavy, 3, -3, 3},    {62, kSwayer, 5, -3.2f, 1.6f}, {67, kBurster, 4, -3, 2}, {72, kFlyer, 6, -3, 1.2f},
+};
+constexpr WaveGroupDef k125[] = {
+    {4, kFlyer, 6, -3, 1.2f},  {8, kSwayer, 5, -3.2f, 1.6f}, {12, kBurster, 4, -3, 2}, {16, kHeavy, 3, -3, 3},
+    {20, kFlyer, 6, -3, 1.2f}, {24, kSwayer, 5, -3.2f, 1.6f}, {28, kBurster, 4, -3, 2}, {32, kHeavy, 3, -3, 3},
+    {37, kFlyer, 6, -3, 1.2f}, {41, kSwayer, 5, -3.2f, 1.6f}, {46, kBurster, 4, -3, 2}, {51, kHeavy, 3, -3, 3},
+    {56, kFlyer, 6, -3, 1.2f}, {60, kSwayer, 5, -3.2f, 1.6f}, {65, kBurster, 4, -3, 2}, {70, kHeavy, 3, -3, 3},
+    {75, kFlyer, 6, -3, 1.2f},
+};
+
+constexpr StageWaveDef kStages[] = {
+    {"Prefab/WaveStage0121", "Prefab/Level/Stage121", k121, "Prefab/Boss/Boss121", 150, 140, 0.05f},
+    {"Prefab/WaveStage0122", "Prefab/Level/Stage122", k122, nullptr, 0, 0, 0.05f},
+    {"Prefab/WaveStage0123", "Prefab/Level/Stage123", k123, nullptr, 0, 0, 0.05f},
+    {"Prefab/WaveStage0124", "Prefab/Level/Stage124", k124, nullptr, 0, 0, 0.05f},
+    {"Prefab/WaveStage0125", "Prefab/Level/Stage125", k125, "Prefab/Boss/Boss125", 160, 150, 0.05f},
+};
+
+// The badlands: their own light on 12-2 and 12-4, the default light elsewhere.
+constexpr GroundDef kGrounds[] = {
+    {"Prefab/Level/Stage121", nullptr, "Prefab/GroundBlock12"},
+    {"Prefab/Level/Stage122", &Block_Loop::Stage122, "Prefab/GroundBlock12"},
+    {"Prefab/Level/Stage123", nullptr, "Prefab/GroundBlock12"},
+    {"Prefab/Level/Stage124", &Block_Loop::Stage124, "Prefab/GroundBlock12"},
+    {"Prefab/Level/Stage125", nullptr, "Prefab/GroundBlock12"},
+};
+
+}  // namespace
+
+std::span<const StageWaveDef> stageTwelveWaves() { return kStages; }
+
+void registerStage12Waves() {
+  registerStageTwelveBosses();
+  registerWaveStages(kStages, kGrounds);
+}
+
+}  // namespace zv::content
