@@ -71,7 +71,14 @@ class StageTemplatesTest : public PhysicsTest {
   // The rows the templates are built from, stage by stage.
   static std::vector<std::span<const content::StageWaveDef>> stageRows() {
     return {content::stageOneWaves(), content::stageTwoWaves(), content::stageThreeWaves(), content::stageFourWaves(),
-            content::stageFiveWaves()};
+            content::stageFiveWaves(), content::stageTwelveWaves(), content::stageThirteenWaves()};
+  }
+  // The stage of a stage's rows, read from its first path: "Prefab/WaveStage0" and then
+  // the stage's number and the sub-stage's digit.
+  static int stageOf(std::span<const content::StageWaveDef> rows) {
+    const std::string path = rows.front().path;
+    const std::string digits = path.substr(std::string("Prefab/WaveStage0").size());
+    return std::stoi(digits.substr(0, digits.size() - 1));
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
@@ -182,7 +189,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
 
 TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
   // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stage 3 and
-  // stage 5 as stage 1, stage 4 on its third and fifth.
+  // stage 5 as stage 1, stage 4 on its third and fifth; stage 12 on its first and fifth,
+  // stage 13 as stage 1.
   const std::pair<const char*, const char*> bosses[] = {
       {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
       {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
@@ -196,7 +204,12 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage044", nullptr},          {"Prefab/WaveStage045", "BossPattern_45"},
       {"Prefab/WaveStage051", "BossPattern_51"}, {"Prefab/WaveStage052", nullptr},
       {"Prefab/WaveStage053", "BossPattern_53"}, {"Prefab/WaveStage054", nullptr},
-      {"Prefab/WaveStage055", "BossPattern_55"}, {kFallbackWaveTemplate, nullptr},
+      {"Prefab/WaveStage055", "BossPattern_55"}, {"Prefab/WaveStage0121", "BossPattern_121"},
+      {"Prefab/WaveStage0122", nullptr},         {"Prefab/WaveStage0123", nullptr},
+      {"Prefab/WaveStage0124", nullptr},         {"Prefab/WaveStage0125", "BossPattern_125"},
+      {"Prefab/WaveStage0131", "BossPattern_131"}, {"Prefab/WaveStage0132", nullptr},
+      {"Prefab/WaveStage0133", "BossPattern_133"}, {"Prefab/WaveStage0134", nullptr},
+      {"Prefab/WaveStage0135", "BossPattern_135"}, {kFallbackWaveTemplate, nullptr},
   };
   std::vector<std::string> listed;
   for (const auto& [path, script] : bosses) {
@@ -277,7 +290,7 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage = 1; stage <= 5; ++stage) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage : {1, 2, 3, 4, 5, 12, 13}) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -306,11 +319,29 @@ TEST_F(StageTemplatesTest, CoinsAndItemsAreDropsThePlaneCanCollect) {
 }
 
 // Each sub-stage lays its stage's own block; the first two and the fourth sub-stage of
-// stages 2 to 5 light it by their own preset, the others by the play scene's default.
+// stages 2 to 5 light it by their own preset, the second and fourth of stage 12 by theirs,
+// the others by the play scene's default.
 TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
-  for (int stage = 2; stage <= 5; ++stage)
+  using Preset = const bool Block_Loop::*;
+  struct StageLight {
+    int stage;
+    Preset presets[5];
+  };
+  const StageLight stages[] = {
+      {2, {&Block_Loop::Stage21, &Block_Loop::Stage22, nullptr, &Block_Loop::Stage24, nullptr}},
+      {3, {&Block_Loop::Stage31, &Block_Loop::Stage32, nullptr, &Block_Loop::Stage34, nullptr}},
+      {4, {&Block_Loop::Stage41, &Block_Loop::Stage42, nullptr, &Block_Loop::Stage44, nullptr}},
+      {5, {&Block_Loop::Stage51, &Block_Loop::Stage52, nullptr, &Block_Loop::Stage54, nullptr}},
+      {12, {nullptr, &Block_Loop::Stage122, nullptr, &Block_Loop::Stage124, nullptr}},
+      {13, {nullptr, nullptr, nullptr, nullptr, nullptr}},
+  };
+  const Preset all[] = {&Block_Loop::Stage21, &Block_Loop::Stage22,  &Block_Loop::Stage24,  &Block_Loop::Stage31,
+                        &Block_Loop::Stage32, &Block_Loop::Stage34,  &Block_Loop::Stage41,  &Block_Loop::Stage42,
+                        &Block_Loop::Stage44, &Block_Loop::Stage51,  &Block_Loop::Stage52,  &Block_Loop::Stage54,
+                        &Block_Loop::Stage122, &Block_Loop::Stage124, &Block_Loop::Stage_Low};
+  for (const StageLight& st : stages)
     for (int sub = 1; sub <= 5; ++sub) {
-      const std::string path = waveTemplatePath(stage, sub);
+      const std::string path = waveTemplatePath(st.stage, sub);
       SCOPED_TRACE(path);
       Ref<Object> wave = Resources::load(path);
       ASSERT_TRUE(wave);
@@ -318,22 +349,12 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
       ASSERT_NE(ground, nullptr);
       const Block_Loop* loop = ground->getComponentInChildren<Block_Loop>(true);
       ASSERT_NE(loop, nullptr);
-      EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(stage)).get());
-      const bool Block_Loop::*const presets[5][5] = {
-          {},
-          {&Block_Loop::Stage21, &Block_Loop::Stage22, nullptr, &Block_Loop::Stage24, nullptr},
-          {&Block_Loop::Stage31, &Block_Loop::Stage32, nullptr, &Block_Loop::Stage34, nullptr},
-          {&Block_Loop::Stage41, &Block_Loop::Stage42, nullptr, &Block_Loop::Stage44, nullptr},
-          {&Block_Loop::Stage51, &Block_Loop::Stage52, nullptr, &Block_Loop::Stage54, nullptr},
-      };
-      const bool Block_Loop::*preset = presets[stage - 1][sub - 1];
+      EXPECT_EQ(loop->Block.get(), Resources::load("Prefab/GroundBlock" + std::to_string(st.stage)).get());
+      const Preset preset = st.presets[sub - 1];
       if (preset) {
         EXPECT_TRUE(loop->*preset);
       }
-      for (const bool Block_Loop::*other : {&Block_Loop::Stage21, &Block_Loop::Stage22, &Block_Loop::Stage24,
-                                            &Block_Loop::Stage31, &Block_Loop::Stage32, &Block_Loop::Stage34,
-                                            &Block_Loop::Stage41, &Block_Loop::Stage42, &Block_Loop::Stage44,
-                                            &Block_Loop::Stage51, &Block_Loop::Stage52, &Block_Loop::Stage54})
+      for (const Preset other : all)
         if (other != preset) {
           EXPECT_FALSE(loop->*other);
         }
@@ -347,7 +368,7 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   int lastShooters = 0;
   const auto rows = stageRows();
   for (size_t i = 0; i < rows.size(); ++i) {
-    const int stage = static_cast<int>(i) + 1;
+    const int stage = stageOf(rows[i]);
     SCOPED_TRACE("stage " + std::to_string(stage));
     float life = 0;
     int shooters = 0;
