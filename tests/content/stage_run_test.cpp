@@ -158,7 +158,16 @@ TEST_P(SubStageRunTest, ASeededPlayReachesItsResultAndSavesItsStarKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(kSubStageRuns),
-                         [](const auto& info) {
-                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
-                         });
+std::string subStageName(const ::testing::TestParamInfo<SubStageRun>& info) {
+  return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+}
+INSTANTIATE_TEST_SUITE_P(StagesTwoToFive, SubStageRunTest, ::testing::ValuesIn(kSubStageRuns), subStageName);
+
+// Stages 12 and 13: bosses on 12-1 and 12-5, on 13-1, 13-3 and 13-5.
+const SubStageRun kLateSubStageRuns[] = {
+    {12, 1, true, nullptr},  {12, 2, false, nullptr}, {12, 3, false, nullptr}, {12, 4, false, nullptr},
+    {12, 5, true, "achieve014"}, {13, 1, true, nullptr}, {13, 2, false, nullptr}, {13, 3, true, nullptr},
+    {13, 4, false, nullptr}, {13, 5, true, "achieve015"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesTwelveAndThirteen, SubStageRunTest, ::testing::ValuesIn(kLateSubStageRuns),
+                         subStageName);
