@@ -44,11 +44,15 @@ inline constexpr const char* kSwayer = "Prefab/Enemy/Swayer";
 inline constexpr const char* kBurster = "Prefab/Enemy/Burster";
 inline constexpr const char* kHeavy = "Prefab/Enemy/Heavy";
 
+// Every kind: the stage-1 kinds, then those the later stages add.
 std::span<const EnemyKindDef> enemyKinds();
 // The kind of that template path; the first kind for an unknown one.
 const EnemyKindDef& enemyKind(std::string_view path);
 // Builds a kind into an object of a template: the wave templates place their enemies so.
 Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& kind);
+
+// A stage's own kinds: each joins the list (once) and becomes a template of its own path.
+void addEnemyKinds(std::span<const EnemyKindDef> kinds);
 
 // The enemy kinds, coins, items, floating score and backgrounds as templates.
 void registerEnemyTemplates();

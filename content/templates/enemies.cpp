@@ -2,7 +2,9 @@
 // items, the floating score and the coin symbol. Enemies are built into their wave
 // templates from the table below, and each kind is also kept as a template of its own
 // ("Prefab/Enemy/<kind>") for spawners and tests.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/Looks.h"
@@ -102,12 +104,36 @@ constexpr DropDef kItems[kItemCount] = {
 
 }  // namespace
 
-std::span<const EnemyKindDef> enemyKinds() { return kKinds; }
+namespace {
+// The stage-1 kinds, then those the later stages add; room is kept so that a kind handed
+// out stays where it is.
+std::vector<EnemyKindDef>& allKinds() {
+  static std::vector<EnemyKindDef> v = [] {
+    std::vector<EnemyKindDef> kinds;
+    kinds.reserve(128);
+    kinds.assign(std::begin(kKinds), std::end(kKinds));
+    return kinds;
+  }();
+  return v;
+}
+}  // namespace
+
+std::span<const EnemyKindDef> enemyKinds() { return allKinds(); }
 
 const EnemyKindDef& enemyKind(std::string_view path) {
-  for (const EnemyKindDef& k : kKinds)
+  for (const EnemyKindDef& k : allKinds())
     if (k.path == path) return k;
   return kKinds[0];
+}
+
+void addEnemyKinds(std::span<const EnemyKindDef> kinds) {
+  for (const EnemyKindDef& k : kinds) {
+    std::vector<EnemyKindDef>& all = allKinds();
+    bool known = false;
+    for (const EnemyKindDef& had : all) known = known || std::string_view(had.path) == k.path;
+    if (!known) all.push_back(k);
+    Resources::define(k.path, [k](ObjectBuilder& root) { buildEnemy(root, k); });
+  }
 }
 
 Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
