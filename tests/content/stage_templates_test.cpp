@@ -361,6 +361,31 @@ TEST_F(StageTemplatesTest, EverySubStageLaysItsStagesGroundAndLight) {
     }
 }
 
+// Stages 12 and 13 each bring at least two kinds no earlier stage flies, each a template of
+// its own, and mix them with earlier ones.
+TEST_F(StageTemplatesTest, TheLateStagesEachBringTwoKindsOfTheirOwn) {
+  std::set<std::string> seen;
+  for (auto rows : stageRows()) {
+    const int stage = stageOf(rows);
+    std::set<std::string> used;
+    for (const content::StageWaveDef& s : rows)
+      for (const content::WaveGroupDef& g : s.groups) used.insert(g.kind);
+    int own = 0, earlier = 0;
+    for (const std::string& k : used) {
+      own += !seen.contains(k);
+      earlier += seen.contains(k);
+      EXPECT_TRUE(Resources::exists(k)) << k;
+      EXPECT_EQ(content::enemyKind(k).path, k) << "a kind on the list";
+    }
+    if (stage >= 12) {
+      SCOPED_TRACE("stage " + std::to_string(stage));
+      EXPECT_GE(own, 2);
+      EXPECT_GE(earlier, 2);
+    }
+    seen.insert(used.begin(), used.end());
+  }
+}
+
 // From stage to stage the groups hold more enemies that shoot, and the life they carry
 // on easy (the title's life base times their template's multiple) grows.
 TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
