@@ -31,7 +31,7 @@ constexpr EnemyKindDef kBoss121 = {
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 1.1f, .Boss = true, .HitColorOn = true};
 constexpr EnemyKindDef kBoss125 = {
-    .path = "Prefab/Boss/Boss125", .sprite = "boss_12_5", .radius = 2.0f, .AddHp = 10, .ScoreNember = 34000,
+    .path = "Prefab/Boss/Boss125", .sprite = "boss_12_5", .radius = 2.0f, .AddHp = 8, .ScoreNember = 34000,
     .CoinNumber = 48, .CoinNumber2 = 16, .CoinNumber3 = 7, .bullet = "Prefab/Bullet/EnemyBullet", .Boss = true,
     .HitColorOn = true};
 
@@ -48,9 +48,9 @@ constexpr TurretDef kSprayer121 = {0, -1.4f, 0, false, true, false, true, false,
 // 12-5: the main gun and the missile rack fire from the start with the two first guns; the
 // sprayer under the nose is on from the start too; the ring joins at 70 %.
 constexpr TurretDef kMain125 = {0, -1.4f, 180, true, true, false, false, true, false, 0, 0,
-                                1.5f, 1.0f, 2, 0, "Prefab/Bullet/EnemyBigBullet", 3};
+                                2, 1.4f, 2, 0, "Prefab/Bullet/EnemyBigBullet", 3};
 constexpr TurretDef kMissile125 = {0, 1.2f, 180, true, true, false, true, false, false, 0, 0,
-                                   2, 0.35f, 3, 2, "Prefab/Missile/EnemyMissile", 2};
+                                   3, 0.4f, 4.5f, 2, "Prefab/Missile/EnemyMissile", 2};
 constexpr TurretDef kLeft125 = {-1.7f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
                                 1.5f, 0.12f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
 constexpr TurretDef kRight125 = {1.7f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
@@ -58,10 +58,10 @@ constexpr TurretDef kRight125 = {1.7f, -1.0f, 180, true, true, false, true, fals
 constexpr TurretDef kRing125 = {0, 0.4f, 0, false, false, true, true, false, false, 0, 0,
                                 2, 0.3f, 2.6f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kSprayer125 = {0, -0.6f, 0, false, true, false, true, false, true, 140, 10,
-                                   2, 0.08f, 2.6f, 8, "Prefab/Bullet/EnemySlowBullet", 1};
+                                   2.5f, 0.1f, 3.4f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
 // A wing gun sits at the wing's outer end and aims at the plane.
 constexpr TurretDef kWingGun125 = {-0.9f, 0, 0, true, true, false, true, false, false, 0, 0,
-                                   1.5f, 0.15f, 2.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
+                                   2.5f, 0.15f, 3.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
 
 // The mover comes down into the field; the body on it holds the life and the script.
 ObjectBuilder moverAndBody(ObjectBuilder& root) {

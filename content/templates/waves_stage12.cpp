@@ -63,11 +63,11 @@ constexpr WaveGroupDef k125[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage0121", "Prefab/Level/Stage121", k121, "Prefab/Boss/Boss121", 150, 140, 0.05f},
-    {"Prefab/WaveStage0122", "Prefab/Level/Stage122", k122, nullptr, 0, 0, 0.05f},
-    {"Prefab/WaveStage0123", "Prefab/Level/Stage123", k123, nullptr, 0, 0, 0.05f},
-    {"Prefab/WaveStage0124", "Prefab/Level/Stage124", k124, nullptr, 0, 0, 0.05f},
-    {"Prefab/WaveStage0125", "Prefab/Level/Stage125", k125, "Prefab/Boss/Boss125", 160, 150, 0.05f},
+    {"Prefab/WaveStage0121", "Prefab/Level/Stage121", k121, "Prefab/Boss/Boss121", 150, 140, 0.04f},
+    {"Prefab/WaveStage0122", "Prefab/Level/Stage122", k122, nullptr, 0, 0, 0.04f},
+    {"Prefab/WaveStage0123", "Prefab/Level/Stage123", k123, nullptr, 0, 0, 0.04f},
+    {"Prefab/WaveStage0124", "Prefab/Level/Stage124", k124, nullptr, 0, 0, 0.04f},
+    {"Prefab/WaveStage0125", "Prefab/Level/Stage125", k125, "Prefab/Boss/Boss125", 160, 150, 0.04f},
 };
 
 // The badlands: their own light on 12-2 and 12-4, the default light elsewhere.

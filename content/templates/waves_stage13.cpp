@@ -68,11 +68,11 @@ constexpr WaveGroupDef k135[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage0131", "Prefab/Level/Stage131", k131, "Prefab/Boss/Boss131", 170, 160, 0.045f},
-    {"Prefab/WaveStage0132", "Prefab/Level/Stage132", k132, nullptr, 0, 0, 0.045f},
-    {"Prefab/WaveStage0133", "Prefab/Level/Stage133", k133, "Prefab/Boss/Boss133", 175, 165, 0.045f},
-    {"Prefab/WaveStage0134", "Prefab/Level/Stage134", k134, nullptr, 0, 0, 0.045f},
-    {"Prefab/WaveStage0135", "Prefab/Level/Stage135", k135, "Prefab/Boss/Boss135", 190, 180, 0.045f},
+    {"Prefab/WaveStage0131", "Prefab/Level/Stage131", k131, "Prefab/Boss/Boss131", 170, 160, 0.036f},
+    {"Prefab/WaveStage0132", "Prefab/Level/Stage132", k132, nullptr, 0, 0, 0.036f},
+    {"Prefab/WaveStage0133", "Prefab/Level/Stage133", k133, "Prefab/Boss/Boss133", 175, 165, 0.036f},
+    {"Prefab/WaveStage0134", "Prefab/Level/Stage134", k134, nullptr, 0, 0, 0.036f},
+    {"Prefab/WaveStage0135", "Prefab/Level/Stage135", k135, "Prefab/Boss/Boss135", 190, 180, 0.036f},
 };
 
 // The grey wastes, all in the play scene's default light: the last stage has no preset.
