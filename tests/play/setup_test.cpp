@@ -40,7 +40,7 @@ class SetupTest : public PlayTest {
 }  // namespace
 
 TEST_F(SetupTest, AStageWithoutATemplatePlaysTheFallbackStage) {
-  for (auto [stage, sub] : {std::pair{9, 1}, {10, 1}, {12, 3}, {13, 5}}) {
+  for (auto [stage, sub] : {std::pair{9, 1}, {10, 1}, {14, 3}, {14, 5}}) {
     openPlay(stage, sub);
     EXPECT_EQ(levelModelName(), "WaveStage1000(Clone)") << waveTemplatePath(stage, sub);
     ASSERT_TRUE(gm().BossCtrl) << "the stage controller of the template tagged \"WaveStage\"";
