@@ -13,7 +13,7 @@ namespace {
 
 // Rows: start time, kind, count, then the first place and the step between places.
 // The last stage's own kinds: a lancer that dives fast and fires pairs of fast shots, and
-// an iron wall, slow and tough, with four big guns. The badlands' sprayer comes along.
+// an iron wall, slow and tough, with three big guns. The badlands' sprayer comes along.
 constexpr const char* kAshLancer = "Prefab/Enemy/AshLancer";
 constexpr const char* kIronWall = "Prefab/Enemy/IronWall";
 constexpr const char* kDustSprayer = "Prefab/Enemy/DustSprayer";
@@ -24,10 +24,10 @@ constexpr Look kLooks[] = {
 constexpr EnemyKindDef kKinds[] = {
     {.path = kAshLancer, .sprite = "enemy_ash_lancer", .radius = 0.4f, .AddHp = 1.5f, .ScoreNember = 150,
      .CoinNumber = 1, .speed = 3.0f, .canShot = true, .semiAuto = true, .shotDelay = 0.12f, .ShotTime = 0.8f,
-     .BulletShotNum = 2, .SemiAutoShotTime = 2.0f, .bullet = "Prefab/Bullet/EnemyFastBullet"},
+     .BulletShotNum = 2, .SemiAutoShotTime = 2.6f, .bullet = "Prefab/Bullet/EnemyFastBullet"},
     {.path = kIronWall, .sprite = "enemy_iron_wall", .radius = 0.9f, .AddHp = 7, .ScoreNember = 450,
-     .CoinNumber = 4, .CoinNumber2 = 2, .speed = 0.8f, .canShot = true, .shotDelay = 1.6f, .ShotTime = 1.2f,
-     .bullet = "Prefab/Bullet/EnemyBigBullet", .muzzles = 4, .muzzleSpread = 0.8f, .ItemDropcheck = true,
+     .CoinNumber = 4, .CoinNumber2 = 2, .speed = 0.8f, .canShot = true, .shotDelay = 2.2f, .ShotTime = 1.2f,
+     .bullet = "Prefab/Bullet/EnemyBigBullet", .muzzles = 3, .muzzleSpread = 0.8f, .ItemDropcheck = true,
      .HitColorOn = true},
 };
 
@@ -68,11 +68,11 @@ constexpr WaveGroupDef k135[] = {
 };
 
 constexpr StageWaveDef kStages[] = {
-    {"Prefab/WaveStage0131", "Prefab/Level/Stage131", k131, "Prefab/Boss/Boss131", 170, 160, 0.036f},
-    {"Prefab/WaveStage0132", "Prefab/Level/Stage132", k132, nullptr, 0, 0, 0.036f},
-    {"Prefab/WaveStage0133", "Prefab/Level/Stage133", k133, "Prefab/Boss/Boss133", 175, 165, 0.036f},
-    {"Prefab/WaveStage0134", "Prefab/Level/Stage134", k134, nullptr, 0, 0, 0.036f},
-    {"Prefab/WaveStage0135", "Prefab/Level/Stage135", k135, "Prefab/Boss/Boss135", 190, 180, 0.036f},
+    {"Prefab/WaveStage0131", "Prefab/Level/Stage131", k131, "Prefab/Boss/Boss131", 170, 160, 0.033f},
+    {"Prefab/WaveStage0132", "Prefab/Level/Stage132", k132, nullptr, 0, 0, 0.033f},
+    {"Prefab/WaveStage0133", "Prefab/Level/Stage133", k133, "Prefab/Boss/Boss133", 175, 165, 0.033f},
+    {"Prefab/WaveStage0134", "Prefab/Level/Stage134", k134, nullptr, 0, 0, 0.033f},
+    {"Prefab/WaveStage0135", "Prefab/Level/Stage135", k135, "Prefab/Boss/Boss135", 190, 180, 0.033f},
 };
 
 // The grey wastes, all in the play scene's default light: the last stage has no preset.
