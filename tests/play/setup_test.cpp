@@ -48,10 +48,6 @@ TEST_F(SetupTest, AStageWithoutATemplatePlaysTheFallbackStage) {
     EXPECT_EQ(gm().LveveSubNumber, sub);
   }
   // A template of its own is used when there is one.
-  Resources::define(waveTemplatePath(12, 3), [](ObjectBuilder& root) {
-    root.tag("WaveStage");
-    root.add<BossControl>();
-  });
   openPlay(12, 3);
   EXPECT_EQ(levelModelName(), "WaveStage0123(Clone)");
   // Stage 10's own, by the stage's two digits after the "0".
