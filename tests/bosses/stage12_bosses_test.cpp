@@ -3,6 +3,7 @@
 // and the stage's achievement on each difficulty; both take their mover with them.
 #include <cmath>
 
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_121.h"
 #include "bosses/BossPattern_125.h"
@@ -10,9 +11,6 @@
 
 namespace zv::test {
 namespace {
-
-// The boss's Enemy removes its object this long after the death.
-constexpr double kRemovedAfter = 2.05;
 
 // ---------------------------------------------------------------- 12-1
 

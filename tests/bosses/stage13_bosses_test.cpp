@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_131.h"
 #include "bosses/BossPattern_133.h"
@@ -12,8 +13,6 @@
 
 namespace zv::test {
 namespace {
-
-constexpr double kRemovedAfter = 2.05;
 
 // ---------------------------------------------------------------- 13-1
 
