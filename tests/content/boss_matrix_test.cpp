@@ -14,6 +14,7 @@
 #include "StageRun.h"
 #include "bosses/BossSteps.h"
 #include "bosses/BossKit.h"
+#include "bosses/BossPattern_111.h"
 #include "bosses/BossPattern_55.h"
 #include "enemies/EnemySetActive.h"
 #include "engine/physics2d/Collider2D.h"
@@ -64,18 +65,35 @@ bool hittable(const Enemy& e) {
   return c && c->enabled();
 }
 
-class BossMatrix : public ::testing::TestWithParam<BossCase> {
- protected:
-  // One player shot of overwhelming power, straight into that life.
-  void oneHit(World& world, Enemy& e) {
-    Object& o = world.createObject("MatrixShot");
-    o.setLayer(kLayerBulletPlayer);
-    o.transform().setPosition({100, 100, 0});
-    auto& c = o.addComponent<CircleCollider2D>(CircleCollider2D::Def{.radius = 0.1f, .isTrigger = true});
-    o.addComponent<Bullet>().power = 1e9f;
-    e.onTriggerEnter(c);
-  }
-};
+// One player shot of overwhelming power, straight into that life.
+void oneHit(World& world, Enemy& e) {
+  Object& o = world.createObject("MatrixShot");
+  o.setLayer(kLayerBulletPlayer);
+  o.transform().setPosition({100, 100, 0});
+  auto& c = o.addComponent<CircleCollider2D>(CircleCollider2D::Def{.radius = 0.1f, .isTrigger = true});
+  o.addComponent<Bullet>().power = 1e9f;
+  e.onTriggerEnter(c);
+}
+
+// "GO", then the groups cleared away as if shot down: the boss is brought on after its
+// warning, and a frame later its script has started.
+void bringOn(World& world, GameMnger& gm, const Ref<Object>& boss) {
+  world.step(1 / 60.f);
+  ASSERT_EQ(gm.GS, GameState::Starting) << "the countdown";
+  for (int f = 0; f < 60 * 10 && gm.GS != GameState::Play; ++f) world.step(1 / 60.f);
+  ASSERT_EQ(gm.GS, GameState::Play);
+  for (EnemySetActive* g : world.findObjectsOfType<EnemySetActive>())
+    if (!inTree(*boss, g->gameObject())) destroy(g->gameObject());
+  for (Object* o : world.findAllWithTag("Enemy"))
+    if (!inTree(*o, *boss)) destroy(*o);
+  gm.EnemiesCount = 0;
+  gm.BossCtrl->EnemyAllDestroyBossOn();
+  for (int f = 0; f < 60 * 15 && !boss->activeInHierarchy(); ++f) world.step(1 / 60.f);
+  ASSERT_TRUE(boss->activeInHierarchy()) << "the boss comes after its warning";
+  world.step(1 / 60.f);
+}
+
+class BossMatrix : public ::testing::TestWithParam<BossCase> {};
 
 TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAndNoStrayError) {
   const BossCase& c = GetParam();
@@ -120,21 +138,7 @@ TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAn
   ASSERT_TRUE(gm->Boss_explosion);
   gm->Boss_explosion->addComponent<BlastNote>().big = true;
 
-  // "GO", then the groups cleared away as if shot down: the boss is brought on.
-  world.step(1 / 60.f);
-  ASSERT_EQ(gm->GS, GameState::Starting) << "the countdown";
-  for (int f = 0; f < 60 * 10 && gm->GS != GameState::Play; ++f) world.step(1 / 60.f);
-  ASSERT_EQ(gm->GS, GameState::Play);
-  for (EnemySetActive* g : world.findObjectsOfType<EnemySetActive>())
-    if (!inTree(*boss, g->gameObject())) destroy(g->gameObject());
-  for (Object* o : world.findAllWithTag("Enemy"))
-    if (!inTree(*o, *boss)) destroy(*o);
-  gm->EnemiesCount = 0;
-  bc->EnemyAllDestroyBossOn();
-  int f = 0;
-  for (; f < 60 * 15 && !boss->activeInHierarchy(); ++f) world.step(1 / 60.f);
-  ASSERT_TRUE(boss->activeInHierarchy()) << "the boss comes after its warning";
-  world.step(1 / 60.f);
+  ASSERT_NO_FATAL_FAILURE(bringOn(world, *gm, boss));
   ASSERT_TRUE(script->hasStarted());
   // The script read its life after the Enemy set it from the play's life factor.
   if (auto* watcher = dynamic_cast<LifeBoss*>(script)) {
@@ -147,7 +151,7 @@ TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAn
   std::vector<const Enemy*> hit;
   int bossHits = 0;
   double death = 0;  // the hit's time: its death starts there, between two frames
-  for (f = 0; f < 60 * 60 && !gm->BossKilled; ++f) {
+  for (int f = 0; f < 60 * 60 && !gm->BossKilled; ++f) {
     ASSERT_TRUE(bossLife && boss);
     if (hittable(*bossLife)) {
       death = Time::timeExact();
@@ -172,7 +176,7 @@ TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAn
   bool wasOver = gm->GS == GameState::Gameover;
   clears += wasOver;
   uint64_t saved = 0;
-  for (f = 0; f < 60 * 40 && (!saved || static_cast<uint64_t>(f) < saved + 60); ++f) {
+  for (int f = 0; f < 60 * 40 && (!saved || static_cast<uint64_t>(f) < saved + 60); ++f) {
     world.step(1 / 60.f);
     watchDeath();
     if (!bossLife && !removed) removed = Time::timeExact();
@@ -210,5 +214,49 @@ INSTANTIATE_TEST_SUITE_P(AllThirtySeven, BossMatrix, ::testing::ValuesIn(kBosses
                          [](const ::testing::TestParamInfo<BossCase>& info) {
                            return std::string(info.param.script);
                          });
+
+// 11-1's core in a real play, from its template: however often its shield is lifted while
+// one of its six parts lives (its entry zone, a group's start shield, anything), it is put
+// back before a shot can land, and the sixth part's fall opens it.
+TEST(SkyFortCore, ItStaysShutThroughEveryLiftWhileOneOfItsSixPartsLives) {
+  World world;
+  LogCapture log;
+  GameMnger* gm = openStage(7, 11, 1, titleEnemyHP(11, 1, 0));
+  ASSERT_NE(gm, nullptr);
+  world.findObjectOfType<TestPilot>()->ownShots = false;
+  Ref<Object> boss = gm->BossCtrl->BossOBJ;
+  ASSERT_TRUE(boss);
+  BossPattern_111* s = boss->getComponentInChildren<BossPattern_111>(true);
+  ASSERT_NE(s, nullptr);
+  ASSERT_NO_FATAL_FAILURE(bringOn(world, *gm, boss));
+  Ref<Enemy> core = s->EN;
+  ASSERT_TRUE(core);
+  const float life = core->hp;
+  const Ref<Object> parts[] = {s->Boss2_1, s->Boss2_2, s->Boss2_3, s->Boss2_4, s->Boss2_5, s->Boss2_6};
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    SCOPED_TRACE("parts down: " + std::to_string(i));
+    for (int lift = 0; lift < 3; ++lift) {
+      core->Shield = false;
+      world.step(1 / 60.f);
+      EXPECT_TRUE(core->Shield) << "shielded again after lift " << lift + 1;
+      oneHit(world, *core);
+      EXPECT_FLOAT_EQ(core->hp, life);
+      EXPECT_FALSE(core->Edestroyed);
+    }
+    ASSERT_TRUE(parts[i]);
+    Enemy* part = parts[i]->getComponent<Enemy>();
+    ASSERT_NE(part, nullptr);
+    for (int f = 0; f < 60 * 5 && !hittable(*part); ++f) world.step(1 / 60.f);
+    ASSERT_TRUE(hittable(*part));
+    oneHit(world, *part);
+    for (int f = 0; f < 60 * 5 && parts[i]; ++f) world.step(1 / 60.f);
+    EXPECT_FALSE(parts[i]) << "shot down";
+  }
+  for (int f = 0; f < 2 && core->Shield; ++f) world.step(1 / 60.f);
+  EXPECT_FALSE(core->Shield) << "open once the sixth is gone";
+  oneHit(world, *core);
+  EXPECT_TRUE(gm->BossKilled);
+  Physics2D::resetLayerCollisions();
+}
 
 }  // namespace
