@@ -28,7 +28,7 @@ constexpr Look kLooks[] = {
 constexpr EnemyKindDef kBoss121 = {
     .path = "Prefab/Boss/Boss121", .sprite = "boss_12_1", .radius = 1.7f, .AddHp = 8, .ScoreNember = 24000,
     .CoinNumber = 36, .CoinNumber2 = 12, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
-    .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
+    .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 2.4f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 1.1f, .Boss = true, .HitColorOn = true};
 constexpr EnemyKindDef kBoss125 = {
     .path = "Prefab/Boss/Boss125", .sprite = "boss_12_5", .radius = 2.0f, .AddHp = 8, .ScoreNember = 34000,
@@ -43,7 +43,7 @@ constexpr TurretDef kRight121 = {1.5f, -1.0f, 180, true, true, false, true, fals
 constexpr TurretDef kRing121 = {0, 0.4f, 0, false, false, true, true, false, false, 0, 0,
                                 2, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kSprayer121 = {0, -1.4f, 0, false, true, false, true, false, true, 130, 12,
-                                   1, 0.07f, 2.2f, 10, "Prefab/Bullet/EnemySlowBullet", 1};
+                                   1, 0.07f, 2.8f, 7, "Prefab/Bullet/EnemySlowBullet", 1};
 
 // 12-5: the main gun and the missile rack fire from the start with the two first guns; the
 // sprayer under the nose is on from the start too; the ring joins at 70 %.

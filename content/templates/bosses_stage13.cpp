@@ -35,10 +35,10 @@ constexpr EnemyKindDef kBoss131 = {
 constexpr EnemyKindDef kBoss133 = {
     .path = "Prefab/Boss/Boss133", .sprite = "boss_13_3", .radius = 1.8f, .AddHp = 7, .ScoreNember = 32000,
     .CoinNumber = 42, .CoinNumber2 = 14, .CoinNumber3 = 6, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
-    .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemySlowBullet",
+    .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 2.8f, .bullet = "Prefab/Bullet/EnemySlowBullet",
     .muzzles = 2, .muzzleSpread = 1.3f, .Boss = true, .HitColorOn = true};
 constexpr EnemyKindDef kBoss135 = {
-    .path = "Prefab/Boss/Boss135", .sprite = "boss_13_5", .radius = 2.1f, .AddHp = 9, .ScoreNember = 50000,
+    .path = "Prefab/Boss/Boss135", .sprite = "boss_13_5", .radius = 2.1f, .AddHp = 8, .ScoreNember = 50000,
     .CoinNumber = 60, .CoinNumber2 = 20, .CoinNumber3 = 8, .bullet = "Prefab/Bullet/EnemyBullet", .Boss = true,
     .entryY = 4.5f, .HitColorOn = true};
 
@@ -53,26 +53,26 @@ constexpr TurretDef kSprayer131 = {0, -1.4f, 0, false, true, false, true, false,
                                    1, 0.07f, 2.2f, 10, "Prefab/Bullet/EnemySlowBullet", 1};
 // 13-3: a sniper either side and a sprayer from the start, a ring at 40 %.
 constexpr TurretDef kSniperL133 = {-1.6f, -1.0f, 180, true, true, false, false, true, false, 0, 0,
-                                   1.5f, 1.1f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
+                                   1.5f, 1.5f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
 constexpr TurretDef kSniperR133 = {1.6f, -1.0f, 180, true, true, false, false, true, false, 0, 0,
-                                   2.2f, 1.1f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
+                                   2.2f, 1.5f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
 constexpr TurretDef kSprayer133 = {0, -1.4f, 0, false, true, false, true, false, true, 120, 12,
-                                   1, 0.08f, 2.4f, 8, "Prefab/Bullet/EnemySlowBullet", 1};
+                                   1, 0.08f, 3.0f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kRing133 = {0, 0.5f, 0, false, false, true, true, false, false, 0, 0,
                                 2, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
 // 13-5.
 constexpr TurretDef kMain135 = {0, -1.6f, 180, true, true, false, false, true, false, 0, 0,
                                 2, 1.3f, 2, 0, "Prefab/Bullet/EnemyBigBullet", 3};
 constexpr TurretDef kLeft135 = {-1.8f, -1.1f, 180, true, true, false, true, false, false, 0, 0,
-                                1.5f, 0.12f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                1.5f, 0.12f, 2.6f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kRight135 = {1.8f, -1.1f, 180, true, true, false, true, false, false, 0, 0,
-                                 2, 0.12f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                 2, 0.12f, 2.6f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kSprayerL135 = {-1.6f, -0.8f, 0, false, true, false, true, false, true, 150, 12,
-                                    1.5f, 0.1f, 3.2f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
+                                    1.5f, 0.1f, 3.6f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kSprayerR135 = {1.6f, -0.8f, 0, false, true, false, true, false, true, 210, -12,
-                                    2, 0.1f, 3.2f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
+                                    2, 0.1f, 3.6f, 6, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kRing135 = {0, 0.6f, 0, false, false, true, true, false, false, 0, 0,
-                                2, 0.3f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
+                                2, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
 
 void buildBoss131(ObjectBuilder& root) {
   buildEnemy(root, kBoss131);

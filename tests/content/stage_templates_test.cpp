@@ -452,13 +452,14 @@ TEST_F(StageTemplatesTest, StagesEightAndNineBringTwoKindsOfTheirOwn) {
 TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   float lastLife = 0;
   int lastShooters = 0;
+  std::vector<float> meanLife;  // a group enemy's, stage by stage
   const auto rows = stageRows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string first = rows[i].front().path;
     const int stage = std::stoi(first.substr(std::string("Prefab/WaveStage").size(), first.size() - 17));
     SCOPED_TRACE("stage " + std::to_string(stage));
     float life = 0;
-    int shooters = 0;
+    int shooters = 0, enemies = 0;
     for (const content::StageWaveDef& s : rows[i]) {
       if (s.path == std::string(kFallbackWaveTemplate)) continue;
       const int sub = s.path[std::string(s.path).size() - 1] - '0';
@@ -466,6 +467,7 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
         if (g.BossAfter) continue;
         const content::EnemyKindDef& k = content::enemyKind(g.kind);
         life += static_cast<float>(g.count) * k.AddHp * s.groupLife * titleLife(stage, sub);
+        enemies += g.count;
         // A kind attacks by its own moves and shots, or by a gun of its own on top.
         const bool fires = attacks(k) || Resources::load(k.path)->getComponentInChildren<EnemyTurret>(true);
         shooters += fires ? g.count : 0;
@@ -482,7 +484,14 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
       }
     lastLife = life;
     lastShooters = shooters;
+    meanLife.push_back(life / static_cast<float>(enemies));
   }
+  // The last two stages' multiples keep the base's growth showing in each enemy: a group
+  // enemy of stage 12 carries more life than one of stage 11, and one of the last stage
+  // the most of any.
+  ASSERT_EQ(meanLife.size(), 13u);
+  EXPECT_GT(meanLife[11], meanLife[10]);
+  EXPECT_EQ(std::max_element(meanLife.begin(), meanLife.end()) - meanLife.begin(), 12);
 }
 
 // Stages 6 and 7 each bring two kinds no earlier stage used, kinds of their own file, and
