@@ -7,6 +7,7 @@
 // once, and nothing at error level but the scripts' own lines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "bosses/BossSteps.h"
 #include "bosses/BossKit.h"
 #include "bosses/BossPattern_111.h"
+#include "bosses/BossPattern_135.h"
 #include "bosses/BossPattern_55.h"
 #include "enemies/EnemySetActive.h"
 #include "engine/physics2d/Collider2D.h"
@@ -93,6 +95,32 @@ void bringOn(World& world, GameMnger& gm, const Ref<Object>& boss) {
   world.step(1 / 60.f);
 }
 
+// One hit on every life in the way (the parts that keep a core shut, a sub-boss), each
+// once, then one on the boss; until its death. Returns the hits on the boss, and the time
+// of the last in `death`.
+int hitThrough(World& world, GameMnger& gm, const Ref<Object>& boss, const Ref<Enemy>& bossLife,
+               const std::function<void()>& afterFrame, double& death, size_t& parts) {
+  std::vector<const Enemy*> hit;
+  int bossHits = 0;
+  for (int f = 0; f < 60 * 60 && !gm.BossKilled && bossLife && boss; ++f) {
+    if (hittable(*bossLife)) {
+      death = Time::timeExact();
+      oneHit(world, *bossLife);
+      ++bossHits;
+    } else {
+      for (Enemy* e : boss->getComponentsInChildren<Enemy>(false))
+        if (!e->Boss && hittable(*e) && std::find(hit.begin(), hit.end(), e) == hit.end()) {
+          hit.push_back(e);
+          oneHit(world, *e);
+        }
+    }
+    world.step(1 / 60.f);
+    afterFrame();
+  }
+  parts = hit.size();
+  return bossHits;
+}
+
 class BossMatrix : public ::testing::TestWithParam<BossCase> {};
 
 TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAndNoStrayError) {
@@ -148,26 +176,10 @@ TEST_P(BossMatrix, ItsScriptStartsAfterItsEnemyAndOneHitBringsOneDeathOneClearAn
   }
 
   // One hit on every life in the way, each once, then one on the boss.
-  std::vector<const Enemy*> hit;
-  int bossHits = 0;
   double death = 0;  // the hit's time: its death starts there, between two frames
-  for (int f = 0; f < 60 * 60 && !gm->BossKilled; ++f) {
-    ASSERT_TRUE(bossLife && boss);
-    if (hittable(*bossLife)) {
-      death = Time::timeExact();
-      oneHit(world, *bossLife);
-      ++bossHits;
-    } else {
-      for (Enemy* e : boss->getComponentsInChildren<Enemy>(false))
-        if (!e->Boss && hittable(*e) && std::find(hit.begin(), hit.end(), e) == hit.end()) {
-          hit.push_back(e);
-          oneHit(world, *e);
-        }
-    }
-    world.step(1 / 60.f);
-    watchDeath();
-  }
-  ASSERT_TRUE(gm->BossKilled) << "the boss's death after " << hit.size() << " parts";
+  size_t parts = 0;
+  const int bossHits = hitThrough(world, *gm, boss, bossLife, watchDeath, death, parts);
+  ASSERT_TRUE(gm->BossKilled) << "the boss's death after " << parts << " parts";
   EXPECT_EQ(bossHits, 1) << "one hit was its death";
   double removed = 0;
 
@@ -258,5 +270,55 @@ TEST(SkyFortCore, ItStaysShutThroughEveryLiftWhileOneOfItsSixPartsLives) {
   EXPECT_TRUE(gm->BossKilled);
   Physics2D::resetLayerCollisions();
 }
+
+// The game's last boss in a real play of 13-5 on each difficulty, at the life the title
+// picks there: its death reports that difficulty's achievement once, and saves it.
+struct LastBossPlay {
+  int difficulty;
+  const char* key;
+};
+class LastBoss : public ::testing::TestWithParam<LastBossPlay> {};
+
+TEST_P(LastBoss, ItsDeathReportsTheAchievementOfTheDifficultyPlayedOnce) {
+  const LastBossPlay& p = GetParam();
+  World world;
+  LogCapture log;
+  auto service = std::make_unique<CountingGameService>(platform().answers(), LocalGameService::Script{});
+  CountingGameService* games = service.get();
+  platform().install(std::move(service));
+  GameMnger* gm = openStage(7, 13, 5, titleEnemyHP(13, 5, p.difficulty), 0, p.difficulty);
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->DifficultNum, p.difficulty);
+  world.findObjectOfType<TestPilot>()->ownShots = false;
+  Ref<Object> boss = gm->BossCtrl->BossOBJ;
+  ASSERT_TRUE(boss);
+  ASSERT_NE(boss->getComponentInChildren<BossPattern_135>(true), nullptr);
+  Ref<Enemy> bossLife;
+  for (Enemy* e : boss->getComponentsInChildren<Enemy>(true))
+    if (e->Boss) bossLife = e;
+  ASSERT_TRUE(bossLife);
+  ASSERT_NO_FATAL_FAILURE(bringOn(world, *gm, boss));
+  double death = 0;
+  size_t parts = 0;
+  EXPECT_EQ(hitThrough(world, *gm, boss, bossLife, [] {}, death, parts), 1);
+  ASSERT_TRUE(gm->BossKilled);
+  for (int f = 0; f < 60 * 5; ++f) world.step(1 / 60.f);
+  EXPECT_EQ(games->reports, 1);
+  EXPECT_EQ(games->reported, p.key);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(p.key), kAchievementReported);
+  for (const char* other : {"achieve015", "achieve113", "achieve213"})
+    if (std::string_view(other) != p.key) {
+      EXPECT_FALSE(EncryptedPlayerPrefs::HasKey(other)) << other;
+    }
+  Physics2D::resetLayerCollisions();
+}
+std::string difficultyName(const ::testing::TestParamInfo<LastBossPlay>& info) {
+  static constexpr const char* kNames[] = {"Easy", "Normal", "Hard"};
+  return kNames[info.param.difficulty];
+}
+INSTANTIATE_TEST_SUITE_P(EachDifficulty, LastBoss,
+                         ::testing::Values(LastBossPlay{0, "achieve015"}, LastBossPlay{1, "achieve113"},
+                                           LastBossPlay{2, "achieve213"}),
+                         difficultyName);
 
 }  // namespace
