@@ -3,7 +3,8 @@
 // and the shared libraries it loads. Then the busiest frame of the busiest stage: each
 // built sub-stage is played once by the seeded pilot, the play frame with the most live
 // objects of the one that reaches the most is picked, and each iteration plays that
-// sub-stage again and times that one frame.
+// sub-stage again and times that one frame. The same for the busiest boss fight: the frame
+// with the most live objects while a boss is in play, against the 60 fps budget.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include "app/PlayChoice.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
+#include "enemies/BossControl.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -32,6 +34,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
+#include "play/GameMnger.h"
 
 extern char** environ;
 
@@ -108,9 +111,10 @@ struct Busiest {
 
 // The seeded pilot plays one sub-stage from the logo as `zarvoline --autoplay` does, on an
 // open-all save in memory; onFrame(frame, world) is asked before each frame is stepped and
-// answers whether to time it. Returns the seconds of the timed frames.
+// answers whether to time it. Returns the seconds of the timed frames (each one's in
+// `each` when given).
 template <class F>
-double play(const app::PlayChoice& choice, F&& onFrame) {
+double play(const app::PlayChoice& choice, F&& onFrame, std::vector<double>* each = nullptr) {
   Log::setQuiet(true);
   PlayerPrefs::deleteAll();
   Settings::clear();
@@ -129,7 +133,11 @@ double play(const app::PlayChoice& choice, F&& onFrame) {
       const bool timeIt = onFrame(f, w);
       auto start = std::chrono::steady_clock::now();
       w.step(1.0f / 60.0f);
-      if (timeIt) timed += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (timeIt) {
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        timed += took;
+        if (each) each->push_back(took);
+      }
       pilot.afterFrame();
     }
   }
@@ -169,5 +177,61 @@ void BM_BusiestFrameOfTheBusiestStage(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(b.objects);
 }
 BENCHMARK(BM_BusiestFrameOfTheBusiestStage)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+// ---------------------------------------------------------------- the busiest boss fight
+
+// Over every sub-stage with a boss: the play frame with the most live objects while its
+// boss is in play and alive and the play runs.
+const Busiest& busiestBossFight() {
+  static Busiest found = [] {
+    Busiest best;
+    std::vector<app::PlayChoice> stages;
+    {
+      World w;
+      content::registerContent();
+      stages = app::subStagesWithTemplates(0, 1);
+    }
+    for (const app::PlayChoice& c : stages) {
+      play(c, [&](int f, World& w) {
+        if (SceneManager::activeScene() != "Play_01") return false;
+        const GameMnger* gm = w.findObjectOfType<GameMnger>();
+        const BossControl* bc = gm ? gm->BossCtrl.get() : nullptr;
+        if (!bc || !bc->BossOBJ || !bc->BossOBJ->activeInHierarchy() || gm->BossKilled) return false;
+        // The fight itself: not the continue offer, a pause or the warning before it.
+        if (gm->GS != GameState::Play || Time::timeScale() <= 0) return false;
+        size_t live = 0;
+        for (const auto& o : w.objects()) live += o && !o->isAsset() && o->activeInHierarchy();
+        if (live > best.objects) best = {c, f, live};
+        return false;
+      });
+    }
+    return best;
+  }();
+  return found;
+}
+
+// Times that frame; beside it, the mean frame over the second around it and the frame's
+// share of the 1/60 s budget.
+void BM_BusiestBossFrame(benchmark::State& state) {
+  const Busiest& b = busiestBossFight();
+  constexpr int kAround = 30;
+  double second = 0, worst = 0;
+  int seconds = 0;
+  for (auto _ : state) {
+    std::vector<double> each;
+    play(b.choice, [&](int f, World&) { return f >= b.frame - kAround && f < b.frame + kAround; }, &each);
+    const double frame = each.size() == 2 * kAround ? each[kAround] : 0;
+    state.SetIterationTime(frame);
+    worst = std::max(worst, frame);
+    for (double t : each) second += t;
+    seconds += !each.empty();
+  }
+  state.SetLabel(b.choice.name());
+  state.counters["frame"] = b.frame;
+  state.counters["objects"] = static_cast<double>(b.objects);
+  state.counters["second_mean_us"] = seconds ? second / (2 * kAround * seconds) * 1e6 : 0;
+  state.counters["budget_share"] = worst / (1.0 / 60.0);
+}
+BENCHMARK(BM_BusiestBossFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace

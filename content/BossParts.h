@@ -72,6 +72,8 @@ std::span<const BossDef> stageEightBosses();
 std::span<const BossDef> stageNineBosses();
 std::span<const BossDef> stageTenBosses();
 std::span<const BossDef> stageElevenBosses();
+std::span<const BossDef> stageTwelveBosses();
+std::span<const BossDef> stageThirteenBosses();
 // Builds the boss of that path from any stage's table; false for an unknown one.
 bool buildBoss(ObjectBuilder& root, std::string_view path);
 

@@ -26,6 +26,8 @@ void registerContent() {
   registerStage9Waves();
   registerStage10Waves();
   registerStage11Waves();
+  registerStage12Waves();
+  registerStage13Waves();
   registerEffectTemplates();
   registerLogoScene();
   registerStartScene();

@@ -52,5 +52,7 @@ void registerStage8Waves();
 void registerStage9Waves();
 void registerStage10Waves();
 void registerStage11Waves();
+void registerStage12Waves();
+void registerStage13Waves();
 
 }  // namespace zv::content

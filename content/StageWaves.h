@@ -57,6 +57,8 @@ void registerStageEightBosses();
 void registerStageNineBosses();
 void registerStageTenBosses();
 void registerStageElevenBosses();
+void registerStageTwelveBosses();
+void registerStageThirteenBosses();
 
 // "Prefab/WaveStage011" to "Prefab/WaveStage015", then the fallback; then stages 2 to 5.
 std::span<const StageWaveDef> stageOneWaves();
@@ -78,6 +80,14 @@ std::span<const StageWaveDef> stageElevenWaves();
 // Stage 10's and 11's own enemy kinds.
 std::span<const StageKindDef> stageTenKinds();
 std::span<const StageKindDef> stageElevenKinds();
+
+// "Prefab/WaveStage0121" to "Prefab/WaveStage0135": the stage number takes two digits.
+std::span<const StageWaveDef> stageTwelveWaves();
+std::span<const StageWaveDef> stageThirteenWaves();
+
+// Stage 12's and 13's own enemy kinds.
+std::span<const StageKindDef> stageTwelveKinds();
+std::span<const StageKindDef> stageThirteenKinds();
 
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

@@ -142,7 +142,7 @@ Object& buildLaserWeapon(ObjectBuilder& parent, const std::string& name, glm::ve
 bool buildBoss(ObjectBuilder& root, std::string_view path) {
   for (auto table : {stageOneBosses(), stageTwoBosses(), stageThreeBosses(), stageFourBosses(), stageFiveBosses(),
                      stageSixBosses(), stageSevenBosses(), stageEightBosses(), stageNineBosses(),
-                     stageTenBosses(), stageElevenBosses()})
+                     stageTenBosses(), stageElevenBosses(), stageTwelveBosses(), stageThirteenBosses()})
     for (const BossDef& b : table)
       if (path == b.path) {
         b.build(root);

@@ -22,7 +22,8 @@ namespace {
 // The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
 // the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7,
 // the glacier sky of stage 8, the night of stage 9,
-// the nebula of stage 10, the sky fort of stage 11.
+// the nebula of stage 10, the sky fort of stage 11, the badlands of stage 12 and the grey
+// wastes of stage 13.
 struct BlockLook {
   const char* path;
   const char* sprite;
@@ -40,6 +41,8 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock9", "ground_block_9", "ground_stripe_9"},
     {"Prefab/GroundBlock10", "ground_block_10", "ground_stripe_10"},
     {"Prefab/GroundBlock11", "ground_block_11", "ground_stripe_11"},
+    {"Prefab/GroundBlock12", "ground_block_12", "ground_stripe_12"},
+    {"Prefab/GroundBlock13", "ground_block_13", "ground_stripe_13"},
 };
 constexpr Look kGroundLooks[] = {
     {"ground_block_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(70, 105, 135)},
@@ -62,6 +65,10 @@ constexpr Look kGroundLooks[] = {
     {"ground_stripe_10", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(170, 110, 230)},
     {"ground_block_11", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(120, 130, 150)},
     {"ground_stripe_11", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(240, 220, 150)},
+    {"ground_block_12", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(128, 108, 89)},
+    {"ground_stripe_12", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(175, 150, 120)},
+    {"ground_block_13", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(95, 105, 108)},
+    {"ground_stripe_13", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(160, 175, 180)},
 };
 
 // The ground block: a long strip with cross stripes, so its scrolling shows.

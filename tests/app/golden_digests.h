@@ -71,6 +71,16 @@ inline constexpr GoldenPin kGoldenPins[] = {
   {"endless hard, plane 23", 13643824567806333035ull},  // gave up, score 1,040, kills 9, lives lost 0, continues 0, wave 0, time 1:30.0 (play 1:23.9)
   {"endless, plane 16", 9202848749044079004ull},  // gave up, score 8,620, kills 21, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
   {"endless, plane 5", 10123765874738456076ull},  // gave up, score 10,430, kills 35, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
+  {"12-1 easy, plane 1", 1648704052161996115ull},  // cleared, 1 star, score 28,500, kills 20 (55 in the stage), lives lost 0, continues 0, time 3:20.3 (play 3:17.1)
+  {"12-2 easy, plane 6", 18280160540074016965ull},  // cleared, 1 star, score 5,050, kills 21 (56 in the stage), lives lost 0, continues 0, time 1:44.0 (play 1:40.8)
+  {"12-3 easy, plane 11", 1020859946391433020ull},  // game over, 0 stars, score 3,850, kills 18 (55 in the stage), lives lost 3, continues 1, time 1:19.7 (play 1:16.6)
+  {"12-4 easy, plane 19", 6227253425183372535ull},  // cleared, 1 star, score 6,920, kills 14 (56 in the stage), lives lost 0, continues 0, time 1:43.1 (play 1:39.9)
+  {"12-5 easy, plane 24", 9243619885160755141ull},  // cleared, 1 star, score 39,220, kills 14 (60 in the stage), lives lost 1, continues 0, time 3:49.6 (play 3:46.4)
+  {"13-1 easy, plane 1", 4686134596859169371ull},  // cleared, 1 star, score 35,090, kills 13 (55 in the stage), lives lost 0, continues 0, time 3:18.5 (play 3:15.3)
+  {"13-2 easy, plane 6", 7157452341752761294ull},  // cleared, 1 star, score 5,260, kills 21 (55 in the stage), lives lost 1, continues 0, time 1:44.6 (play 1:41.5)
+  {"13-3 easy, plane 11", 4556180355005110850ull},  // cleared, 1 star, score 38,350, kills 17 (59 in the stage), lives lost 1, continues 0, time 3:30.4 (play 3:27.2)
+  {"13-4 easy, plane 19", 6825603580505439060ull},  // cleared, 1 star, score 2,030, kills 11 (59 in the stage), lives lost 2, continues 1, time 1:47.7 (play 1:44.6)
+  {"13-5 easy, plane 24", 13991173105623489666ull},  // cleared, 1 star, score 56,220, kills 15 (61 in the stage), lives lost 0, continues 0, time 3:59.4 (play 3:56.3)
 };
 
 }  // namespace zv::test

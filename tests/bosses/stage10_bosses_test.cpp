@@ -2,6 +2,7 @@
 // the final boss by its parts: the core kept shielded while the main weapon lives, opened by
 // its fall, and the core's fall with its silenced guns, its achievement and its sinking
 // death sequence of six blasts at fixed x.
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_101.h"
 #include "bosses/BossPattern_103.h"
@@ -115,25 +116,6 @@ TEST_F(Boss103Test, AOneHitKillSwapsAndSilencesInOneFrame) {
 }
 
 // ---------------------------------------------------------------- 10-5
-
-// Every blast of the effect templates it sits on: its kind, where, turned how, and when.
-struct Blast {
-  bool big;
-  glm::vec3 at;
-  float turn;
-  double time;
-};
-std::vector<Blast>& blastsSeen() {
-  static std::vector<Blast> v;
-  return v;
-}
-struct BlastNote : Component {
-  ZV_CLASS(BlastNote)
-  bool big = false;
-  void onCreate() override {
-    blastsSeen().push_back({big, transform().position(), transform().eulerAngles().z, Time::timeExact()});
-  }
-};
 
 class Boss105Test : public ScriptTest {
  protected:

@@ -2,6 +2,7 @@
 // gun platform of 4-5 through its three sides, its cut-scenes, its main gun (one that is
 // shot away in the window before its last watcher counts as dead, never read), its death
 // sequence and the stage's achievement.
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_43.h"
 #include "bosses/BossPattern_45.h"
@@ -69,22 +70,6 @@ TEST_F(Boss43Test, AOneHitKillFiresBothPhasesAndTheDeathAndTheRiseStillPlays) {
 }
 
 // ---------------------------------------------------------------- 4-5
-
-// Every blast of the effect templates it sits on: its kind, where and when it came.
-struct Blast {
-  bool big;
-  glm::vec3 at;
-  double time;
-};
-std::vector<Blast>& blastsSeen() {
-  static std::vector<Blast> v;
-  return v;
-}
-struct BlastNote : Component {
-  ZV_CLASS(BlastNote)
-  bool big = false;
-  void onCreate() override { blastsSeen().push_back({big, transform().position(), Time::timeExact()}); }
-};
 
 class Boss45Test : public ScriptTest {
  protected:

@@ -4,6 +4,7 @@
 // lasers and the last weapons on time), its death and the stage's achievement.
 #include <glm/gtc/quaternion.hpp>
 
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_81.h"
 #include "bosses/BossPattern_83.h"
@@ -13,15 +14,6 @@
 
 namespace zv::test {
 namespace {
-
-// The turn about z of a rotation, in degrees from -180 to 180.
-float zTurn(glm::quat q) { return glm::degrees(2 * std::atan2(q.z, q.w)); }
-float wrapped(float deg) {
-  while (deg > 180) deg -= 360;
-  while (deg <= -180) deg += 360;
-  return deg;
-}
-float localTurn(const Object& o) { return wrapped(zTurn(o.transform().localRotation())); }
 
 // ---------------------------------------------------------------- 8-1
 

@@ -4,6 +4,7 @@
 // once the gate is open, its death and the stage's achievement.
 #include <glm/gtc/quaternion.hpp>
 
+#include "BossSteps.h"
 #include "ScriptFixture.h"
 #include "bosses/BossPattern_91.h"
 #include "bosses/BossPattern_93.h"
@@ -242,13 +243,7 @@ TEST_F(Boss95Test, ItSpinsOneTurnInFiveSecondsAndNeverStops) {
   EXPECT_EQ(s->PM.get(), pm);
   EXPECT_FLOAT_EQ(s->TargetHP, 90);
   EXPECT_FLOAT_EQ(s->TargetHP2, 50);
-  auto turn = [&] {
-    const glm::quat q = body->transform().localRotation();
-    float d = glm::degrees(2 * std::atan2(q.z, q.w));
-    while (d > 180) d -= 360;
-    while (d <= -180) d += 360;
-    return d;
-  };
+  auto turn = [&] { return localTurn(body->gameObject()); };
   untilScaled(1.25, start);
   EXPECT_NEAR(turn(), 90, 1.5f) << "counter-clockwise";
   untilScaled(2.5, start);

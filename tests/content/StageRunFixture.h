@@ -100,11 +100,12 @@ TestPilot* openPlay(uint32_t seed, Choose choose) {
 // Opens sub-stage `stage`-`subStage` on easy for the plane of that index (the saved
 // "PlayerNum"), seeded, at the life base given, with the pilot at the controls; the play's
 // manager, or null.
-inline GameMnger* openStage(uint32_t seed, int stage, int subStage, float enemyHP, int planeIndex = 0) {
+inline GameMnger* openStage(uint32_t seed, int stage, int subStage, float enemyHP, int planeIndex = 0,
+                            int difficulty = 0) {
   TestPilot* pilot = openPlay(seed, [&] {
     EncryptedPlayerPrefs::SetInt("Level", stage);
     EncryptedPlayerPrefs::SetInt("SubLevel", subStage);
-    EncryptedPlayerPrefs::SetInt("Difficult", 0);
+    EncryptedPlayerPrefs::SetInt("Difficult", difficulty);
     EncryptedPlayerPrefs::SetInt("infinityON", 0);
     EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
     EncryptedPlayerPrefs::SetFloat("EnemyHP", enemyHP);

@@ -32,6 +32,11 @@
 #include "bosses/BossPattern_91.h"
 #include "bosses/BossPattern_93.h"
 #include "bosses/BossPattern_95.h"
+#include "bosses/BossPattern_121.h"
+#include "bosses/BossPattern_125.h"
+#include "bosses/BossPattern_131.h"
+#include "bosses/BossPattern_133.h"
+#include "bosses/BossPattern_135.h"
 #include "content/Content.h"
 #include "enemies/BossControl.h"
 #include "enemies/Enemy.h"
@@ -426,6 +431,53 @@ const ScriptRow kScriptRows[] = {
       {ZV_FIELD(BossPattern_115, Page3Weapon1_1), {Want::Part, Want::Off, Want::Turret}},
       {ZV_FIELD(BossPattern_115, obj_BossAll), {Want::Part}},
       {ZV_FIELD(BossPattern_115, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0121", "BossPattern_121", true, false,
+     {{ZV_FIELD(BossPattern_121, BossMainMoveObj), {Want::Part}},
+      {ZV_FIELD(BossPattern_121, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_121, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_121, Weapon1_2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_121, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_121, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0125", "BossPattern_125", true, false,
+     {{ZV_FIELD(BossPattern_125, BossMainMoveObj), {Want::Part}},
+      {ZV_FIELD(BossPattern_125, WingR), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_125, WingR2), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_125, WingL), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_125, WingL2), {Want::Part, Want::On}},
+      {ZV_FIELD(BossPattern_125, WingWeaponR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, WingWeaponR2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, WingWeaponL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, WingWeaponL2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon1_Main), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon1_Missile), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon1_2), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, Weapon2nd), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_125, NexGunEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_125, WeaponOnEff), {Want::Template}},
+      {ZV_FIELD(BossPattern_125, ExplosionEff), {Want::Template}}}},
+    {"Prefab/WaveStage0131", "BossPattern_131", true, false,
+     {{ZV_FIELD(BossPattern_131, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_131, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_131, Weapon1nd_Missile), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_131, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_131, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0133", "BossPattern_133", true, false,
+     {{ZV_FIELD(BossPattern_133, BossMainMoveObj), {Want::Part}},
+      {ZV_FIELD(BossPattern_133, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_133, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_133, Weapon1_2), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_133, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_133, NexGunEff), {Want::Template}}}},
+    {"Prefab/WaveStage0135", "BossPattern_135", true, false,
+     {{ZV_FIELD(BossPattern_135, Weapon1_Main), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, Weapon1ndL), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, Weapon1ndR), {Want::Part, Want::On, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, Weapon2ndR), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, Weapon2ndL), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, Weapon2nd), {Want::Part, Want::Off, Want::Turret}},
+      {ZV_FIELD(BossPattern_135, NexGunEff), {Want::Template}}}},
 };
 #undef ZV_FIELD
 
@@ -521,6 +573,9 @@ TEST_F(BossTemplatesTest, EveryStandaloneBossTemplateHoldsItsScript) {
       {"Prefab/Boss/Boss101", "BossPattern_101"}, {"Prefab/Boss/Boss103", "BossPattern_103"},
       {"Prefab/Boss/Boss105", "BossPattern_105"}, {"Prefab/Boss/Boss111", "BossPattern_111"},
       {"Prefab/Boss/Boss115", "BossPattern_115"},
+      {"Prefab/Boss/Boss121", "BossPattern_121"}, {"Prefab/Boss/Boss125", "BossPattern_125"},
+      {"Prefab/Boss/Boss131", "BossPattern_131"}, {"Prefab/Boss/Boss133", "BossPattern_133"},
+      {"Prefab/Boss/Boss135", "BossPattern_135"},
   };
   for (const auto& [path, script] : bosses) {
     SCOPED_TRACE(path);
@@ -544,6 +599,37 @@ TEST_F(BossTemplatesTest, TheCarriersFlyInToTheirHeight) {
     EXPECT_GT(entry->YSpeed, 0.f);
     EXPECT_LT(entry->YMeter, 9.6f - 3) << "well inside the view";
     EXPECT_GT(carrier.transform().position().y, 9.6f);
+  }
+}
+
+// The movers that carry 12-1, 12-5 and 13-3 come down into the field, and their scripts
+// take them away with the body; 12-5's right wings are turned half round so that the same
+// moves take them the other way; 13-5 has its six legs, each a part of its own.
+TEST_F(BossTemplatesTest, TheMoversComeDownAndTheWingsAndLegsAreInPlace) {
+  for (const char* wave : {"Prefab/WaveStage0121", "Prefab/WaveStage0125", "Prefab/WaveStage0133"}) {
+    SCOPED_TRACE(wave);
+    const Object& mover = bossOf(wave);
+    const auto* entry = mover.getComponent<GameOverMove>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_LT(mover.transform().position().y + entry->distance, 9.6f - 3) << "well inside the view";
+    EXPECT_GT(entry->speed, 0.f);
+  }
+  const auto* s125 = bossOf("Prefab/WaveStage0125").getComponentInChildren<BossPattern_125>(true);
+  ASSERT_NE(s125, nullptr);
+  for (const Ref<Object>* w : {&s125->WingR, &s125->WingR2})
+    EXPECT_NEAR(std::abs((*w)->transform().localEulerAngles().z - 180), 0, 1e-3f) << (*w)->name();
+  for (const Ref<Object>* w : {&s125->WingL, &s125->WingL2})
+    EXPECT_NEAR((*w)->transform().localEulerAngles().z, 0, 1e-3f) << (*w)->name();
+  EXPECT_EQ(s125->WingWeaponR->transform().parent(), &s125->WingR->transform()) << "the guns ride on the wings";
+  EXPECT_EQ(s125->WingWeaponL2->transform().parent(), &s125->WingL2->transform());
+  const Object& b135 = bossOf("Prefab/WaveStage0135");
+  const auto* s135 = b135.getComponent<BossPattern_135>();
+  ASSERT_NE(s135, nullptr);
+  ASSERT_EQ(s135->BossLeg.size(), 6u);
+  for (const Ref<Object>& leg : s135->BossLeg) {
+    ASSERT_TRUE(leg);
+    EXPECT_TRUE(inTree(*leg, b135));
+    EXPECT_NE(leg->getComponentInChildren<SpriteRenderer>(true), nullptr);
   }
 }
 

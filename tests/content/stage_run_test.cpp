@@ -195,3 +195,14 @@ INSTANTIATE_TEST_SUITE_P(StagesTenAndEleven, SubStageRunTest, ::testing::ValuesI
                          [](const auto& info) {
                            return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
                          });
+
+// Stages 12 and 13: bosses on 12-1 and 12-5, on 13-1, 13-3 and 13-5.
+const SubStageRun kStagesTwelveThirteenRuns[] = {
+    {12, 1, true, nullptr},  {12, 2, false, nullptr}, {12, 3, false, nullptr}, {12, 4, false, nullptr},
+    {12, 5, true, "achieve014"}, {13, 1, true, nullptr}, {13, 2, false, nullptr}, {13, 3, true, nullptr},
+    {13, 4, false, nullptr}, {13, 5, true, "achieve015"},
+};
+INSTANTIATE_TEST_SUITE_P(StagesTwelveAndThirteen, SubStageRunTest, ::testing::ValuesIn(kStagesTwelveThirteenRuns),
+                         [](const auto& info) {
+                           return "SubStage" + std::to_string(info.param.stage) + "_" + std::to_string(info.param.sub);
+                         });

@@ -88,7 +88,8 @@ class StageTemplatesTest : public PhysicsTest {
     return {{1, content::stageOneWaves()},    {2, content::stageTwoWaves()},    {3, content::stageThreeWaves()},
             {4, content::stageFourWaves()},   {5, content::stageFiveWaves()},   {6, content::stageSixWaves()},
             {7, content::stageSevenWaves()},  {8, content::stageEightWaves()},  {9, content::stageNineWaves()},
-            {10, content::stageTenWaves()}, {11, content::stageElevenWaves()}};
+            {10, content::stageTenWaves()}, {11, content::stageElevenWaves()}, {12, content::stageTwelveWaves()},
+            {13, content::stageThirteenWaves()}};
   }
   static std::vector<const content::StageWaveDef*> allRows() {
     std::vector<const content::StageWaveDef*> out;
@@ -212,7 +213,8 @@ TEST_F(StageTemplatesTest, EveryGroupCountsExactlyTheEnemiesItHoldsAndStartsAfte
 
 TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
   // Stage 1 on its first, third and fifth sub-stages, stage 2 on all five, stages 3, 5, 8,
-  // 9 and 10 as stage 1, stage 4 on its third and fifth, stage 11 on its first and fifth.
+  // 9, 10 and 13 as stage 1, stage 4 on its third and fifth, stages 11 and 12 on their first
+  // and fifth.
   const std::pair<const char*, const char*> bosses[] = {
       {"Prefab/WaveStage011", "BossPattern_11"}, {"Prefab/WaveStage012", nullptr},
       {"Prefab/WaveStage013", "BossPattern_13"}, {"Prefab/WaveStage014", nullptr},
@@ -243,7 +245,12 @@ TEST_F(StageTemplatesTest, EverySubStageBringsOnTheBossOfItsStageOrNone) {
       {"Prefab/WaveStage0104", nullptr},         {"Prefab/WaveStage0105", "BossPattern_105"},
       {"Prefab/WaveStage0111", "BossPattern_111"}, {"Prefab/WaveStage0112", nullptr},
       {"Prefab/WaveStage0113", nullptr},         {"Prefab/WaveStage0114", nullptr},
-      {"Prefab/WaveStage0115", "BossPattern_115"}, {kFallbackWaveTemplate, nullptr},
+      {"Prefab/WaveStage0115", "BossPattern_115"}, {"Prefab/WaveStage0121", "BossPattern_121"},
+      {"Prefab/WaveStage0122", nullptr},         {"Prefab/WaveStage0123", nullptr},
+      {"Prefab/WaveStage0124", nullptr},         {"Prefab/WaveStage0125", "BossPattern_125"},
+      {"Prefab/WaveStage0131", "BossPattern_131"}, {"Prefab/WaveStage0132", nullptr},
+      {"Prefab/WaveStage0133", "BossPattern_133"}, {"Prefab/WaveStage0134", nullptr},
+      {"Prefab/WaveStage0135", "BossPattern_135"}, {kFallbackWaveTemplate, nullptr},
   };
   std::vector<std::string> listed;
   for (const auto& [path, script] : bosses) {
@@ -333,7 +340,7 @@ TEST_F(StageTemplatesTest, EveryPathTheEnemiesLoadExists) {
     if (s->boss) paths.insert(s->boss);
   }
   for (int sub = 1; sub <= 5; ++sub)
-    for (int stage = 1; stage <= 11; ++stage) paths.insert(waveTemplatePath(stage, sub));
+    for (int stage = 1; stage <= 13; ++stage) paths.insert(waveTemplatePath(stage, sub));
   for (const std::string& p : paths) EXPECT_TRUE(Resources::exists(p)) << p;
 }
 
@@ -445,13 +452,14 @@ TEST_F(StageTemplatesTest, StagesEightAndNineBringTwoKindsOfTheirOwn) {
 TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
   float lastLife = 0;
   int lastShooters = 0;
+  std::vector<float> meanLife;  // a group enemy's, stage by stage
   const auto rows = stageRows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string first = rows[i].front().path;
     const int stage = std::stoi(first.substr(std::string("Prefab/WaveStage").size(), first.size() - 17));
     SCOPED_TRACE("stage " + std::to_string(stage));
     float life = 0;
-    int shooters = 0;
+    int shooters = 0, enemies = 0;
     for (const content::StageWaveDef& s : rows[i]) {
       if (s.path == std::string(kFallbackWaveTemplate)) continue;
       const int sub = s.path[std::string(s.path).size() - 1] - '0';
@@ -459,6 +467,7 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
         if (g.BossAfter) continue;
         const content::EnemyKindDef& k = content::enemyKind(g.kind);
         life += static_cast<float>(g.count) * k.AddHp * s.groupLife * titleLife(stage, sub);
+        enemies += g.count;
         // A kind attacks by its own moves and shots, or by a gun of its own on top.
         const bool fires = attacks(k) || Resources::load(k.path)->getComponentInChildren<EnemyTurret>(true);
         shooters += fires ? g.count : 0;
@@ -475,7 +484,14 @@ TEST_F(StageTemplatesTest, EachStageIsHarderThanTheOneBefore) {
       }
     lastLife = life;
     lastShooters = shooters;
+    meanLife.push_back(life / static_cast<float>(enemies));
   }
+  // The last two stages' multiples keep the base's growth showing in each enemy: a group
+  // enemy of stage 12 carries more life than one of stage 11, and one of the last stage
+  // the most of any.
+  ASSERT_EQ(meanLife.size(), 13u);
+  EXPECT_GT(meanLife[11], meanLife[10]);
+  EXPECT_EQ(std::max_element(meanLife.begin(), meanLife.end()) - meanLife.begin(), 12);
 }
 
 // Stages 6 and 7 each bring two kinds no earlier stage used, kinds of their own file, and
@@ -631,9 +647,9 @@ TEST_F(StageTemplatesTest, EveryKindCarriesWhatItsBehavioursRead) {
   }
 }
 
-// Stages 10 and 11 lay their own blocks; 10-1, 11-1 and 11-2 light them by their own
-// presets, the others by the play scene's default.
-TEST_F(StageTemplatesTest, StagesTenAndElevenLayTheirGroundsAndLights) {
+// Stages 10 to 13 lay their own blocks; 10-1, 11-1, 11-2, 12-2 and 12-4 light them by their
+// own presets, the others by the play scene's default.
+TEST_F(StageTemplatesTest, StagesTenToThirteenLayTheirGroundsAndLights) {
   struct Row {
     int stage, sub;
     bool Block_Loop::*preset;
@@ -642,7 +658,10 @@ TEST_F(StageTemplatesTest, StagesTenAndElevenLayTheirGroundsAndLights) {
       {10, 1, &Block_Loop::Stage101}, {10, 2, nullptr}, {10, 3, nullptr},
       {10, 4, nullptr},               {10, 5, nullptr}, {11, 1, &Block_Loop::Stage111},
       {11, 2, &Block_Loop::Stage112}, {11, 3, nullptr}, {11, 4, nullptr},
-      {11, 5, nullptr},
+      {11, 5, nullptr},               {12, 1, nullptr}, {12, 2, &Block_Loop::Stage122},
+      {12, 3, nullptr},               {12, 4, &Block_Loop::Stage124}, {12, 5, nullptr},
+      {13, 1, nullptr},               {13, 2, nullptr}, {13, 3, nullptr},
+      {13, 4, nullptr},               {13, 5, nullptr},
   };
   bool Block_Loop::*const every[] = {
       &Block_Loop::Stage_Low, &Block_Loop::Stage11,  &Block_Loop::Stage12,  &Block_Loop::Stage14,
@@ -673,14 +692,17 @@ TEST_F(StageTemplatesTest, StagesTenAndElevenLayTheirGroundsAndLights) {
   }
 }
 
-// Each of stages 10 and 11 brings two kinds no earlier stage flies, and each kind carries
-// the move its name tells, in its own template and as the wave templates place it.
-TEST_F(StageTemplatesTest, StagesTenAndElevenBringKindsOfTheirOwnWithTheirMoves) {
+// Each of stages 10 to 13 brings two kinds no earlier stage flies, and each kind of 10 and
+// 11 carries the move its name tells, in its own template and as the wave templates place it.
+TEST_F(StageTemplatesTest, StagesTenToThirteenBringKindsOfTheirOwnWithTheirMoves) {
   struct Own {
     int stage;
     std::span<const content::StageKindDef> kinds;
   };
-  const Own own[] = {{10, content::stageTenKinds()}, {11, content::stageElevenKinds()}};
+  const Own own[] = {{10, content::stageTenKinds()},
+                     {11, content::stageElevenKinds()},
+                     {12, content::stageTwelveKinds()},
+                     {13, content::stageThirteenKinds()}};
   for (const Own& o : own) {
     SCOPED_TRACE("stage " + std::to_string(o.stage));
     std::set<std::string> earlier, mine;

@@ -47,16 +47,21 @@ TEST_F(SetupTest, AStageWithoutATemplatePlaysTheFallbackStage) {
     EXPECT_EQ(gm().LveveNumber, stage);
     EXPECT_EQ(gm().LveveSubNumber, sub);
   }
-  // A template of its own is used when there is one.
-  Resources::define(waveTemplatePath(12, 3), [](ObjectBuilder& root) {
-    root.tag("WaveStage");
-    root.add<BossControl>();
-  });
-  openPlay(12, 3);
-  EXPECT_EQ(levelModelName(), "WaveStage0123(Clone)");
-  // Stage 10's own, by the stage's two digits after the "0".
-  openPlay(10, 1);
-  EXPECT_EQ(levelModelName(), "WaveStage0101(Clone)");
+}
+
+// Every sub-stage the title offers, 1-1 to 13-5, plays a wave template of its own, with
+// its stage controller; none falls back.
+TEST_F(SetupTest, EverySubStageOfTheThirteenStagesPlaysItsOwnTemplate) {
+  for (int stage = 1; stage <= 13; ++stage)
+    for (int sub = 1; sub <= 5; ++sub) {
+      const std::string path = waveTemplatePath(stage, sub);
+      SCOPED_TRACE(path);
+      openPlay(stage, sub);
+      EXPECT_EQ(levelModelName(), path.substr(std::string("Prefab/").size()) + "(Clone)");
+      ASSERT_TRUE(gm().BossCtrl);
+      EXPECT_EQ(gm().LveveNumber, stage);
+      EXPECT_EQ(gm().LveveSubNumber, sub);
+    }
 }
 
 TEST_F(SetupTest, AStoredChoiceOutOfItsRangeIsReadAsTheDefault) {

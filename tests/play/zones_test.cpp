@@ -81,7 +81,7 @@ TEST_F(ZonesTest, TheLastEscapingEnemyOfAStageBringsTheBossOrTheClear) {
     log.clear();
     PlayerPrefs::deleteAll();
     EncryptedPlayerPrefs::SetInt("infinityON", endless ? 1 : 0);
-    EncryptedPlayerPrefs::SetInt("Level", 12);  // no template of its own: the fallback stage
+    EncryptedPlayerPrefs::SetInt("Level", 14);  // no template of its own: the fallback stage
     GameMnger& g = reopen();
     untilPlay();
     g.EnemiesCount = 1;

@@ -15,7 +15,7 @@ class PlayFireTest : public PlayerTest {
   // A stage without a wave template of its own plays the fallback stage.
   PlayerMove& startFallbackPlay(int plane) {
     EPP::SetInt("PlayerNum", plane - 1);
-    EPP::SetInt("Level", 13);
+    EPP::SetInt("Level", 14);
     EPP::SetInt("SubLevel", 4);
     EPP::SetFloat("BulletP", 30);
     EXPECT_TRUE(SceneManager::loadNow("Play_01"));
