@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "content/BossParts.h"
 #include "content/Content.h"
@@ -22,10 +22,12 @@
 #include "enemies/Emitter.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBehaviours.h"
+#include "enemies/EnemyTurret.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/Particles.h"
 #include "play/GameMnger.h"
+#include "weapons/Spaceship.h"
 
 namespace zv::content {
 
@@ -49,24 +51,29 @@ struct EndlessWaveDef {
   int groups, groups2;
   const char* bosses;
 };
+// The two lists run side by side, a group of each on the field at a time, so a wave lasts
+// about as many rounds as its longer list holds groups, each round as long as its slower
+// group takes to cross the field if it is not shot: the later waves hold more groups in
+// even lists rather than longer ones. The last template, which comes again past the end,
+// brings the bosses that fall soonest.
 constexpr EndlessWaveDef kWaves[kEndlessWaveCount] = {
     /* 0 */ {1, 3, 2, "1"},
     /* 1 */ {2, 3, 2, "13"},
-    /* 2 */ {3, 3, 2, "3i"},
-    /* 3 */ {4, 3, 2, "1i"},
-    /* 4 */ {5, 4, 2, "13i"},
-    /* 5 */ {6, 4, 2, "35"},
-    /* 6 */ {7, 4, 3, "15i"},
-    /* 7 */ {8, 4, 3, "3i"},
-    /* 8 */ {9, 5, 3, "135"},
-    /* 9 */ {10, 5, 3, "5i"},
+    /* 2 */ {3, 3, 3, "3i"},
+    /* 3 */ {4, 3, 3, "1i"},
+    /* 4 */ {5, 4, 3, "13i"},
+    /* 5 */ {6, 4, 3, "35"},
+    /* 6 */ {7, 4, 4, "15i"},
+    /* 7 */ {8, 4, 4, "3i"},
+    /* 8 */ {9, 4, 4, "135"},
+    /* 9 */ {10, 5, 4, "5i"},
     /* 10 */ {11, 5, 4, "135i"},
-    /* 11 */ {12, 5, 4, "35i"},
-    /* 12 */ {13, 6, 4, "15i"},
-    /* 13 */ {0, 6, 4, "35i"},
-    /* 14 */ {0, 6, 5, "135i"},
-    /* 15 */ {0, 7, 5, "5i"},
-    /* 16 */ {0, 7, 6, "135i"},
+    /* 11 */ {12, 5, 5, "35i"},
+    /* 12 */ {13, 5, 5, "15i"},
+    /* 13 */ {0, 5, 5, "35i"},
+    /* 14 */ {0, 5, 5, "135i"},
+    /* 15 */ {0, 5, 5, "5i"},
+    /* 16 */ {0, 5, 5, "15"},
 };
 
 // A group as a stage sends it: its kind and its shape.
@@ -173,15 +180,41 @@ constexpr const char* kWaveEffect = "Prefab/Effect/WaveClear";
 // Enemies of a group come in as a shallow zigzag, as in the stages.
 constexpr float kGroupStagger = 0.8f;
 
-// The endless life base starts well above a stage's (400, twice that in the hard variant,
-// and 100 more every wave): the endless copies of the stage-1 kinds and bosses carry a
-// share of their stage life, so the first waves are about as tough as sub-stage 1-1 and the
-// climb comes from the waves themselves.
-constexpr float kGroupLifeShare = 0.25f;
-constexpr float kBossLifeShare = 0.2f;
+// The endless life base starts well above a stage's (400, twice that in the hard variant)
+// and gains 100 every wave: the endless copies of the kinds and bosses carry a share of
+// their stage life, so the first waves are about as tough as sub-stage 1-1, and a later
+// start wave's template carries a smaller share, so its enemies' life grows about half as
+// fast as the base does on the hard variant (the plane's power-ups in a run do not grow
+// with it). The last template comes again with twice the life each time: it carries half
+// the share, so its first pass is a breather and its first repeat about as tough as the
+// template before it.
+constexpr float kGroupLifeShare = 0.18f;
+constexpr float kBossLifeShare = 0.13f;
+constexpr float kHardLifeBase = 800, kLifePerWave = 100;
+float lifeShare(float share, int index) {
+  const float base = kHardLifeBase + kLifePerWave * static_cast<float>(index);
+  const float last = index == kEndlessWaveCount - 1 ? 0.5f : 1.0f;
+  return share * last * (kHardLifeBase + 0.5f * kLifePerWave * static_cast<float>(index)) / base;
+}
 
 void scaleLife(Object& root, float share) {
   for (Enemy* e : root.getComponentsInChildren<Enemy>(true)) e->AddHp *= share;
+}
+
+// The endless mode fires at the rate of the last stages (its delay factor starts at 1.2 on
+// hard, where stages 1 to 5 on hard give 2.1 to 2.25): its copies of a stage's kinds and
+// bosses wait longer between shots and bursts, so they fire at about the rate they do on
+// their own stage's hard difficulty and the waves' pressure comes from their number, their
+// life and the bosses.
+constexpr float kGroupShotSlowdown = 1.6f;
+
+void slowShots(Object& root, float factor) {
+  for (Spaceship* s : root.getComponentsInChildren<Spaceship>(true)) s->shotDelay *= factor;
+  for (Enemy* e : root.getComponentsInChildren<Enemy>(true)) e->SemiAutoShotTime *= factor;
+  for (EnemyTurret* t : root.getComponentsInChildren<EnemyTurret>(true)) {
+    t->shotDelay *= factor;
+    t->SemiAutoShotTime *= factor;
+  }
 }
 
 // ---- the endless boss: a body whose two gun wings come out with it
@@ -228,7 +261,8 @@ const Def* byLetter(const Def (&defs)[N], char letter) {
 }
 
 // One list: a group per shape, asleep until the runner shows it.
-std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, std::span<const GroupShape> groups) {
+std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, std::span<const GroupShape> groups,
+                                   float share) {
   std::vector<Ref<Object>> list;
   int n = 0;
   for (const GroupShape& def : groups) {
@@ -236,8 +270,9 @@ std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, st
     for (int i = 0; i < def.count; ++i) {
       auto e = group.child("Enemy" + std::to_string(i))
                    .at(def.x + def.dx * static_cast<float>(i), kSpawnY + (i % 2 == 1 ? kGroupStagger : 0));
-      buildKind(e, def.kind).AddHp *= kGroupLifeShare;
+      buildKind(e, def.kind).AddHp *= share;
     }
+    slowShots(group.object(), kGroupShotSlowdown);
     list.emplace_back(&group.object());
   }
   return list;
@@ -252,8 +287,9 @@ void buildEndlessWave(ObjectBuilder& root, int index) {
   const std::vector<GroupShape> groups = pickGroups(stagePools(), index, def);
   for (size_t j = 0; j < groups.size(); ++j)
     (j % 2 == 1 && static_cast<int>(second.size()) < def.groups2 ? second : first).push_back(groups[j]);
-  runner.waves = buildList(root, "Waves", first);
-  runner.waves2 = buildList(root, "Waves2", second);
+  const float share = lifeShare(kGroupLifeShare, index);
+  runner.waves = buildList(root, "Waves", first, share);
+  runner.waves2 = buildList(root, "Waves2", second, share);
   int n = 0;
   for (const char* c = def.bosses; *c; ++c) {
     const EndlessBossDef* boss = byLetter(kBosses, *c);
@@ -263,7 +299,8 @@ void buildEndlessWave(ObjectBuilder& root, int index) {
     }
     auto o = root.child("Boss" + std::to_string(++n)).at(0, kBossSpawnY).active(false);
     buildWaveBoss(o, boss->path);
-    scaleLife(o.object(), kBossLifeShare);
+    scaleLife(o.object(), lifeShare(kBossLifeShare, index));
+    slowShots(o.object(), kGroupShotSlowdown);
     runner.BossOBJ.emplace_back(&o.object());
   }
   // Entry 0 is never drawn: it keeps stage 1-1's ground.

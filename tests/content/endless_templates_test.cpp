@@ -255,6 +255,49 @@ TEST_F(EndlessTemplatesTest, LaterStartWavesHoldAtLeastAsManyGroups) {
   }
 }
 
+// The endless mode's shot factors are those of the last stages, so its copies of a stage's
+// kinds and of the bosses wait longer between shots and bursts than the stage's own
+// templates (a copy firing as its template does would fire almost twice as often as on its
+// own stage's hard difficulty), and carry less life than them.
+TEST_F(EndlessTemplatesTest, TheEndlessCopiesFireSlowerAndCarryLessLifeThanTheirTemplates) {
+  const std::map<std::string, std::string> kinds = kindsBySprite();
+  const std::map<std::string, std::string> bosses = {{"boss_1_1", "Prefab/Boss/Boss11"},
+                                                     {"boss_1_3", "Prefab/Boss/Boss13"},
+                                                     {"boss_1_5", "Prefab/Boss/Boss15"},
+                                                     {"boss_infi", "Prefab/Boss/BossInfi"}};
+  int shooters = 0;
+  const auto compare = [&](const Object& copy, const std::string& path) {
+    SCOPED_TRACE(copy.name() + " as " + path);
+    Ref<Object> own = Resources::load(path);
+    ASSERT_TRUE(own);
+    const Enemy* e = copy.getComponent<Enemy>();
+    const Enemy* o = own->getComponent<Enemy>();
+    ASSERT_TRUE(e && o);
+    EXPECT_LT(e->AddHp, o->AddHp);
+    const Spaceship* s = copy.getComponent<Spaceship>();
+    const Spaceship* so = own->getComponent<Spaceship>();
+    ASSERT_TRUE(s && so);
+    if (so->shotDelay > 0) {
+      EXPECT_GE(s->shotDelay, 1.5f * so->shotDelay);
+      ++shooters;
+    }
+    if (o->SemiAutoShotTime > 0) {
+      EXPECT_GE(e->SemiAutoShotTime, 1.5f * o->SemiAutoShotTime);
+    }
+  };
+  for (int w = 0; w < content::kEndlessWaveCount; ++w) {
+    Ref<Object> t = Resources::load(content::endlessWavePath(w));
+    ASSERT_TRUE(t);
+    SCOPED_TRACE(content::endlessWavePath(w));
+    for (const Ref<Object>& g : groupsOf(*t))
+      for (const Transform* c : g->transform().children())
+        compare(c->gameObject(), kinds.at(c->gameObject().getComponent<SpriteRenderer>()->sprite()));
+    for (const Ref<Object>& b : t->getComponent<Emitter>()->BossOBJ)
+      compare(*b, bosses.at(b->getComponent<SpriteRenderer>()->sprite()));
+  }
+  EXPECT_GT(shooters, 0);
+}
+
 TEST_F(EndlessTemplatesTest, TheEndlessBossBringsItsWingsWithIt) {
   Ref<Object> boss = Resources::load("Prefab/Boss/BossInfi");
   ASSERT_TRUE(boss);
