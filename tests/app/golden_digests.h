@@ -67,10 +67,10 @@ inline constexpr GoldenPin kGoldenPins[] = {
   {"11-3 easy, plane 11", 6076920765594629874ull},  // cleared, 1 star, score 9,400, kills 18 (51 in the stage), lives lost 0, continues 0, time 1:48.5 (play 1:45.4)
   {"11-4 easy, plane 19", 13213251750174964845ull},  // cleared, 1 star, score 6,920, kills 16 (56 in the stage), lives lost 2, continues 1, time 1:58.1 (play 1:54.9)
   {"11-5 easy, plane 24", 1822795803539198569ull},  // cleared, 1 star, score 44,240, kills 17 (59 in the stage), lives lost 0, continues 0, time 3:47.1 (play 3:43.9)
-  {"endless hard, plane 12", 5384827092551984623ull},  // gave up, score 440, kills 3, lives lost 0, continues 0, wave 0, time 1:30.0 (play 1:23.9)
-  {"endless hard, plane 23", 13643824567806333035ull},  // gave up, score 1,040, kills 9, lives lost 0, continues 0, wave 0, time 1:30.0 (play 1:23.9)
-  {"endless, plane 16", 9202848749044079004ull},  // gave up, score 8,620, kills 21, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
-  {"endless, plane 5", 10123765874738456076ull},  // gave up, score 10,430, kills 35, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
+  {"endless hard, plane 12", 3998036985467113679ull},  // gave up, score 700, kills 5, lives lost 0, continues 0, wave 0, time 1:30.0 (play 1:23.9)
+  {"endless hard, plane 23", 1492280923483007679ull},  // gave up, score 2,260, kills 13, lives lost 0, continues 0, wave 0, time 1:30.0 (play 1:23.9)
+  {"endless, plane 16", 7523741940916176671ull},  // gave up, score 10,410, kills 30, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
+  {"endless, plane 5", 5387806039299032906ull},  // gave up, score 10,910, kills 30, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
 };
 
 }  // namespace zv::test
