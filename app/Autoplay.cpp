@@ -180,10 +180,27 @@ void Autoplay::timeKills() {
     endAt_ = playSeconds_;
   if (GameMnger* gm = GameMnger::find()) {
     lastState_ = gm->GS;
+    // A run may start at a later wave: its first wave is the one it starts at.
+    if (!waveSeen_) {
+      waveSeen_ = true;
+      wavesSeen_ = gm->ClearWave;
+    }
+    if (gm->InfinityMode && bossAt_ < 0 && playFrames_ % kQuietLook == 2)
+      for (Enemy* e : world().findObjectsOfType<Enemy>())
+        if (e->Boss && !e->Edestroyed && e->gameObject().activeInHierarchy()) {
+          bossAt_ = playSeconds_;
+          break;
+        }
     if (gm->ClearWave > wavesSeen_) {
-      outcome_.longestWave = std::max(outcome_.longestWave, playSeconds_ - waveFrom_);
+      const double length = playSeconds_ - waveFrom_;
+      outcome_.longestWave = std::max(outcome_.longestWave, length);
+      // Each wave's length, its groups and its boss: what the endless mode's pace is judged by.
+      const double groups = (bossAt_ < 0 ? playSeconds_ : bossAt_) - waveFrom_;
+      Log::info("Autoplay: wave " + std::to_string(wavesSeen_) + " cleared in " + clockText(length) + " (groups " +
+                clockText(groups) + ", boss " + clockText(length - groups) + ")");
       waveFrom_ = playSeconds_;
       wavesSeen_ = gm->ClearWave;
+      bossAt_ = -1;
     }
   }
   if (playFrames_ % kKillLook != 0) return;

@@ -102,6 +102,8 @@ class Autoplay {
   double endAt_ = 0;  // play time when the play last turned to its end state
   double waveFrom_ = 0;  // the endless mode: play time when the wave under way began
   int wavesSeen_ = 0;
+  bool waveSeen_ = false;
+  double bossAt_ = -1;   // the endless mode: play time when the wave's boss came, or none yet
   double killSum_ = 0;
   Result result_ = Result::None;
   Outcome outcome_;

@@ -1,6 +1,6 @@
 #pragma once
 // The endless mode's wave templates: each a root with the wave runner, two lists of
-// groups of the stage-1 kinds, its bosses and the backgrounds it may lay. The manager of
+// groups drawn from the stages' own rows, its bosses and the backgrounds it may lay. The manager of
 // "Play_01" holds them in a list by start wave; the check below keeps any template that
 // could not run out of that list, with a message saying why.
 #include <string>

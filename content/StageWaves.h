@@ -2,6 +2,7 @@
 // The shape of a stage's wave template: timed groups of one kind of enemy each, the
 // background, and its boss, or none for a sub-stage without a boss.
 #include <span>
+#include <vector>
 
 #include "content/EnemyKinds.h"
 #include "engine/Scene.h"
@@ -89,8 +90,18 @@ std::span<const StageWaveDef> stageThirteenWaves();
 std::span<const StageKindDef> stageTwelveKinds();
 std::span<const StageKindDef> stageThirteenKinds();
 
-// Registers the wave templates and their grounds.
+// Registers the wave templates and their grounds, and notes each sub-stage's rows under
+// its stage, for the content that draws on every stage built (the endless mode).
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);
+
+// A stage whose wave templates are registered: its number and its sub-stages' rows, in
+// sub-stage order (the fallback and any path that is no sub-stage's left out).
+struct StageTable {
+  int stage;
+  std::vector<const StageWaveDef*> subs;
+};
+// Every registered stage, by number.
+std::vector<StageTable> registeredStages();
 
 // A scrolling ground under `parent` made of copies of a block template, with the lighting
 // preset (none: the default light).

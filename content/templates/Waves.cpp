@@ -1,6 +1,9 @@
 // The wave templates' common build: the stage controller, the timed groups, the boss, and
 // the scrolling ground with its block. Each stage's own rows are in waves_stage<N>.cpp.
+#include <array>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "content/BossParts.h"
 #include "content/Content.h"
@@ -14,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderers.h"
 #include "play/BlockLoop.h"
+#include "play/Difficulty.h"
 
 namespace zv::content {
 
@@ -129,10 +133,43 @@ void stageGround(ObjectBuilder parent, bool Block_Loop::*preset, const char* blo
   if (preset) loop.*preset = true;
 }
 
+namespace {
+// The registered sub-stages' rows by stage and sub-stage. A second content registration
+// notes the same rows again in the same places.
+std::map<int, std::array<const StageWaveDef*, 5>>& stageTables() {
+  static std::map<int, std::array<const StageWaveDef*, 5>> tables;
+  return tables;
+}
+void noteStageRows(const StageWaveDef& s) {
+  for (int stage = 1; stage <= 13; ++stage)
+    for (int sub = 1; sub <= 5; ++sub)
+      if (waveTemplatePath(stage, sub) == s.path) {
+        auto [at, added] = stageTables().try_emplace(stage);
+        if (added) at->second.fill(nullptr);
+        at->second[static_cast<size_t>(sub - 1)] = &s;
+        return;
+      }
+}
+}  // namespace
+
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds) {
   for (const GroundDef& g : grounds)
     Resources::define(g.path, [&g](ObjectBuilder& root) { stageGround(root, g.preset, g.block); });
-  for (const StageWaveDef& s : stages) Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });
+  for (const StageWaveDef& s : stages) {
+    Resources::define(s.path, [&s](ObjectBuilder& root) { buildStage(root, s); });
+    noteStageRows(s);
+  }
+}
+
+std::vector<StageTable> registeredStages() {
+  std::vector<StageTable> out;
+  for (const auto& [stage, subs] : stageTables()) {
+    StageTable t{stage, {}};
+    for (const StageWaveDef* s : subs)
+      if (s) t.subs.push_back(s);
+    out.push_back(std::move(t));
+  }
+  return out;
 }
 
 void registerWaveTemplates() {

@@ -1,12 +1,17 @@
 // The endless mode's wave templates "Prefab/InfiWave00" to "Prefab/InfiWave16". Each root
-// carries the wave runner with its two lists of groups (the stage-1 kinds, harder and
-// longer the later the start wave), the bosses it draws one from, the backgrounds of the
-// stage-1 sub-stages and its wave-clear effect. Also the endless-only boss, whose gun
-// wings come out with it, and the check that keeps a template that could not end out of
-// the manager's list.
+// carries the wave runner with its two lists of groups (a stage's own groups, stage after
+// stage as the start wave grows, then every stage's kinds together), the bosses it draws
+// one from, the backgrounds of every stage in the order their progress opens them and its
+// wave-clear effect. Also the endless-only boss, whose gun wings come out with it, and the
+// check that keeps a template that could not end out of the manager's list.
 #include <algorithm>
 #include <cstddef>
+#include <set>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <string>
+#include <vector>
 
 #include "content/BossParts.h"
 #include "content/Content.h"
@@ -17,34 +22,16 @@
 #include "enemies/Emitter.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBehaviours.h"
+#include "enemies/EnemyTurret.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/Particles.h"
 #include "play/GameMnger.h"
+#include "weapons/Spaceship.h"
 
 namespace zv::content {
 
 namespace {
-
-// The groups a list is made of, by letter: a kind, how many, the first place and the step.
-struct EndlessGroupDef {
-  char letter;
-  const char* kind;
-  int count;
-  float x, dx;
-};
-constexpr EndlessGroupDef kGroups[] = {
-    {'f', kFlyer, 5, -3.2f, 1.6f},  // a line of five flyers
-    {'F', kFlyer, 6, -3, 1.2f},     // six, closer
-    {'l', kFlyer, 4, -4, 1.1f},     // four down the left half
-    {'r', kFlyer, 4, 0.7f, 1.1f},   // four down the right half
-    {'s', kSwayer, 3, -2.5f, 2.5f}, // three swaying shooters
-    {'S', kSwayer, 4, -3, 2},       // four
-    {'b', kBurster, 2, -2, 4},      // two burst shooters
-    {'B', kBurster, 3, -3, 3},      // three
-    {'h', kHeavy, 1, 0, 0},         // one heavy
-    {'H', kHeavy, 2, -2, 4},        // two heavies
-};
 
 // The bosses, by letter: the three of stage 1 and the endless one.
 struct EndlessBossDef {
@@ -55,43 +42,137 @@ constexpr const char* kInfiBoss = "Prefab/Boss/BossInfi";
 constexpr EndlessBossDef kBosses[] = {
     {'1', "Prefab/Boss/Boss11"}, {'3', "Prefab/Boss/Boss13"}, {'5', "Prefab/Boss/Boss15"}, {'i', kInfiBoss}};
 
-// One template: the groups of its first and second list and the bosses it draws from.
+// One template: the stage whose groups it sends (0: every stage in turn), how many groups
+// its first and second list hold, and the bosses it draws from. The groups themselves come
+// from the stage's own rows, so a stage's kinds and shapes reach the endless mode as its
+// templates are built; a stage not built yet lends the nearest built one before it.
 struct EndlessWaveDef {
-  const char* waves;
-  const char* waves2;
+  int stage;
+  int groups, groups2;
   const char* bosses;
 };
+// The two lists run side by side, a group of each on the field at a time, so a wave lasts
+// about as many rounds as its longer list holds groups, each round as long as its slower
+// group takes to cross the field if it is not shot: the later waves hold more groups in
+// even lists rather than longer ones. The last template, which comes again past the end,
+// brings the bosses that fall soonest.
 constexpr EndlessWaveDef kWaves[kEndlessWaveCount] = {
-    /* 0 */ {"fsF", "lb", "1"},
-    /* 1 */ {"fbs", "rF", "13"},
-    /* 2 */ {"Fsb", "lh", "3i"},
-    /* 3 */ {"fSB", "rb", "1i"},
-    /* 4 */ {"FSbh", "ls", "13i"},
-    /* 5 */ {"fBsF", "rh", "35"},
-    /* 6 */ {"FSBh", "lbs", "15i"},
-    /* 7 */ {"fHSb", "rFb", "3i"},
-    /* 8 */ {"FBShf", "lsb", "135"},
-    /* 9 */ {"SBHFf", "rBs", "5i"},
-    /* 10 */ {"FSBhb", "lhsf", "135i"},
-    /* 11 */ {"HSBFf", "rBSF", "35i"},
-    /* 12 */ {"FBHSbf", "lshb", "15i"},
-    /* 13 */ {"SHBFsf", "rBhF", "35i"},
-    /* 14 */ {"FHBSBf", "lShbF", "135i"},
-    /* 15 */ {"HBSFhBf", "rSHbF", "5i"},
-    /* 16 */ {"FHBSHBF", "lSHBFr", "135i"},
+    /* 0 */ {1, 3, 2, "1"},
+    /* 1 */ {2, 3, 2, "13"},
+    /* 2 */ {3, 3, 3, "3i"},
+    /* 3 */ {4, 3, 3, "1i"},
+    /* 4 */ {5, 4, 3, "13i"},
+    /* 5 */ {6, 4, 3, "35"},
+    /* 6 */ {7, 4, 4, "15i"},
+    /* 7 */ {8, 4, 4, "3i"},
+    /* 8 */ {9, 4, 4, "135"},
+    /* 9 */ {10, 5, 4, "5i"},
+    /* 10 */ {11, 5, 4, "135i"},
+    /* 11 */ {12, 5, 5, "35i"},
+    /* 12 */ {13, 5, 5, "15i"},
+    /* 13 */ {0, 5, 5, "35i"},
+    /* 14 */ {0, 5, 5, "135i"},
+    /* 15 */ {0, 5, 5, "5i"},
+    /* 16 */ {0, 5, 5, "15"},
 };
+
+// A group as a stage sends it: its kind and its shape.
+struct GroupShape {
+  const char* kind;
+  int count;
+  float x, dx;
+};
+
+// A stage's groups, sub-stage after sub-stage (the escorts that come with a boss left out),
+// and the kinds no earlier stage sends.
+struct StagePool {
+  int stage = 0;
+  std::vector<GroupShape> groups;
+  std::set<std::string_view> own;
+  bool owns(const GroupShape& g) const { return own.count(g.kind) != 0; }
+};
+
+std::vector<StagePool> stagePools() {
+  std::vector<StagePool> out;
+  std::set<std::string_view> before;
+  for (const StageTable& t : registeredStages()) {
+    StagePool p;
+    p.stage = t.stage;
+    for (const StageWaveDef* s : t.subs)
+      for (const WaveGroupDef& g : s->groups)
+        if (!g.BossAfter) p.groups.push_back({g.kind, g.count, g.x, g.dx});
+    if (p.groups.empty()) continue;
+    for (const GroupShape& g : p.groups)
+      if (!before.count(g.kind)) p.own.insert(g.kind);
+    for (const GroupShape& g : p.groups) before.insert(g.kind);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// The stage a template sends: its own if built, else the nearest built one before it.
+const StagePool* poolFor(const std::vector<StagePool>& pools, int stage) {
+  const StagePool* found = pools.empty() ? nullptr : &pools.front();
+  for (const StagePool& p : pools)
+    if (p.stage <= stage) found = &p;
+  return found;
+}
+
+// The groups of template `index`: a run of its stage's groups, from a place of its own, in
+// which each of the stage's own kinds comes at least once. An all-stages template takes a
+// group of each stage's own kinds in turn.
+std::vector<GroupShape> pickGroups(const std::vector<StagePool>& pools, int index, const EndlessWaveDef& def) {
+  std::vector<GroupShape> out;
+  const size_t n = static_cast<size_t>(def.groups + def.groups2);
+  if (pools.empty()) return out;
+  const size_t w = static_cast<size_t>(index);
+  if (def.stage == 0) {
+    for (size_t j = 0; j < n; ++j) {
+      const StagePool& p = pools[(w + j) % pools.size()];
+      std::vector<const GroupShape*> own;
+      for (const GroupShape& g : p.groups)
+        if (p.owns(g) || p.own.empty()) own.push_back(&g);
+      out.push_back(*own[(w * 3 + j) % own.size()]);
+    }
+    return out;
+  }
+  const StagePool& p = *poolFor(pools, def.stage);
+  const size_t from = (w * 5) % p.groups.size();
+  for (size_t j = 0; j < n; ++j) out.push_back(p.groups[(from + j) % p.groups.size()]);
+  // A kind of its own the run missed takes the place of a later group of an earlier kind,
+  // or else of a kind the run sends more than once.
+  const auto sends = [&](std::string_view kind) {
+    return std::count_if(out.begin(), out.end(), [&](const GroupShape& g) { return g.kind == kind; });
+  };
+  for (std::string_view kind : p.own) {
+    if (sends(kind) > 0) continue;
+    const GroupShape* first = nullptr;
+    for (size_t j = 0; j < p.groups.size() && !first; ++j)
+      if (p.groups[(from + j) % p.groups.size()].kind == kind) first = &p.groups[(from + j) % p.groups.size()];
+    size_t at = out.size();
+    for (size_t j = out.size(); j-- > 0 && at == out.size();)
+      if (!p.owns(out[j])) at = j;
+    for (size_t j = out.size(); j-- > 0 && at == out.size();)
+      if (sends(out[j].kind) > 1) at = j;
+    if (at < out.size()) out[at] = *first;
+  }
+  return out;
+}
 
 // The backgrounds: the entries a stage's progress opens show that stage's grounds, its
 // sub-stages in turn (a stage whose grounds are not built yet shows those of the built
 // stage it falls on, counting round).
-constexpr int kBuiltGroundStages = 5;
 std::string groundOf(int entry) {
   int stage = 1;
   while (stage < 13 && entry >= endlessBackgroundLimit(stage)) ++stage;
   const int first = stage == 1 ? 1 : endlessBackgroundLimit(stage - 1);
-  const int sub = (std::max(0, entry - first) % 5) + 1;
-  const int shown = (stage - 1) % kBuiltGroundStages + 1;
-  return "Prefab/Level/Stage" + std::to_string(shown) + std::to_string(sub);
+  const std::vector<StageTable> built = registeredStages();
+  if (built.empty()) return "Prefab/Level/Stage11";
+  const StageTable* shown = &built[static_cast<size_t>(stage - 1) % built.size()];
+  for (const StageTable& t : built)
+    if (t.stage == stage) shown = &t;
+  const size_t sub = static_cast<size_t>(std::max(0, entry - first)) % shown->subs.size();
+  return shown->subs[sub]->ground;
 }
 
 constexpr const char* kWaveEffect = "Prefab/Effect/WaveClear";
@@ -99,15 +180,41 @@ constexpr const char* kWaveEffect = "Prefab/Effect/WaveClear";
 // Enemies of a group come in as a shallow zigzag, as in the stages.
 constexpr float kGroupStagger = 0.8f;
 
-// The endless life base starts well above a stage's (400, twice that in the hard variant,
-// and 100 more every wave): the endless copies of the stage-1 kinds and bosses carry a
-// share of their stage life, so the first waves are about as tough as sub-stage 1-1 and the
-// climb comes from the waves themselves.
-constexpr float kGroupLifeShare = 0.25f;
-constexpr float kBossLifeShare = 0.2f;
+// The endless life base starts well above a stage's (400, twice that in the hard variant)
+// and gains 100 every wave: the endless copies of the kinds and bosses carry a share of
+// their stage life, so the first waves are about as tough as sub-stage 1-1, and a later
+// start wave's template carries a smaller share, so its enemies' life grows about half as
+// fast as the base does on the hard variant (the plane's power-ups in a run do not grow
+// with it). The last template comes again with twice the life each time: it carries half
+// the share, so its first pass is a breather and its first repeat about as tough as the
+// template before it.
+constexpr float kGroupLifeShare = 0.18f;
+constexpr float kBossLifeShare = 0.13f;
+constexpr float kHardLifeBase = 800, kLifePerWave = 100;
+float lifeShare(float share, int index) {
+  const float base = kHardLifeBase + kLifePerWave * static_cast<float>(index);
+  const float last = index == kEndlessWaveCount - 1 ? 0.5f : 1.0f;
+  return share * last * (kHardLifeBase + 0.5f * kLifePerWave * static_cast<float>(index)) / base;
+}
 
 void scaleLife(Object& root, float share) {
   for (Enemy* e : root.getComponentsInChildren<Enemy>(true)) e->AddHp *= share;
+}
+
+// The endless mode fires at the rate of the last stages (its delay factor starts at 1.2 on
+// hard, where stages 1 to 5 on hard give 2.1 to 2.25): its copies of a stage's kinds and
+// bosses wait longer between shots and bursts, so they fire at about the rate they do on
+// their own stage's hard difficulty and the waves' pressure comes from their number, their
+// life and the bosses.
+constexpr float kGroupShotSlowdown = 1.6f;
+
+void slowShots(Object& root, float factor) {
+  for (Spaceship* s : root.getComponentsInChildren<Spaceship>(true)) s->shotDelay *= factor;
+  for (Enemy* e : root.getComponentsInChildren<Enemy>(true)) e->SemiAutoShotTime *= factor;
+  for (EnemyTurret* t : root.getComponentsInChildren<EnemyTurret>(true)) {
+    t->shotDelay *= factor;
+    t->SemiAutoShotTime *= factor;
+  }
 }
 
 // ---- the endless boss: a body whose two gun wings come out with it
@@ -153,33 +260,36 @@ const Def* byLetter(const Def (&defs)[N], char letter) {
   return nullptr;
 }
 
-// One list: a group per letter, asleep until the runner shows it.
-std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, const char* letters) {
+// One list: a group per shape, asleep until the runner shows it.
+std::vector<Ref<Object>> buildList(ObjectBuilder& root, const char* listName, std::span<const GroupShape> groups,
+                                   float share) {
   std::vector<Ref<Object>> list;
   int n = 0;
-  for (const char* c = letters; *c; ++c) {
-    const EndlessGroupDef* def = byLetter(kGroups, *c);
-    if (!def) {
-      Log::error(std::string("content: no endless group '") + *c + "'");
-      continue;
-    }
+  for (const GroupShape& def : groups) {
     auto group = root.child(std::string(listName) + "Group" + std::to_string(++n)).active(false);
-    const EnemyKindDef& kind = enemyKind(def->kind);
-    for (int i = 0; i < def->count; ++i) {
+    for (int i = 0; i < def.count; ++i) {
       auto e = group.child("Enemy" + std::to_string(i))
-                   .at(def->x + def->dx * static_cast<float>(i), kSpawnY + (i % 2 == 1 ? kGroupStagger : 0));
-      buildEnemy(e, kind).AddHp *= kGroupLifeShare;
+                   .at(def.x + def.dx * static_cast<float>(i), kSpawnY + (i % 2 == 1 ? kGroupStagger : 0));
+      buildKind(e, def.kind).AddHp *= share;
     }
+    slowShots(group.object(), kGroupShotSlowdown);
     list.emplace_back(&group.object());
   }
   return list;
 }
 
-void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
+void buildEndlessWave(ObjectBuilder& root, int index) {
+  const EndlessWaveDef& def = kWaves[index];
   root.tag("WaveStage");
   auto& runner = root.add<Emitter>();
-  runner.waves = buildList(root, "Waves", def.waves);
-  runner.waves2 = buildList(root, "Waves2", def.waves2);
+  // The groups go to the two lists in turn, the first list taking the ones left over.
+  std::vector<GroupShape> first, second;
+  const std::vector<GroupShape> groups = pickGroups(stagePools(), index, def);
+  for (size_t j = 0; j < groups.size(); ++j)
+    (j % 2 == 1 && static_cast<int>(second.size()) < def.groups2 ? second : first).push_back(groups[j]);
+  const float share = lifeShare(kGroupLifeShare, index);
+  runner.waves = buildList(root, "Waves", first, share);
+  runner.waves2 = buildList(root, "Waves2", second, share);
   int n = 0;
   for (const char* c = def.bosses; *c; ++c) {
     const EndlessBossDef* boss = byLetter(kBosses, *c);
@@ -189,7 +299,8 @@ void buildEndlessWave(ObjectBuilder& root, const EndlessWaveDef& def) {
     }
     auto o = root.child("Boss" + std::to_string(++n)).at(0, kBossSpawnY).active(false);
     buildWaveBoss(o, boss->path);
-    scaleLife(o.object(), kBossLifeShare);
+    scaleLife(o.object(), lifeShare(kBossLifeShare, index));
+    slowShots(o.object(), kGroupShotSlowdown);
     runner.BossOBJ.emplace_back(&o.object());
   }
   // Entry 0 is never drawn: it keeps stage 1-1's ground.
@@ -288,7 +399,7 @@ void registerEndlessWaves() {
   Resources::define(kWaveEffect, buildWaveEffect);
   Resources::define(kInfiBoss, buildBossInfi);
   for (int w = 0; w < kEndlessWaveCount; ++w)
-    Resources::define(endlessWavePath(w), [w](ObjectBuilder& root) { buildEndlessWave(root, kWaves[w]); });
+    Resources::define(endlessWavePath(w), [w](ObjectBuilder& root) { buildEndlessWave(root, w); });
 }
 
 }  // namespace zv::content

@@ -65,8 +65,8 @@ std::ostream& operator<<(std::ostream& os, const EndlessEnd& s) {
   return os;
 }
 
-// The choice keys the title's start button writes for an endless play from start wave 0.
-void chooseEndlessPlay(bool hard) {
+// The choice keys the title's start button writes for an endless play from a start wave.
+void chooseEndlessPlay(bool hard, int startWave = 0) {
   EncryptedPlayerPrefs::SetInt("PlayerNum", 0);
   EncryptedPlayerPrefs::SetInt("Level", 1);
   EncryptedPlayerPrefs::SetInt("Difficult", 0);
@@ -74,7 +74,7 @@ void chooseEndlessPlay(bool hard) {
   EncryptedPlayerPrefs::SetInt("infinityON", 1);
   EncryptedPlayerPrefs::SetInt("hardmode", hard ? 1 : 0);
   EncryptedPlayerPrefs::SetFloat("EnemyHP", 400);
-  EncryptedPlayerPrefs::SetInt(hard ? "startHardWavesNum" : "startWavesNum", 0);
+  EncryptedPlayerPrefs::SetInt(hard ? "startHardWavesNum" : "startWavesNum", startWave);
   EncryptedPlayerPrefs::SetFloat(hard ? "infiHardscrollrect" : "infiscrollrect", 0);
   EncryptedPlayerPrefs::SetFloat("addBulletPower", 0);
   EncryptedPlayerPrefs::SetFloat("addMissilePower", 0);
@@ -148,6 +148,52 @@ EndlessEnd playEndless(uint32_t seed, bool hard) {
   return s;
 }
 
+// A run on hard from the last template's start wave, by a pilot with about the fire of
+// a player's plane a few waves in: the waves it clears and when, and the life base each
+// wave's enemies read.
+struct PastTheEnd {
+  std::vector<double> clearTimes;  // play time of each clear
+  std::vector<float> lifeBases;    // the life base while each wave ran, at its middle
+  double startedAt = 0;            // play time at "GO"
+  int clearWave = -1, tempWaveNum = -1;
+};
+
+constexpr float kPlayerLikePower = 8;  // 37.5 shots a second: some 300 a second when all hit
+
+PastTheEnd playPastTheEnd(uint32_t seed, int waves, double seconds) {
+  World world;
+  PastTheEnd s;
+  const int last = content::kEndlessWaveCount - 1;
+  TestPilot* const opened = test::openPlay(seed, [&] { chooseEndlessPlay(true, last); });
+  if (!opened) return s;
+  TestPilot& pilot = *opened;
+  GameMnger* gm = pilot.GM.get();
+  pilot.power = kPlayerLikePower;
+  int lastWave = gm->ClearWave;
+  double waveFrom = -1;
+  bool sampled = false;
+  for (uint64_t f = 0; f < static_cast<uint64_t>(seconds * 60); ++f) {
+    world.step(1 / 60.f);
+    const double now = Time::timeExact();
+    if (waveFrom < 0 && gm->GunFire) waveFrom = s.startedAt = now;
+    if (!sampled && waveFrom >= 0 && now - waveFrom > 30) {
+      s.lifeBases.push_back(gm->EHpPoint);
+      sampled = true;
+    }
+    if (gm->ClearWave != lastWave) {
+      lastWave = gm->ClearWave;
+      s.clearTimes.push_back(now);
+      waveFrom = now;
+      sampled = false;
+      if (static_cast<int>(s.clearTimes.size()) >= waves) break;
+    }
+  }
+  s.clearWave = gm->ClearWave;
+  s.tempWaveNum = gm->TempWaveNum;
+  Physics2D::resetLayerCollisions();
+  return s;
+}
+
 class EndlessRun : public ::testing::TestWithParam<bool> {};
 
 }  // namespace
@@ -209,3 +255,21 @@ TEST_P(EndlessRun, ASeededRunEndsInOneStateHashTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, EndlessRun, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("Hard") : std::string("Normal"); });
+
+// Past the last template the list repeats it with twice the life: the wave after it is
+// still one a player gets through, not minutes on end against enemies that will not fall.
+TEST(EndlessPastTheEnd, TheWavePastTheLastTemplateEndsInAFewMinutes) {
+  const int last = content::kEndlessWaveCount - 1;
+  const PastTheEnd s = playPastTheEnd(5, 2, 12 * 60);
+  ASSERT_EQ(s.clearTimes.size(), 2u) << "wave " << s.clearWave;
+  EXPECT_EQ(s.clearWave, last + 2);
+  EXPECT_EQ(s.tempWaveNum, last) << "the last template came again";
+  ASSERT_EQ(s.lifeBases.size(), 2u);
+  // Hard: twice 400, and 100 a wave; the repeat doubles it.
+  EXPECT_FLOAT_EQ(s.lifeBases[0], 800 + 100 * last);
+  EXPECT_FLOAT_EQ(s.lifeBases[1], 2 * (800 + 100 * (last + 1)));
+  const double firstPass = s.clearTimes[0] - s.startedAt, repeat = s.clearTimes[1] - s.clearTimes[0];
+  SCOPED_TRACE("the last template " + std::to_string(firstPass) + " s, its repeat " + std::to_string(repeat) + " s");
+  EXPECT_LT(firstPass, 180);
+  EXPECT_LT(repeat, 180);
+}
