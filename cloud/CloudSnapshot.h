@@ -1,0 +1,31 @@
+#pragma once
+// The XML snapshot of the cloud copy, the form a saved-game service keeps: no declaration,
+// a root "ROOT" holding one empty element "Save" whose attributes are the 320 items in the
+// snapshot's order, printed compact (no line breaks, no indentation), UTF-8.
+//   <ROOT><Save Coins="0" CollectStar="0" BestScore="0" saveBulletP="30" .../></ROOT>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cloud/CloudRecord.h"
+
+namespace zv {
+
+// The document of a copy's texts; every item must have its text.
+std::string writeCloudSnapshot(const CloudTexts& texts);
+
+struct SnapshotRead {
+  bool ok = false;
+  std::string error;  // what is wrong with the document, for the log
+  CloudTexts texts;   // by item; an attribute the table does not know is passed over
+};
+// Takes a document apart. Anything that is not one "ROOT" element with a "Save" element
+// in it (random bytes, a cut-off text, a second root) is an error; what the attributes
+// hold is for checkCloudCopy to judge.
+SnapshotRead readCloudSnapshot(const std::uint8_t* data, std::size_t size);
+inline SnapshotRead readCloudSnapshot(const std::vector<std::uint8_t>& bytes) {
+  return readCloudSnapshot(bytes.data(), bytes.size());
+}
+
+}  // namespace zv
