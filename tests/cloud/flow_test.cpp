@@ -1,0 +1,299 @@
+// The cloud screen as the player works it: a played save sent and brought back over a
+// wiped device through the options' buttons, every key read back from the store file;
+// bad copies that leave the store file as it was, byte for byte; no network, no answer,
+// a refusal by the cloud; and what a restore leaves of the sub-stages and achievements.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "CloudFixture.h"
+#include "cloud/CloudSnapshot.h"
+#include "core/SavedKeys.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+
+using namespace zv;
+using namespace zv::test;
+using EPP = zv::EncryptedPlayerPrefs;
+
+namespace {
+
+class FlowTest : public CloudTest {
+ protected:
+  // Every item's saved value as the store file holds it; "<absent>" where it has none.
+  std::map<std::string, std::string> storeFileItems() {
+    StoreFile file(store());
+    std::map<std::string, std::string> out;
+    for (const CloudItem& it : cloudItems()) {
+      std::optional<std::string> v;
+      switch (it.type) {
+        case CloudType::Int:
+          if (auto n = file.savedInt(it.savedKey)) v = std::to_string(*n);
+          break;
+        case CloudType::Float:
+          if (auto f = file.savedFloat(it.savedKey)) v = formatFloat(*f);
+          break;
+        case CloudType::String: v = file.savedString(it.savedKey); break;
+      }
+      out[it.savedKey] = v.value_or("<absent>");
+    }
+    return out;
+  }
+  void putSnapshot(const std::string& bytes) {
+    bool written = false;
+    cloud().writeSnapshot(std::string(CloudManager::kSavedGameName), Bytes(bytes.begin(), bytes.end()),
+                          Callback<bool>::detached([&](bool ok) { written = ok; }));
+    frames(2);
+    ASSERT_TRUE(written);
+  }
+  std::string snapshotOfAPlayedSave() {
+    playedSave();
+    CloudManager::UserDataSave();
+    std::string doc(CloudManager::MySaveData.begin(), CloudManager::MySaveData.end());
+    PlayerPrefs::deleteAll();
+    returningPlayer();
+    return doc;
+  }
+  static std::string replaced(std::string doc, const std::string& from, const std::string& to) {
+    const size_t at = doc.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) doc.replace(at, from.size(), to);
+    return doc;
+  }
+};
+
+TEST_F(FlowTest, APlayedSaveGoesToTheCloudAndComesBackOverAWipedDeviceKeyForKey) {
+  playedSave();
+  // A few more of what a play leaves: cleared sub-stages and their markers.
+  clearStage(0, 1, 3);
+  EPP::SetInt(advanceMarkerKey(0, 1, 1), 0);
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.3f);
+  PlayerPrefs::save();
+  const std::map<std::string, std::string> before = storeFileItems();
+  saveByButtons();
+  EXPECT_EQ(progressLine(), "Data save complete");
+  EXPECT_FALSE(shown(hub().CloudLoadingIcon));
+  EXPECT_TRUE(hub().OptionOn && !hub().CloudCompletePopUpON);
+  EXPECT_FALSE(hub().isCallPending(&Title_LevelSelect::CloudCancel)) << "the wait is called off";
+
+  // A new device: nothing but the finished tutorial.
+  PlayerPrefs::deleteAll();
+  returningPlayer();
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.3f);
+  loadByButtons();
+  EXPECT_EQ(progressLine(), "Data load complete");
+  EXPECT_EQ(popupText(), "Loading complete");
+  EXPECT_TRUE(hub().CloudCompletePopUpON && shown(hub().CloudCompleteBtn));
+  EXPECT_EQ(hub().BestScore, EPP::GetInt("BestScore"));
+  EXPECT_EQ(hub().TU->CurrentCoins->text(), formatNumber(std::int64_t{EPP::GetInt("Coin")}));
+
+  const std::map<std::string, std::string> after = storeFileItems();
+  for (const auto& [key, value] : before) EXPECT_EQ(after.at(key), value) << key;
+  EXPECT_FALSE(StoreFile(store()).savedInt(advanceMarkerKey(0, 1, 1))) << "the markers go";
+
+  // The popup's button reloads the title from the restored save.
+  ASSERT_TRUE(press("CloudCompleteOK"));
+  EXPECT_FALSE(hub().CloudCompletePopUpON);
+  EXPECT_FALSE(shown(hub().CloudLoadingIcon));
+  EXPECT_EQ(progressLine(), "");
+}
+
+TEST_F(FlowTest, TheRecordToo) {
+  playedSave();
+  openTitle();
+  seconds(0.3f);
+  PlayerPrefs::save();
+  const std::map<std::string, std::string> before = storeFileItems();
+  CloudManager::UserDataSave_ICloud();
+  PlayerPrefs::deleteAll();
+  returningPlayer();
+  PlayerPrefs::save();
+  openTitle();
+  CloudManager::OpenSavedGame_ICloud();
+  EXPECT_TRUE(hub().CloudCompletePopUpON);
+  const std::map<std::string, std::string> after = storeFileItems();
+  for (const auto& [key, value] : before) EXPECT_EQ(after.at(key), value) << key;
+}
+
+TEST_F(FlowTest, ABadCopyLeavesTheStoreFileAsItWasAndSaysWhy) {
+  const std::string good = snapshotOfAPlayedSave();
+  std::mt19937 gen(5);
+  std::string noise(3000, '\0');
+  for (char& c : noise) c = static_cast<char>(gen() & 0xff);
+  struct Case {
+    const char* name;
+    std::string doc;
+    const char* said;  // in the log's line
+  };
+  const Case cases[] = {
+      {"random bytes", noise, "no XML"},
+      {"a cut-off document", good.substr(0, good.size() / 2), "no XML"},
+      {"no gate", replaced(good, "Coins=\"", "Coinz=\""), "\"Coin_ix\""},
+      {"a missing item", replaced(good, " saveGunLevel=\"", " xsaveGunLevel=\""), "\"GunLevel_ix\" is missing"},
+      {"a word for a number", replaced(good, "saveGunLevel=\"", "saveGunLevel=\"x"), "no whole number"},
+      {"a number for a date", replaced(good, "DailycheckTime=\"", "DailycheckTime=\"7"), "no date"},
+      {"drone 99", replaced(good, "DronNum=\"", "DronNum=\"99"), "outside 0 to 11"},
+      {"negative coins", replaced(good, "Coins=\"", "Coins=\"-"), "outside 0 to"},
+      {"six stars", replaced(good, "stage011=\"", "stage011=\"6"), "outside 0 to 5"},
+      {"a decimal comma", replaced(good, "saveMissileD=\"20.25\"", "saveMissileD=\"20,25\""), "no number in the form"},
+      {"not a number at all", replaced(good, "saveMagnet=\"", "saveMagnet=\"nan"), "no number in the form"},
+  };
+  // A device with progress of its own, which no bad copy may touch.
+  EPP::SetInt("Coin", 4321);
+  EPP::SetInt(starKey(0, 1, 1), 2);
+  EPP::SetFloat("MissileD", 4.5f);
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.3f);
+  PlayerPrefs::save();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    putSnapshot(c.doc);
+    const std::vector<char> file = bytesOf(store());
+    LogCapture log;
+    loadByButtons();
+    EXPECT_EQ(bytesOf(store()), file) << "the store file is the same, byte for byte";
+    EXPECT_TRUE(log.contains("refused")) << c.name;
+    EXPECT_TRUE(log.contains(c.said)) << (log.lines().empty() ? "" : log.lines().back().text);
+    EXPECT_EQ(progressLine(), lang().CloudDataBadSTR);
+    EXPECT_TRUE(hub().CloudCompletePopUpON);
+    EXPECT_EQ(popupText(), lang().CloudFailSTR);
+    EXPECT_FALSE(hub().isCallPending(&Title_LevelSelect::CloudCancel));
+    ASSERT_TRUE(press("CloudCompleteOK"));
+  }
+  EXPECT_EQ(EPP::GetInt("Coin"), 4321);
+}
+
+TEST_F(FlowTest, ABadRecordIsRefusedWholeAndOneWithoutTheGateIsNoCopy) {
+  EPP::SetInt("Coin", 4321);
+  PlayerPrefs::save();
+  openTitle();
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* text;  // null: the entry taken away
+    bool noCopy;
+  };
+  const Case cases[] = {{"no gate", "Coin_ix", nullptr, true},
+                        {"drone 99", "DronNum_ix", "99", false},
+                        {"negative coins", "Coin_ix", "-50", false},
+                        {"a decimal comma", "Magnet_ix", "0,5", false},
+                        {"a missing item", "NoAD_ix", nullptr, false},
+                        {"a word", "GunCoin_ix", "many", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EPP::SetInt("Coin", 10);
+    CloudManager::WriteRecord(cloud());
+    EPP::SetInt("Coin", 4321);
+    PlayerPrefs::save();
+    c.text ? cloud().setString(c.key, c.text) : cloud().deleteKey(c.key);
+    const std::vector<char> file = bytesOf(store());
+    CloudManager::OpenSavedGame_ICloud();
+    EXPECT_EQ(bytesOf(store()), file);
+    EXPECT_EQ(progressLine(), c.noCopy ? "Data load complete" : lang().CloudDataBadSTR);
+    hub().GoTitle();
+  }
+}
+
+TEST_F(FlowTest, WithoutANetworkNeitherStarts) {
+  Settings::set("device.network", "none");
+  openTitle();
+  for (const char* b : {"CloudSaveBtn", "CloudLoadBtn"}) {
+    SCOPED_TRACE(b);
+    confirm(b);
+    EXPECT_EQ(progressLine(), "Not connected to the internet.");
+    EXPECT_FALSE(shown(hub().CloudLoadingIcon));
+    EXPECT_FALSE(hub().CloudLoading);
+    EXPECT_FALSE(hub().isCallPending(&Title_LevelSelect::CloudCancel));
+    EXPECT_TRUE(hub().OptionOn);
+  }
+}
+
+TEST_F(FlowTest, ACloudThatNeverAnswersEndsIn30SecondsAndALateAnswerChangesNothing) {
+  cloud().script().answer = Outcome::Never;
+  openTitle();
+  confirm("CloudSaveBtn");
+  EXPECT_EQ(progressLine(), "Saving data..");
+  EXPECT_TRUE(shown(hub().CloudLoadingIcon) && hub().CloudLoading);
+  seconds(29.5f);
+  EXPECT_FALSE(hub().CloudCompletePopUpON);
+  seconds(1.0f);
+  EXPECT_TRUE(hub().CloudCompletePopUpON);
+  EXPECT_EQ(popupText(), lang().CloudFailSTR);
+  EXPECT_EQ(progressLine(), "");
+
+  // A load whose answer comes after its wait has run out: the popup said it was called off,
+  // so nothing is restored.
+  ASSERT_TRUE(press("CloudCompleteOK"));
+  EPP::SetInt("Coin", 77);
+  CloudManager::UserDataSave();
+  cloud().script().answer = Outcome::Success;
+  putSnapshot(replaced(std::string(CloudManager::MySaveData.begin(), CloudManager::MySaveData.end()), "Coins=\"77\"",
+                       "Coins=\"9999\""));
+  cloud().script().delay = Delay{1, 40};
+  confirm("CloudLoadBtn");
+  seconds(31);
+  EXPECT_TRUE(hub().CloudCompletePopUpON);
+  LogCapture log;
+  seconds(10);
+  EXPECT_TRUE(log.contains("after the wait had ended"));
+  EXPECT_EQ(EPP::GetInt("Coin"), 77);
+}
+
+TEST_F(FlowTest, ASaveTheCloudTurnsDownIsNoSuccess) {
+  openTitle();
+  cloud().script().answer = Outcome::Failure;
+  confirm("CloudSaveBtn");
+  settle();
+  EXPECT_NE(progressLine(), "Data save complete");
+  EXPECT_TRUE(hub().CloudCompletePopUpON);
+  EXPECT_EQ(popupText(), lang().CloudFailSTR);
+  EXPECT_FALSE(hub().isCallPending(&Title_LevelSelect::CloudCancel));
+  ASSERT_TRUE(press("CloudCompleteOK"));
+
+  // The record: a synchronize that fails.
+  cloud().script().sync = Outcome::Failure;
+  CloudManager::UserDataSave_ICloud();
+  EXPECT_NE(progressLine(), "Data save complete");
+  EXPECT_TRUE(hub().CloudCompletePopUpON);
+}
+
+TEST_F(FlowTest, NoSavedGameIsTheCompletionWithNothingChanged) {
+  EPP::SetInt("Coin", 55);
+  PlayerPrefs::save();
+  openTitle();
+  PlayerPrefs::save();
+  const std::vector<char> file = bytesOf(store());
+  loadByButtons();
+  EXPECT_EQ(bytesOf(store()), file);
+  EXPECT_EQ(progressLine(), "Data load complete");
+  EXPECT_EQ(popupText(), "Loading complete");
+}
+
+TEST_F(FlowTest, ARestoreOpensNoSubStageAndNoAchievementTheCopyDidNotHold) {
+  // A copy from a fresh device, brought onto a device with one sub-stage open.
+  PlayerPrefs::deleteAll();
+  CloudManager::WriteRecord(cloud());
+  returningPlayer();
+  EPP::SetInt(starKey(0, 1, 1), 0);
+  openTitle();
+  CloudManager::OpenSavedGame_ICloud();
+  int stars = 0;
+  for (const std::string& key : allStarKeys()) stars += EPP::HasKey(key);
+  EXPECT_EQ(stars, 1) << "only the one that was open here";
+  EXPECT_TRUE(EPP::HasKey(starKey(0, 1, 1)));
+  for (int d = 0; d < 3; ++d)
+    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(EPP::HasKey(achieveKey(d, n)));
+  // A copy that holds stars writes them.
+  EPP::SetInt(starKey(1, 13, 5), 3);
+  CloudManager::WriteRecord(cloud());
+  EPP::DeleteKey(starKey(1, 13, 5));
+  CloudManager::OpenSavedGame_ICloud();
+  EXPECT_EQ(EPP::GetInt(starKey(1, 13, 5), -1), 3);
+}
+
+}  // namespace
