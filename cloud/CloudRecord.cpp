@@ -7,6 +7,7 @@
 
 #include "core/SavedKeys.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 
 namespace zv {
 
@@ -292,7 +293,8 @@ CloudCheck checkCloudCopy(const CloudTexts& texts) {
       if (it.optional) continue;
       return refuse(it, "is missing");
     }
-    const std::string shown = "\"" + text->substr(0, 40) + (text->size() > 40 ? "...\"" : "\"");
+    // The copy's text comes from outside: the log shows it escaped and cut.
+    const std::string shown = Log::quoted(*text);
     CloudValue& v = out.values[static_cast<size_t>(it.number - 1)];
     switch (it.type) {
       case CloudType::Int: {

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+
 namespace zv {
 
 std::string writeCloudSnapshot(const CloudTexts& texts) {
@@ -10,8 +12,7 @@ std::string writeCloudSnapshot(const CloudTexts& texts) {
   doc.InsertEndChild(root);
   tinyxml2::XMLElement* save = doc.NewElement("Save");
   for (const CloudItem* it : snapshotOrder()) {
-    const std::optional<std::string>& text = texts[*it];
-    save->SetAttribute(it->attribute.c_str(), text ? text->c_str() : "");
+    if (const std::optional<std::string>& text = texts[*it]) save->SetAttribute(it->attribute.c_str(), text->c_str());
   }
   root->InsertEndChild(save);
   tinyxml2::XMLPrinter printer(nullptr, /*compact=*/true);
@@ -23,6 +24,16 @@ SnapshotRead readCloudSnapshot(const std::uint8_t* data, std::size_t size) {
   SnapshotRead out;
   if (size == 0) {
     out.error = "the snapshot is empty";
+    return out;
+  }
+  // A whole copy takes some 8 KiB; far more is no copy of ours, and is not parsed.
+  if (size > kSnapshotLimit) {
+    out.error = "the snapshot is " + std::to_string(size) + " bytes, more than a copy ever takes";
+    return out;
+  }
+  // XML text holds no NUL; the parser would stop at one and take a cut-off text for whole.
+  if (std::memchr(data, 0, size)) {
+    out.error = "the snapshot holds a NUL byte";
     return out;
   }
   tinyxml2::XMLDocument doc;
@@ -40,6 +51,7 @@ SnapshotRead readCloudSnapshot(const std::uint8_t* data, std::size_t size) {
     out.error = "the snapshot holds no \"Save\" element";
     return out;
   }
+  // An attribute named twice is no XML: the parser refuses it.
   for (const tinyxml2::XMLAttribute* a = save->FirstAttribute(); a; a = a->Next())
     if (const CloudItem* it = cloudItemByAttribute(a->Name())) out.texts[*it] = std::string(a->Value());
   out.ok = true;

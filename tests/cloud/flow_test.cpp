@@ -123,7 +123,7 @@ TEST_F(FlowTest, ABadCopyLeavesTheStoreFileAsItWasAndSaysWhy) {
   const std::string good = snapshotOfAPlayedSave();
   std::mt19937 gen(5);
   std::string noise(3000, '\0');
-  for (char& c : noise) c = static_cast<char>(gen() & 0xff);
+  for (char& c : noise) c = static_cast<char>(1 + gen() % 255);  // a NUL is a case of its own
   struct Case {
     const char* name;
     std::string doc;
@@ -141,6 +141,10 @@ TEST_F(FlowTest, ABadCopyLeavesTheStoreFileAsItWasAndSaysWhy) {
       {"six stars", replaced(good, "stage011=\"", "stage011=\"6"), "outside 0 to 5"},
       {"a decimal comma", replaced(good, "saveMissileD=\"20.25\"", "saveMissileD=\"20,25\""), "no number in the form"},
       {"not a number at all", replaced(good, "saveMagnet=\"", "saveMagnet=\"nan"), "no number in the form"},
+      // What the parser lets through and a copy of ours never holds.
+      {"an attribute named twice", replaced(good, "<Save ", "<Save Coins=\"5\" "), "no XML"},
+      {"a NUL byte", good.substr(0, 100) + std::string(1, '\0') + good.substr(100), "NUL byte"},
+      {"far too long", replaced(good, "<ROOT>", "<ROOT><!--" + std::string(300000, 'x') + "-->"), "more than a copy"},
   };
   // A device with progress of its own, which no bad copy may touch.
   EPP::SetInt("Coin", 4321);
