@@ -100,6 +100,14 @@ void failed(Title_LevelSelect& tl, std::string Localizing_Language::*why = nullp
   if (why) line(tl, why);
 }
 
+// A copy of this device's progress that would not pass the check on its way back is not
+// sent: the cloud keeps the copy it has, which can still be loaded.
+void unsendable(const std::string& reason) {
+  Log::error("CloudManager: this device's progress makes no copy that could be loaded back, " + reason +
+             "; the cloud keeps the copy it has");
+  if (Title_LevelSelect* tl = hub()) failed(*tl, &Localizing_Language::CloudSaveBadSTR);
+}
+
 void refused(const std::string& reason) {
   Log::error("CloudManager: the cloud copy is refused, " + reason + "; the progress on this device is left as it was");
   if (Title_LevelSelect* tl = hub()) failed(*tl, &Localizing_Language::CloudDataBadSTR);
@@ -159,8 +167,9 @@ void CloudManager::SaveToCloud() {
   if (!tl) return Log::error("CloudManager.SaveToCloud: no title hub on the main camera");
   if (!online(*tl)) return;
   CheckLogin();
-  OpenSavedGame(std::string(kSavedGameName), true);
+  // The wait is up before the request goes, so a copy turned down at once ends it.
   startWaiting(*tl);
+  OpenSavedGame(std::string(kSavedGameName), true);
 }
 
 void CloudManager::LoadFromCloud() {
@@ -180,6 +189,10 @@ void CloudManager::OpenSavedGame(const std::string& filename, bool bSave) {
   if (bSave) {
     line(*tl, &Localizing_Language::CloudMessageSTR2);
     UserDataSave();
+    // The bytes themselves are read back and checked as a load would.
+    const SnapshotRead back = readCloudSnapshot(MySaveData);
+    if (!back.ok) return unsendable(back.error);
+    if (const CloudCheck check = checkCloudCopy(back.texts); !check.ok()) return unsendable(check.reason);
     cloud.writeSnapshot(filename, MySaveData, Callback<bool>(*tl, [](bool ok) { saveAnswered(ok); }));
   } else {
     cloud.readSnapshot(filename, Callback<SnapshotStatus, Bytes>(
@@ -230,8 +243,9 @@ CloudTexts CloudManager::CurrentTexts(Form form) {
   return out;
 }
 
-void CloudManager::WriteRecord(CloudStorage& cloud) {
+std::string CloudManager::WriteRecord(CloudStorage& cloud) {
   const CloudTexts texts = CurrentTexts(Form::Record);
+  if (const CloudCheck check = checkCloudCopy(texts); !check.ok()) return check.reason;
   const CloudItem& gate = cloudGate();
   cloud.deleteKey(gate.cloudKey);
   for (const CloudItem& it : cloudItems()) {
@@ -243,6 +257,7 @@ void CloudManager::WriteRecord(CloudStorage& cloud) {
       cloud.deleteKey(it.cloudKey);
   }
   cloud.setString(gate.cloudKey, *texts[gate]);
+  return {};
 }
 
 CloudTexts CloudManager::RecordTexts(const CloudStorage& cloud) {
@@ -263,7 +278,7 @@ void CloudManager::UserDataSave_ICloud() {
   Title_LevelSelect* tl = hub();
   if (tl) line(*tl, &Localizing_Language::CloudMessageSTR2);
   CloudStorage& cloud = platform().cloud();
-  WriteRecord(cloud);
+  if (const std::string fault = WriteRecord(cloud); !fault.empty()) return unsendable(fault);
   const bool ok = cloud.synchronize();
   if (!ok) Log::error("CloudManager: the cloud record was not synchronized");
   if (!tl) return;

@@ -10,7 +10,9 @@
 //
 // A load replaces the progress on this device with the cloud's, item for item: there is no
 // merge, which is why the load asks first. A copy is checked whole before anything is
-// written; a copy that fails the check changes nothing and says why in the log.
+// written, both ways: a copy from the cloud that fails the check changes nothing here, and
+// one from this device that would fail it on its way back is not sent, so the cloud keeps
+// the copy it has; either says why in the log.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,8 +61,10 @@ class CloudManager {
   // items whose saved key is absent; the snapshot writes them empty or 0.
   static CloudTexts CurrentTexts(Form form);
   // Writes the record's entries into `cloud` (without synchronizing): the gate entry is
-  // taken away first and written last, so a write cut short leaves no copy behind.
-  static void WriteRecord(CloudStorage& cloud);
+  // taken away first and written last, so a write cut short leaves no copy behind. A copy
+  // that would not pass the check on its way back is not written at all: the reason, or
+  // empty once written.
+  static std::string WriteRecord(CloudStorage& cloud);
   // The record's entries as `cloud` holds them.
   static CloudTexts RecordTexts(const CloudStorage& cloud);
   // Writes a checked copy into the saved state and saves the store once.

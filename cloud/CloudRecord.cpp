@@ -17,6 +17,19 @@ constexpr int kStages = 13;
 constexpr int kDifficulties = 3;
 constexpr int kSubStages = 5;
 constexpr int kDrones = 12;
+// The first drone that is rented by the use rather than unlocked, and the uses that stand
+// for "unlimited".
+constexpr int kFirstUseDrone = 10;
+constexpr int kUnlimitedUses = 100;
+// Ranges a restored value must lie in where the game's own rules bound it. Where they do
+// not, the bound only keeps the arithmetic of the screens that read the value in range:
+// the goal targets grow with the cube of their step, the upgrade screen counts the steps a
+// saved value stands for one by one, and its prices multiply the steps.
+constexpr int kGoalStepMax = 100000;
+constexpr int kUpgradeCounterMax = 1000;
+constexpr int kSubStageMax = 5;
+constexpr int kDifficultyMax = 2;
+constexpr int kUpgradeValueBound = 100000;
 
 struct Builder {
   std::vector<CloudItem> items;
@@ -30,6 +43,10 @@ struct Builder {
     it.savedKey = std::move(savedKey);
     it.type = type;
     it.absentNumber = absent;
+    if (type == CloudType::Float) {
+      it.min = -kUpgradeValueBound;
+      it.max = kUpgradeValueBound;
+    }
     items.push_back(std::move(it));
     return items.back();
   }
@@ -50,8 +67,9 @@ struct Builder {
       item(key, attribute).max = 1;
     }
   }
+  // Drones 1 to 9 are locked or not; 10 to 12 hold their uses left.
   void drones(int first, int last) {
-    for (int d = first; d <= last; ++d) same(dronLockKey(d));
+    for (int d = first; d <= last; ++d) same(dronLockKey(d)).max = d >= kFirstUseDrone ? kUnlimitedUses : 1;
   }
   void stars(int stage) {
     for (int d = 0; d < kDifficulties; ++d)
@@ -70,13 +88,21 @@ struct Builder {
   }
   void difficulty(int n) {
     std::string key = n == 0 ? "DifficultName" : difficultNameKey(n);
-    item(key, "d" + key.substr(1));
+    item(key, "d" + key.substr(1)).max = kDifficultyMax;
   }
-  void subStage(int n) { same(n == 0 ? "SubStageName" : subStageNameKey(n)); }
-  void goal(std::string savedKey, std::string attribute, float absent = 0) {
+  void subStage(int n) { same(n == 0 ? "SubStageName" : subStageNameKey(n)).max = kSubStageMax; }
+  CloudItem& goal(std::string savedKey, std::string attribute, float absent = 0) {
     CloudItem& it = item(savedKey, std::move(attribute), CloudType::Int, absent);
     it.source = CloudSource::Goals;
+    return it;
   }
+  // An upgrade's counters: its next cost, its gauge and its level.
+  void counters(std::string_view name) {
+    saved(std::string(name) + "Coin", CloudType::Int, 200);
+    saved(std::string(name) + "Slider").max = kUpgradeCounterMax;
+    saved(std::string(name) + "Level", CloudType::Int, 1).max = kUpgradeCounterMax;
+  }
+  void step(std::string_view savedKey, float absent) { saved(savedKey, CloudType::Int, absent).max = kGoalStepMax; }
 };
 
 std::vector<CloudItem> buildItems() {
@@ -87,31 +113,23 @@ std::vector<CloudItem> buildItems() {
   b.same("BestScore");
   b.saved("BulletP", T::Float, 30);
   b.saved("BulletS", T::Float, 20);
-  b.saved("GunCoin", T::Int, 200);
-  b.saved("GunSlider");
-  b.saved("GunLevel", T::Int, 1);
+  b.counters("Gun");
   b.saved("MissileP", T::Float, 60);
   b.saved("MissileD", T::Float, 3.5f);
   b.saved("MissileS", T::Float, -6);
-  b.saved("MissileCoin", T::Int, 200);
-  b.saved("MissileSlider");
-  b.saved("MissileLevel", T::Int, 1);
+  b.counters("Missile");
   b.saved("Magnet", T::Float, 0.5f);
-  b.saved("MagnetCoin", T::Int, 200);
-  b.saved("MagnetSlider");
-  b.saved("MagnetLevel", T::Int, 1);
+  b.counters("Magnet");
   b.saved("Skill", T::Float, 35);
-  b.saved("SkillCoin", T::Int, 200);
-  b.saved("SkillSlider");
-  b.saved("SkillLevel", T::Int, 1);
-  b.saved("coinTarget");
-  b.saved("3StarTartget", T::Int, 1);
-  b.saved("starTarget", T::Int, 1);
-  b.saved("upgradeTarget", T::Int, 1);
-  b.saved("killTarget", T::Int, 1);
-  b.saved("skillTarget");
-  b.saved("scoreTarget", T::Int, 1);
-  b.saved("combokillTarget", T::Int, 1);
+  b.counters("Skill");
+  b.step("coinTarget", 0);
+  b.step("3StarTartget", 1);
+  b.step("starTarget", 1);
+  b.step("upgradeTarget", 1);
+  b.step("killTarget", 1);
+  b.step("skillTarget", 0);
+  b.step("scoreTarget", 1);
+  b.step("combokillTarget", 1);
   b.same("StageName").max = kStages;
   for (int n = 0; n <= 5; ++n) b.subStage(n);
   b.planes(2, 3);
@@ -121,7 +139,8 @@ std::vector<CloudItem> buildItems() {
   for (int s = 2; s <= 4; ++s) b.stageUnlock(s);
   b.goal("AchieveCoins", "cloudAchieveCoins");
   b.goal("3StarClearCount", "cloud3StarClear");
-  b.goal("starCoinTarget", "cloudstarCoinTarget", 1);  // the goals screen's own start
+  // The star goal's step, which the goals screen keeps beside its counters.
+  b.goal("starCoinTarget", "cloudstarCoinTarget", 1).max = kGoalStepMax;
   b.goal("AchieveUpgrade", "cloudAchieveUpgrade");
   b.goal("AchieveKill", "cloudAchieveKill");
   b.goal("AchieveSkill", "cloudAchieveSkill");
@@ -312,6 +331,8 @@ CloudCheck checkCloudCopy(const CloudTexts& texts) {
       case CloudType::Float: {
         std::optional<float> f = readCloudFloat(*text);
         if (!f) return refuse(it, "holds " + shown + ", which is no number in the form 12.5");
+        if (*f < static_cast<float>(it.min) || *f > static_cast<float>(it.max))
+          return refuse(it, "holds " + shown + ", outside " + std::to_string(it.min) + " to " + std::to_string(it.max));
         v = *f;
         break;
       }

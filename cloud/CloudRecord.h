@@ -38,7 +38,8 @@ struct CloudItem {
   // The record leaves the entry out while the saved key is absent ("SNS_Date", "SNS_Count",
   // "InfinityGameCount"); a copy may lack it.
   bool optional = false;
-  // Whole numbers: the range a restored value must lie in.
+  // The range a restored value must lie in (floats: a bound that keeps the screens'
+  // arithmetic sane).
   int min = 0;
   int max = 2147483647;
   // Kept only in 1 to 100, else restored as 0 (the share and endless-play counters).

@@ -72,6 +72,7 @@ void englishMenuTexts(Localizing_Language& t) {
   t.CloudMessageSTR8 = "Login failed";
   t.CloudLoadCompleteSTR = "Loading complete";
   t.CloudDataBadSTR = "The cloud copy could not be read. Nothing here was changed.";
+  t.CloudSaveBadSTR = "This device's progress could not be copied. The cloud copy was kept.";
   t.MissName = "Missile";
   t.GunName = "Gun";
   const char* planes[12] = {"Gypsophila", "Thistle",  "Datura", "Geranium", "Gerbera",  "Trifolium",

@@ -1,5 +1,6 @@
-// The cloud screen as the player works it: a played save sent and brought back over a
-// wiped device through the options' buttons, every key read back from the store file;
+// The cloud screen as the player works it: a played save, and what a real clear of 1-1
+// saved, sent and brought back over a wiped device through the options' buttons, every key
+// read back from the store file; progress that would not load back is not sent;
 // bad copies that leave the store file as it was, byte for byte; no network, no answer,
 // a refusal by the cloud; and what a restore leaves of the sub-stages and achievements.
 #include <gtest/gtest.h>
@@ -9,8 +10,15 @@
 #include "CloudFixture.h"
 #include "cloud/CloudSnapshot.h"
 #include "core/SavedKeys.h"
+#include "enemies/Enemy.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/platform/GameService.h"
+#include "hangar/PlayerSelect.h"
+#include "play/GameMnger.h"
+#include "player/PlayerMove.h"
+#include "services/Achievements.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -45,6 +53,16 @@ class FlowTest : public CloudTest {
                           Callback<bool>::detached([&](bool ok) { written = ok; }));
     frames(2);
     ASSERT_TRUE(written);
+  }
+  // The saved game as the cloud holds it; empty when it holds none.
+  std::string storedSnapshot() {
+    std::string out;
+    cloud().readSnapshot(std::string(CloudManager::kSavedGameName),
+                         Callback<SnapshotStatus, Bytes>::detached([&](SnapshotStatus s, const Bytes& b) {
+                           if (s == SnapshotStatus::Ok) out.assign(b.begin(), b.end());
+                         }));
+    frames(2);
+    return out;
   }
   std::string snapshotOfAPlayedSave() {
     playedSave();
@@ -102,6 +120,97 @@ TEST_F(FlowTest, APlayedSaveGoesToTheCloudAndComesBackOverAWipedDeviceKeyForKey)
   EXPECT_EQ(progressLine(), "");
 }
 
+// A real clear of 1-1 from the title: the plane's own gun does the shooting, the pilot
+// only keeps it shielded and under the lowest enemy.
+TEST_F(FlowTest, WhatAClearOfOneOneSavedGoesToTheCloudAndComesBackOverAWipedDevice) {
+  SceneManager::onBeforeLoad([](const std::string&) { PlayerPrefs::save(); });  // as the runner does
+  EPP::SetInt("Coin", 2500);
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.6f);
+  Title_LevelSelect& tl = hub();
+  tl.getComponent<PlayerSelect>()->playerIndex = 0;
+  tl.StageCurrentNum = 1;
+  tl.StageSubNumber = 1;
+  tl.DifficultNum = 0;
+  tl.InfinityON = false;
+  ASSERT_TRUE(press("StartButton"));
+  auto click = [&](const char* name) {
+    Object* o = world.find(name);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    return b && b->click();
+  };
+  bool left = false;
+  framesUntil(
+      [&] {
+        if (SceneManager::activeScene() != "Play_01") return left && SceneManager::activeScene() == "Title";
+        GameMnger* gm = GameMnger::find();
+        if (!gm || left) return false;
+        if (gm->ClearGohomeBtnON) left = click("ClearTitleBtn");
+        if (!gm->Playerobj || !gm->PM || gm->GS != GameState::Play) return false;
+        gm->PM->Shield = true;
+        const Object* lowest = nullptr;
+        for (Object* o : world.findAllWithTag("Enemy")) {
+          const Enemy* e = o->getComponent<Enemy>();
+          const float y = o->transform().position().y;
+          if (!e || e->Edestroyed || y > 9 || y < -6) continue;
+          if (!lowest || y < lowest->transform().position().y) lowest = o;
+        }
+        Transform& plane = gm->Playerobj->transform();
+        glm::vec3 at = plane.position();
+        at.y = -6.5f;
+        if (lowest) at.x += std::clamp(lowest->transform().position().x - at.x, -0.15f, 0.15f);
+        plane.setPosition(at);
+        return false;
+      },
+      60 * 200);
+  ASSERT_TRUE(left) << "1-1 was cleared and left by its result screen";
+  ASSERT_EQ(SceneManager::activeScene(), "Title");
+  seconds(0.6f);
+  PlayerPrefs::save();
+  // What the play left: its stars, the coins it paid, its kills among the goal counters.
+  ASSERT_GE(EPP::GetInt(starKey(0, 1, 1)), 1);
+  ASSERT_GT(EPP::GetInt("Coin"), 2500);
+  ASSERT_GT(EPP::GetInt("AchieveKill"), 0);
+  ASSERT_FALSE(EPP::HasKey(starKey(0, 1, 3))) << "1-3 is not open";
+  const std::map<std::string, std::string> before = storeFileItems();
+  saveByButtons();
+  ASSERT_EQ(progressLine(), "Data save complete");
+
+  PlayerPrefs::deleteAll();
+  returningPlayer();
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.3f);
+  loadByButtons();
+  EXPECT_EQ(progressLine(), "Data load complete");
+  // Every key the play left comes back as it was; one it never wrote comes back as what
+  // its readers take for it when absent.
+  const std::map<std::string, std::string> after = storeFileItems();
+  int played = 0;
+  for (const CloudItem& it : cloudItems()) {
+    const std::string& was = before.at(it.savedKey);
+    const std::string& is = after.at(it.savedKey);
+    if (was != "<absent>") {
+      ++played;
+      EXPECT_EQ(is, was) << it.savedKey;
+      continue;
+    }
+    const std::string absent = it.type == CloudType::Int     ? cloudIntText(static_cast<int>(it.absentNumber))
+                               : it.type == CloudType::Float ? cloudFloatText(it.absentNumber)
+                                                             : std::string();
+    if (is != "<absent>") {
+      EXPECT_EQ(is, absent) << it.savedKey;
+    }
+  }
+  EXPECT_GE(played, 10) << "the play and the title's start wrote a good part of the copy";
+  EXPECT_FALSE(EPP::HasKey(starKey(0, 1, 3))) << "a restore opens no sub-stage";
+  // The title reloaded from the restored save shows the play's coins and stars.
+  ASSERT_TRUE(press("CloudCompleteOK"));
+  EXPECT_EQ(hub().TU->Coins, EPP::GetInt("Coin"));
+  EXPECT_EQ(hub().TU->CurrentCoins->text(), formatNumber(std::int64_t{EPP::GetInt("Coin")}));
+}
+
 TEST_F(FlowTest, TheRecordToo) {
   playedSave();
   openTitle();
@@ -141,6 +250,13 @@ TEST_F(FlowTest, ABadCopyLeavesTheStoreFileAsItWasAndSaysWhy) {
       {"six stars", replaced(good, "stage011=\"", "stage011=\"6"), "outside 0 to 5"},
       {"a decimal comma", replaced(good, "saveMissileD=\"20.25\"", "saveMissileD=\"20,25\""), "no number in the form"},
       {"not a number at all", replaced(good, "saveMagnet=\"", "saveMagnet=\"nan"), "no number in the form"},
+      // What the screens would choke on: a gun power the upgrade screen counts up to one
+      // step at a time, a level whose price overflows, a difficulty or a use count past
+      // any there is.
+      {"an endless gun power", replaced(good, "saveBulletP=\"14.25\"", "saveBulletP=\"3e30\""), "outside -100000 to 100000"},
+      {"a level past any", replaced(good, "saveGunLevel=\"", "saveGunLevel=\"5000"), "outside 0 to 1000"},
+      {"difficulty 3", replaced(good, "difficultName=\"", "difficultName=\"3"), "outside 0 to 2"},
+      {"a drone rented past unlimited", replaced(good, "Dron10Lock=\"", "Dron10Lock=\"100"), "outside 0 to 100"},
       // What the parser lets through and a copy of ours never holds.
       {"an attribute named twice", replaced(good, "<Save ", "<Save Coins=\"5\" "), "no XML"},
       {"a NUL byte", good.substr(0, 100) + std::string(1, '\0') + good.substr(100), "NUL byte"},
@@ -187,7 +303,8 @@ TEST_F(FlowTest, ABadRecordIsRefusedWholeAndOneWithoutTheGateIsNoCopy) {
                         {"negative coins", "Coin_ix", "-50", false},
                         {"a decimal comma", "Magnet_ix", "0,5", false},
                         {"a missing item", "NoAD_ix", nullptr, false},
-                        {"a word", "GunCoin_ix", "many", false}};
+                        {"a word", "GunCoin_ix", "many", false},
+                        {"an endless magnet", "Magnet_ix", "1e30", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EPP::SetInt("Coin", 10);
@@ -201,6 +318,61 @@ TEST_F(FlowTest, ABadRecordIsRefusedWholeAndOneWithoutTheGateIsNoCopy) {
     EXPECT_EQ(progressLine(), c.noCopy ? "Data load complete" : lang().CloudDataBadSTR);
     hub().GoTitle();
   }
+}
+
+TEST_F(FlowTest, ProgressThatWouldNotLoadBackIsNotSentAndTheCloudKeepsItsCopy) {
+  EPP::SetInt("Coin", 300);
+  PlayerPrefs::save();
+  openTitle();
+  seconds(0.3f);
+  saveByButtons();
+  ASSERT_EQ(progressLine(), "Data save complete");
+  const std::string kept = storedSnapshot();
+  ASSERT_FALSE(kept.empty());
+  CloudManager::UserDataSave_ICloud();
+  const CloudTexts record = CloudManager::RecordTexts(cloud());
+  ASSERT_TRUE(checkCloudCopy(record).ok());
+
+  struct Case {
+    const char* name;
+    void (*spoil)();
+    void (*mend)();
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a drone index past the hangar", [] { EPP::SetInt("DronNum", 99); }, [] { EPP::SetInt("DronNum", 0); },
+       "\"DronNum_ix\" holds \"99\""},
+      {"a date in no form the game writes", [] { EPP::SetString("DailycheckTime", "soon"); },
+       [] { EPP::SetString("DailycheckTime", ""); }, "\"DailycheckTime_ix\" holds \"soon\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    EPP::SetInt("Coin", 999);
+    {
+      LogCapture log;
+      saveByButtons();
+      EXPECT_TRUE(log.contains("no copy that could be loaded back")) << c.name;
+      EXPECT_TRUE(log.contains(c.said)) << (log.lines().empty() ? "" : log.lines().back().text);
+    }
+    EXPECT_EQ(storedSnapshot(), kept) << "the cloud's saved game is the one it had";
+    EXPECT_EQ(progressLine(), lang().CloudSaveBadSTR);
+    EXPECT_TRUE(hub().CloudCompletePopUpON);
+    EXPECT_NE(progressLine(), "Data save complete");
+    EXPECT_FALSE(hub().isCallPending(&Title_LevelSelect::CloudCancel));
+    ASSERT_TRUE(press("CloudCompleteOK"));
+
+    CloudManager::UserDataSave_ICloud();
+    EXPECT_EQ(CloudManager::RecordTexts(cloud()).byItem, record.byItem) << "the record is the one it had";
+    EXPECT_EQ(progressLine(), lang().CloudSaveBadSTR);
+    hub().GoTitle();
+    c.mend();
+  }
+  // Mended, the save goes again.
+  EPP::SetInt("Coin", 999);
+  saveByButtons();
+  EXPECT_EQ(progressLine(), "Data save complete");
+  EXPECT_NE(storedSnapshot(), kept);
 }
 
 TEST_F(FlowTest, WithoutANetworkNeitherStarts) {
@@ -292,6 +464,19 @@ TEST_F(FlowTest, ARestoreOpensNoSubStageAndNoAchievementTheCopyDidNotHold) {
   EXPECT_TRUE(EPP::HasKey(starKey(0, 1, 1)));
   for (int d = 0; d < 3; ++d)
     for (int n = 1; n <= 15; ++n) EXPECT_FALSE(EPP::HasKey(achieveKey(d, n)));
+  // The title reloaded from the restored save runs the achievement sync, which reports a
+  // stage whose last star key exists: there is none to report.
+  auto& games = dynamic_cast<LocalGameService&>(platform().games());
+  games.define("achieve101");  // a service that lists achievements, so the sync runs
+  hub().GoTitle();
+  seconds(1.0f);
+  for (const AchievementKeyRow& row : kAchievementKeys) {
+    if (!row.starKey.empty()) {
+      EXPECT_FALSE(EPP::HasKey(std::string(row.key))) << row.key;
+    }
+  }
+  for (const AchievementInfo& a : games.achievements())
+    EXPECT_FALSE(a.completed) << a.id << " reported";
   // A copy that holds stars writes them.
   EPP::SetInt(starKey(1, 13, 5), 3);
   CloudManager::WriteRecord(cloud());

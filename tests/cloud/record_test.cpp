@@ -371,4 +371,59 @@ TEST_F(RecordTest, ShareAndEndlessCountersKeepOnly1To100AndAnAbsentOneTakesItsSt
   EXPECT_FALSE(cloud().hasKey("strLastday_ix"));
 }
 
+TEST_F(RecordTest, EachRestoredValueMustLieInItsRangeTheEdgesPassAndOnePastIsRefused) {
+  // The ranges by the game's rules: a drone index, stars, flags, the use drones' counts up
+  // to unlimited, difficulties and sub-stage progress, the 30-day reward; and the bounds
+  // that keep the screens' arithmetic whole where the rules set none.
+  struct Case {
+    const char* cloudKey;
+    const char* lowest;
+    const char* highest;
+    const char* below;  // null: nothing below is refused (the lowest int)
+    const char* above;  // null: nothing above
+  };
+  const Case cases[] = {
+      {"DronNum_ix", "0", "11", "-1", "12"},
+      {"011_ix", "0", "5", "-1", "6"},
+      {"2-135_ix", "0", "5", "-1", "6"},
+      {"P26LockOpen_ix", "0", "1", "-1", "2"},
+      {"Dron9Lock_ix", "0", "1", "-1", "2"},
+      {"Dron10Lock_ix", "0", "100", "-1", "101"},
+      {"DifficultName_ix", "0", "2", "-1", "3"},
+      {"SubStageName12_ix", "0", "5", "-1", "6"},
+      {"StageName_ix", "0", "13", "-1", "14"},
+      {"dailyrewardNum_ix", "0", "30", "-1", "31"},
+      {"GunLevel_ix", "0", "1000", "-1", "1001"},
+      {"SkillSlider_ix", "0", "1000", "-1", "1001"},
+      {"killTarget_ix", "0", "100000", "-1", "100001"},
+      {"starCoinTarget_ix", "0", "100000", "-1", "100001"},
+      {"Coin_ix", "0", "2147483647", "-1", nullptr},
+      {"AchieveKill_ix", "0", "2147483647", "-1", nullptr},
+      {"BulletP_ix", "-100000", "100000", "-100000.5", "100000.5"},
+      {"MissileS_ix", "-100000", "100000", "-1e6", "1e6"},
+  };
+  CloudManager::WriteRecord(cloud());
+  const CloudTexts fresh = CloudManager::RecordTexts(cloud());
+  ASSERT_TRUE(checkCloudCopy(fresh).ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cloudKey);
+    const CloudItem* it = cloudItemByKey(c.cloudKey);
+    ASSERT_NE(it, nullptr);
+    for (const char* edge : {c.lowest, c.highest}) {
+      CloudTexts t = fresh;
+      t[*it] = edge;
+      EXPECT_TRUE(checkCloudCopy(t).ok()) << edge;
+    }
+    for (const char* past : {c.below, c.above}) {
+      if (!past) continue;
+      CloudTexts t = fresh;
+      t[*it] = past;
+      const CloudCheck check = checkCloudCopy(t);
+      EXPECT_EQ(check.verdict, CloudCheck::Verdict::Refused) << past;
+      EXPECT_NE(check.reason.find(std::string("\"") + c.cloudKey + "\""), std::string::npos) << check.reason;
+      EXPECT_TRUE(check.values.empty()) << "a refused copy keeps no value";
+    }
+  }
+}
+
 }  // namespace

@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n && !it.zeroOutside1To100 && (*n < it.min || *n > it.max)) zv::fuzz::fail("a value out of its range passed", it.cloudKey);
     if (const float* f = std::get_if<float>(&v)) {
       if (!std::isfinite(*f)) zv::fuzz::fail("a float that is no number passed", it.cloudKey);
+      if (*f < static_cast<float>(it.min) || *f > static_cast<float>(it.max))
+        zv::fuzz::fail("a float out of its range passed", it.cloudKey);
     }
     if (std::holds_alternative<std::monostate>(v) && !it.optional) zv::fuzz::fail("a required item passed empty", it.cloudKey);
   }
