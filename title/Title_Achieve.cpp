@@ -154,6 +154,7 @@ void Title_Achieve::AchieveBtnCtr() {
       show(AchieveOnIcon, true);
     }
   }
+  CountersLoaded = true;
   AllSelectImgOff();
 }
 

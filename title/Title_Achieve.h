@@ -98,6 +98,8 @@ class Title_Achieve : public Behaviour {
   Ref<Object> ComboKillGoalSelectImg;
   Ref<Text> ComboKillGoalMoneyText;
   int ComboKillTarget = 1, CurrentAchieveComboKill = 0;
+  // The counters above hold the saved ones: set by the first refresh, 0.2 s after the start.
+  bool CountersLoaded = false;
 
   void onStart() override;
   void AchieveStarting();

@@ -1,5 +1,6 @@
 // The hub's screens: how each opens and closes, the flags that say which is up, the back
 // key that walks back through them and its lock, the options and the cloud pop-ups.
+#include "cloud/CloudManager.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -516,7 +517,7 @@ void Title_LevelSelect::CloudLoadPopUpOFF() {
 }
 
 void Title_LevelSelect::CloudSave() {
-  CallIfBuilt(nullptr, "CloudManager", "SaveToCloud");
+  CloudManager::SaveToCloud();
   show(CloudSavePopUp, false);
   CloudPopUpON = false;
   // A save that did not start (no network) leaves the option screen current, so the back
@@ -524,8 +525,10 @@ void Title_LevelSelect::CloudSave() {
   if (!CloudLoading) OptionOn = true;
 }
 
-// The load itself is started elsewhere; the confirmation only closes, back onto the options.
+// The confirmation is the player's word that the cloud's progress may replace this
+// device's: only then does the load start.
 void Title_LevelSelect::CloudLoad() {
+  CloudManager::LoadFromCloud();
   show(CloudLoadPopUp, false);
   CloudPopUpON = false;
   if (!CloudLoading) OptionOn = true;

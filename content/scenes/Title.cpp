@@ -62,6 +62,17 @@ void englishMenuTexts(Localizing_Language& t) {
   t.GrahpicOptionOff = "LOW QUALITY: OFF";
   t.LifeSoldOutStr = "SOLD OUT";
   t.CloudFailSTR = "The cloud did not answer. Try again later.";
+  t.CloudMessageSTR1 = "Starting data save";
+  t.CloudMessageSTR2 = "Saving data..";
+  t.CloudMessageSTR3 = "Data save complete";
+  t.CloudMessageSTR4 = "Starting data load";
+  t.CloudMessageSTR5 = "Loading data..";
+  t.CloudMessageSTR6 = "Data load complete";
+  t.CloudMessageSTR7 = "Not connected to the internet.";
+  t.CloudMessageSTR8 = "Login failed";
+  t.CloudLoadCompleteSTR = "Loading complete";
+  t.CloudDataBadSTR = "The cloud copy could not be read. Nothing here was changed.";
+  t.CloudSaveBadSTR = "This device's progress could not be copied. The cloud copy was kept.";
   t.MissName = "Missile";
   t.GunName = "Gun";
   const char* planes[12] = {"Gypsophila", "Thistle",  "Datura", "Geranium", "Gerbera",  "Trifolium",
@@ -465,6 +476,42 @@ void registerTitleScene() {
     auto no = rect(exitPanel, "ExitNo", {kBottom, {180, 110}, {300, 120}});
     button(no, "STAY", kButton, hub, "GameExitPopUpOFF");
     tl.ExitPopUp = &exit.object();
+
+    // ---- the cloud copy: the two confirmations over the options, the spinner while the
+    // cloud works, and the popup that ends a load (or a wait that ran out)
+    struct CloudAsk {
+      const char* name;
+      const char* caption;
+      const char* question;
+      const char* yes;
+      const char* yesName;
+      const char* noName;
+      const char* yesMethod;
+      const char* noMethod;
+      Ref<Object>* popup;
+    };
+    const CloudAsk asks[] = {
+        {"CloudSavePopUp", "CLOUD SAVE", "Copy this device's progress to the cloud?", "SAVE", "CloudSaveYes", "CloudSaveNo", "CloudSave",
+         "CloudSavePopUpOFF", &tl.CloudSavePopUp},
+        {"CloudLoadPopUp", "CLOUD LOAD", "Replace this device's progress with the cloud copy?", "LOAD", "CloudLoadYes", "CloudLoadNo", "CloudLoad",
+         "CloudLoadPopUpOFF", &tl.CloudLoadPopUp}};
+    for (const CloudAsk& a : asks) {
+      auto [ask, askPanel] = screen(popups, a.name, {860, 560}, a.caption);
+      label(askPanel, "Question", {kCenter, {0, 30}, {760, 180}}, a.question, 40);
+      auto yesBtn = rect(askPanel, a.yesName, {kBottom, {-190, 100}, {320, 120}});
+      button(yesBtn, a.yes, kButton, hub, a.yesMethod);
+      auto noBtn = rect(askPanel, a.noName, {kBottom, {190, 100}, {320, 120}});
+      button(noBtn, "CANCEL", rgb(120, 120, 140), hub, a.noMethod);
+      *a.popup = &ask.object();
+    }
+    auto spinner = rect(popups, "CloudLoadingIcon", {kCenter, {0, -300}, {140, 140}}).active(false);
+    deco(spinner, rgb(90, 200, 255));
+    tl.CloudLoadingIcon = &spinner.object();
+    auto [done, donePanel] = screen(popups, "CloudCompleteBtn", {800, 480}, "CLOUD");
+    lang.CloudLoadCompleteText = &label(donePanel, "CloudLoadCompleteText", {kCenter, {0, 30}, {720, 160}}, "", 44);
+    auto doneBtn = rect(donePanel, "CloudCompleteOK", {kBottom, {0, 100}, {320, 120}});
+    button(doneBtn, "OK", kButton, hub, "GoTitle");
+    tl.CloudCompleteBtn = &done.object();
 
     // ---- the loading screen of a play's start
     auto loading = rect(popups, "Loading", {kCenter, {0, 0}, {1080, 1920}}).active(false);

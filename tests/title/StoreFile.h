@@ -41,6 +41,12 @@ class StoreFile {
     return static_cast<float>(*v);
   }
 
+  std::optional<std::string> savedString(const std::string& key) {
+    auto v = text(key);
+    if (!v || !tagged(key, "string", *v)) return std::nullopt;
+    return v;
+  }
+
   // Transactions committed to the file so far: the header's change counter in a rollback
   // journal, the commit frames of the log in write-ahead mode.
   std::uint32_t commits() {

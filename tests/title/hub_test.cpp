@@ -279,16 +279,23 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
   EXPECT_FALSE(shown(world.find("PlaneHangar")));
   EXPECT_FALSE(shown(tl.PBuyBtnMain));
 
+  // The cloud's two confirmations over the options, each turned down.
   press("OptionBtn");
-  for (const char* b : {"CloudSaveBtn", "CloudLoadBtn"}) {
-    log.clear();
+  seconds(1.0f);
+  const std::pair<const char*, Ref<Object> Title_LevelSelect::*> asks[] = {
+      {"CloudSaveBtn", &Title_LevelSelect::CloudSavePopUp}, {"CloudLoadBtn", &Title_LevelSelect::CloudLoadPopUp}};
+  for (auto [b, popup] : asks) {
+    SCOPED_TRACE(b);
     ASSERT_TRUE(press(b));
-    EXPECT_TRUE(log.contains("cloud")) << b;
-    EXPECT_TRUE(tl.OptionOn) << "the options stay current";
+    EXPECT_TRUE(tl.CloudPopUpON && shown(tl.*popup) && !tl.OptionOn);
+    ASSERT_TRUE(press(std::string(b) == "CloudSaveBtn" ? "CloudSaveNo" : "CloudLoadNo"));
+    EXPECT_TRUE(!tl.CloudPopUpON && !shown(tl.*popup) && tl.OptionOn) << "back onto the options";
+    EXPECT_FALSE(tl.CloudLoading) << "nothing started";
   }
 }
 
 TEST_F(HubTest, AfterAConfirmedCloudLoadOrASaveThatDidNotStartTheBackKeyClosesTheOptions) {
+  Settings::set("device.network", "none");  // neither starts offline
   for (const char* confirm : {"CloudLoad", "CloudSave"}) {
     SCOPED_TRACE(confirm);
     Title_LevelSelect& tl = openWithScreens();

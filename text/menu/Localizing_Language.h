@@ -48,6 +48,11 @@ class Localizing_Language : public Behaviour {
   // The options, the shop and the cloud.
   std::string GrahpicOptionOn, GrahpicOptionOff, LifeSoldOutStr, CloudFailSTR;
   Ref<Text> GrahpicOptionText, ShopPriceText6, ShopPriceText7, CloudLoadCompleteText;
+  // The cloud screen's progress lines (1, 4 and 8 are not shown), the completion popup's
+  // text, the line of a cloud copy that could not be read and was left alone, and that of
+  // a copy of this device's progress that was not sent.
+  std::string CloudMessageSTR1, CloudMessageSTR2, CloudMessageSTR3, CloudMessageSTR4, CloudMessageSTR5,
+      CloudMessageSTR6, CloudMessageSTR7, CloudMessageSTR8, CloudLoadCompleteSTR, CloudDataBadSTR, CloudSaveBadSTR;
   // The ability list and the upgrade screen.
   std::string MissName, GunName, SkillName, MagName;
   std::string GunUPMessageStr, MissUPMessageStr, SkillUPMessageStr, MagUPMessageStr, UPMaxLevelStr;
