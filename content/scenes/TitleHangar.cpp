@@ -22,6 +22,7 @@
 #include "hangar/PlayerSelect.h"
 #include "hangar/Title_PlayerPreview.h"
 #include "player/PlaneHelpers.h"
+#include "services/Store_InApp.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
 #include "weapons/Bullet.h"
@@ -306,7 +307,9 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.BuyCoinText = captionOf(coinBtn);
   ps.PlayerBuyCoin = &coinBtn.object();
   auto iapBtn = rect(buyGroup, "PlayerBuyIAP", {kCenter, {0, 60}, {420, 100}});
-  button(iapBtn, "", rgb(90, 90, 120));
+  // The plane on view for money, through the store front.
+  auto& planeStore = iapBtn.add<Store_InApp>();
+  button(iapBtn, "", rgb(90, 90, 120), &planeStore, "BuyPlayerNonConsumable");
   auto iapText = rect(iapBtn, "Price", {kCenter, {0, 0}, {400, 90}});
   ps.BuyInAppText = &text(iapText, "", 34);
   ps.PlayerBuyIAP = &iapBtn.object();
