@@ -93,7 +93,9 @@ void Store_InAppNew::onCreate() { EncryptedPlayerPrefs::configure(); }
 void Store_InAppNew::onStart() { InitializePurchasing(); }
 
 void Store_InAppNew::InitializePurchasing() {
-  if (IsInitialized() || initializing_) return;
+  // Each facade makes itself the store's listener, even when an earlier one (gone with
+  // its object) had the store up already: what was bought meanwhile reaches this one.
+  if (ready_ || initializing_) return;
   initializing_ = true;
   // Everything the shop sells: the coin packs, the life, the ad removal, the planes and
   // the three drones of uses. The subscription is not sold: nothing in the game grants it.
@@ -106,10 +108,11 @@ void Store_InAppNew::InitializePurchasing() {
   platform().store().initialize(std::move(products), *this);
 }
 
-bool Store_InAppNew::IsInitialized() const { return platform().store().isInitialized(); }
+bool Store_InAppNew::IsInitialized() const { return ready_ && platform().store().isInitialized(); }
 
 void Store_InAppNew::onStoreInitialized() {
   initializing_ = false;
+  ready_ = true;
   Log::info("Store: ready");
   // The price texts the menu texts show: the packs 1 to 5, the life, the ad removal.
   for (size_t i = 0; i < kPackWords.size(); ++i)
@@ -133,9 +136,11 @@ std::string Store_InAppNew::PriceText(std::string_view suffix) const {
 void Store_InAppNew::BuyProductID(const std::string& productId) {
   if (!IsInitialized()) {
     Log::error("Store: not initialized; " + productId + " cannot be bought now");
+    Say(kUnavailableText);
     InitializePurchasing();
     return;
   }
+  Say(nullptr);
   LoadingStart();
   platform().store().purchase(productId);
 }
@@ -187,6 +192,7 @@ void Store_InAppNew::RestorePurchases() {
   platform().store().restore({*this, [this](bool ok) {
                                 LoadingStop();
                                 Log::info(ok ? "Store: purchases restored" : "Store: the restore failed");
+                                Say(ok ? nullptr : kRestoreFailedText);
                               }});
 }
 
@@ -198,9 +204,26 @@ void Store_InAppNew::LoadingStop() {
 }
 void Store_InAppNew::LoadingStop2() { LoadingStop(); }
 
-void Store_InAppNew::onPurchaseFailed(const std::string& productId, PurchaseError, const std::string& message) {
+const char* Store_InAppNew::FailureText(PurchaseError error) {
+  switch (error) {
+    case PurchaseError::Cancelled: return kCancelledText;
+    case PurchaseError::AlreadyOwned: return kOwnedText;
+    case PurchaseError::PurchasePending: return kPendingText;
+    case PurchaseError::NotInitialized: return kUnavailableText;
+    default: return kNotBoughtText;
+  }
+}
+
+void Store_InAppNew::Say(const char* text) {
+  if (!InappMessageText) return;
+  if (text) InappMessageText->setText(text);
+  InappMessageText->gameObject().setActive(text != nullptr);
+}
+
+void Store_InAppNew::onPurchaseFailed(const std::string& productId, PurchaseError error, const std::string& message) {
   LoadingStop();
   Log::info("Store: " + productId + " not bought: " + message);
+  Say(FailureText(error));
 }
 
 bool Store_InAppNew::Delivered(const std::string& transactionId) {
@@ -219,9 +242,16 @@ void Store_InAppNew::MarkDelivered(const std::string& transactionId) {
 
 void Store_InAppNew::onPurchased(const Product& product, const Purchase& purchase) {
   LoadingStop();
-  if (product.id.rfind(kPrefix, 0) != 0) return Log::error("Store: " + product.id + " is not one of ours");
+  // Only a purchase that checks out is delivered: one of our products, the purchase of
+  // that product, and (unless restored) a transaction to mark it by.
+  if (product.id.rfind(kPrefix, 0) != 0 || purchase.productId != product.id ||
+      (!purchase.restored && purchase.transactionId.empty())) {
+    Log::error("Store: a purchase of " + product.id + " that does not check out is refused; nothing is granted");
+    Say(kNotBoughtText);
+    return;
+  }
   if (!purchase.restored && Delivered(purchase.transactionId)) {
-    Log::info("Store: " + purchase.transactionId + " was delivered already");
+    Log::info("Store: a purchase of " + product.id + " was delivered already");
     return;
   }
   Deliver(std::string_view(product.id).substr(kPrefix.size()), purchase);
@@ -272,16 +302,12 @@ void Store_InAppNew::Deliver(std::string_view word, const Purchase& purchase) {
 
 // ---------------------------------------------------------------- the button fronts
 
-Store_InAppNew& Store_InAppNew::Ensure() {
-  // The facade rides on the persistent ad object, made by the first scene with a store.
-  Ref<AdManager> ads = AdManager::GetInstance();
-  if (auto* s = ads->getComponent<Store_InAppNew>()) return *s;
-  return ads->gameObject().addComponent<Store_InAppNew>();
-}
-
+// The fronts find the facade on the persistent ad object, which every scene with ads has
+// made by the time a store button is shown.
 void Store_InApp::onStart() {
-  ObjStore_InApp = &Store_InAppNew::Ensure();
-  ObjStore_InApp->InappLoadingIcon = LoadingIcon;
+  ObjStore_InApp = Store_InAppNew::Find();
+  if (ObjStore_InApp && LoadingIcon) ObjStore_InApp->InappLoadingIcon = LoadingIcon;
+  if (ObjStore_InApp && MessageText) ObjStore_InApp->InappMessageText = MessageText;
   ShowPrices();
 }
 
@@ -344,7 +370,7 @@ void Store_InApp::RestorePurchases() {
   if (auto* s = Facade("RestorePurchases")) s->RestorePurchases();
 }
 
-void Store_NoADInApp::onStart() { ObjStore_InApp = &Store_InAppNew::Ensure(); }
+void Store_NoADInApp::onStart() { ObjStore_InApp = Store_InAppNew::Find(); }
 
 void Store_NoADInApp::BuyNoADConsumable() {
   if (!ObjStore_InApp) ObjStore_InApp = Store_InAppNew::Find();

@@ -38,15 +38,22 @@ class Store_InAppNew : public Behaviour, public StoreListener {
   // The saved list of the transactions delivered last, newest at the end.
   static constexpr const char* kDeliveredKey = "StoreDelivered";
   static constexpr int kDeliveredKept = 32;
+  // What the shop says when a purchase does not go through; nothing is granted then.
+  static constexpr const char* kCancelledText = "The purchase was cancelled. Nothing was bought.";
+  static constexpr const char* kOwnedText = "You own this already.";
+  static constexpr const char* kPendingText = "A purchase is still in progress.";
+  static constexpr const char* kUnavailableText = "The store is not available. Try again later.";
+  static constexpr const char* kNotBoughtText = "The purchase did not go through. Nothing was bought.";
+  static constexpr const char* kRestoreFailedText = "The restore did not go through. Try again later.";
+  static const char* FailureText(PurchaseError error);
 
   std::string m_strSelectedAirPlane;  // the product word picked by the plane or drone entry
   Ref<Object> InappLoadingIcon;       // shown while a purchase or a restore runs
+  Ref<Text> InappMessageText;         // says why the last purchase did not go through
   int m_nPrePayType = 0;
 
   // The facade on the "AdManager" object, when there is one.
   static Store_InAppNew* Find();
-  // The facade, put on the ad object when it is not there yet.
-  static Store_InAppNew& Ensure();
   // The full identifier of a product word or suffix: "com.quemblor.zarvoline.coin2".
   static std::string ProductId(std::string_view suffix);
   // The product word of hangar index 1 to 25 (plane 2 to 26); empty for any other.
@@ -92,7 +99,10 @@ class Store_InAppNew : public Behaviour, public StoreListener {
   // Grants what the product delivers, with the transaction's mark, in one save.
   void Deliver(std::string_view suffix, const Purchase& purchase);
   static void MarkDelivered(const std::string& transactionId);
+  // Shows `text` on the shop's message line, or hides the line for none.
+  void Say(const char* text);
   bool initializing_ = false;
+  bool ready_ = false;  // this facade heard the store come up
 };
 
 // The title's store buttons: each forwards to the facade's entry of the same name, and the
@@ -107,8 +117,10 @@ class Store_InApp : public Behaviour {
   // The life's and the ad removal's price texts; they say "sold out" once bought, which
   // the title writes.
   Ref<Text> LifePriceText, NoADPriceText;
-  // Shown while a purchase waits for the store (handed to the facade).
+  // Shown while a purchase waits for the store, and the line that says why one did not
+  // go through (both handed to the facade).
   Ref<Object> LoadingIcon;
+  Ref<Text> MessageText;
 
   void onStart() override;
   void BuyConsumable();

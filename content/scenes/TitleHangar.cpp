@@ -23,6 +23,7 @@
 #include "hangar/Title_PlayerPreview.h"
 #include "player/PlaneHelpers.h"
 #include "services/Store_InApp.h"
+#include "services/VideoAdsManager_TestFlight.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
 #include "weapons/Bullet.h"
@@ -313,6 +314,13 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   auto iapText = rect(iapBtn, "Price", {kCenter, {0, 0}, {400, 90}});
   ps.BuyInAppText = &text(iapText, "", 34);
   ps.PlayerBuyIAP = &iapBtn.object();
+  // Three free flights of the plane on view for a video.
+  auto& ut = cam.add<VideoAdsManager_TestFlight>();
+  ps.UT = &ut;
+  auto adsBtn = rect(buyGroup, "PlayerBuyAds", {kCenter, {0, -70}, {420, 100}});
+  ut._BtnAdsTestFlight = &button(adsBtn, "FREE PLAY", kWatch, &ut, "OnBtnVideoAds");
+  auto adsFail = rect(buyGroup, "PlayerBuyAdsFail", {kCenter, {0, -160}, {900, 60}}).active(false);
+  ut.FailText = &text(adsFail, "", 28, rgb(255, 200, 120));
   auto coinMain = rect(ui, "BuyCoinMain", {kBottom, {0, 330}, {520, 60}}).active(false);
   ps.BuyCoinText_main = &text(coinMain, "", 30);
   ps.BuyInAppText_main = ps.BuyInAppText;  // one in-app price on this layout

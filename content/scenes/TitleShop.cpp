@@ -67,6 +67,10 @@ void buildShopScreen(ObjectBuilder screens, ObjectBuilder popups, Title_LevelSel
   wait.add<Image>({.color = rgb(0, 0, 0, 120)});
   label(wait, "Text", {kCenter, {0, 0}, {800, 120}}, "...", 80);
   front.LoadingIcon = &wait.object();
+  // Why the last purchase did not go through.
+  auto message = rect(panel, "InappMessage", {kBottom, {0, 220}, {860, 90}});
+  front.MessageText = &label(message, "Text", {kCenter, {0, 0}, {860, 90}}, "", 34, rgb(255, 200, 120));
+  front.MessageText->gameObject().setActive(false);
   tl.ShopMenu = &shop.object();
 
   // A bought life: its heart blinks until the pop-up is closed.
