@@ -3,6 +3,7 @@
 // rest on the wall clock (also across a restart of the title), and every way the video
 // can fail, after which the button takes the next press.
 #include "TitleFixture.h"
+#include "core/localTimer.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
@@ -143,5 +144,18 @@ TEST_F(CoinsForVideoTest, AVideoThatDoesNotComePaysNothing) {
     seconds(1.0f);
     EXPECT_EQ(EPP::GetInt("Coin"), 2300);
     EXPECT_FALSE(failureShown());
+  }
+}
+
+// No scene carries the clock keeper, which would rewrite "checkTime" every frame and so
+// restart the rest: only a reward writes it.
+TEST_F(CoinsForVideoTest, NoSceneRewritesTheRestsStart) {
+  EPP::DeleteKey("checkTime");
+  for (const char* scene : {"Logo", "Start", "Title", "Play_01", "Credits"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadNow(scene));
+    frames(3);
+    EXPECT_TRUE(world.findObjectsOfType<localTimer>().empty());
+    EXPECT_FALSE(EPP::HasKey("checkTime"));
   }
 }
