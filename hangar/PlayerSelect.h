@@ -25,8 +25,8 @@ class PlayerSelect : public Behaviour {
              BuyPlayer17, BuyPlayer18, BuyPlayer19, BuyPlayer20, BuyPlayer21, BuyPlayer22, BuyPlayer23,
              BuyPlayer24, BuyPlayer25, BuyPlayer26)
 
-  // The test-flight offer on the main camera, once the offer is built: its ad button
-  // follows the panel's last refresh of a locked plane (FirstADS below).
+  // The test-flight offer on the main camera: it reads the panel's last refresh of a
+  // locked plane (FirstADS below).
   Ref<Component> UT;
   Ref<Title_LevelSelect> TL;
   Ref<Localizing_Language> LLang;
@@ -64,8 +64,8 @@ class PlayerSelect : public Behaviour {
       PlayerNameP15, PlayerNameP16, PlayerNameP17, PlayerNameP18, PlayerNameP19, PlayerNameP20, PlayerNameP21,
       PlayerNameP22, PlayerNameP23, PlayerNameP24, PlayerNameP25, PlayerNameP26;
   Ref<Object> AllPlayerObj;  // moved by the tall-screen layout
-  // The test-flight offer's ad button is usable while this is true: a locked plane with no
-  // test flight left. It stays here until the offer itself can take it.
+  // The plane on view may have the test-flight video: a locked plane with no test flight
+  // left. The offer takes it over at each of its results.
   bool FirstADS = false;
 
   // The owned flag of plane 2 to 26; plane 1 is always owned, any other number is not.

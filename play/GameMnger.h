@@ -346,6 +346,12 @@ class GameMnger : public Behaviour {
   // The clear screen's evaluation: sets MissionComplete when MissionNum's rule holds.
   void SMissionResult();
 
+  // The plane is down and waits on the continue offer; the game over has not come yet.
+  bool ContinueOfferOpen() const;
+  // The continue video came on screen / is no longer wanted.
+  void ContinueVideoShown();
+  void DropContinueVideo();
+
  private:
   // The endless score at the start of wave w (0 outside 1 to 16).
   static int InfiStartScore(int wave);
@@ -360,11 +366,6 @@ class GameMnger : public Behaviour {
   static constexpr double kQuitLockSeconds = 0.5;
   // This play's game-over coins into the balance, once.
   void BankGameOverCoins();
-  // The plane is down and waits on the continue offer; the game over has not come yet.
-  bool ContinueOfferOpen() const;
-  // The continue video came on screen / is no longer wanted.
-  void ContinueVideoShown();
-  void DropContinueVideo();
   // The stored sensitivity, kept in 1 to 2, into the field and the slider.
   void LoadSensitivity();
   void ShowCountdown(const char* text, bool grow);
@@ -395,8 +396,6 @@ class GameMnger : public Behaviour {
   bool missionTuto_ = false;
   // The results of a play (stage clear or game over) bank its coins once.
   bool resultsStarted_ = false;
-  // The ad facade's number of the continue video asked for, 0 when none is.
-  int continueRequest_ = 0;
   // Real time at which the way out last came up.
   double escapeShownAt_ = -1e9;
   // The game-over coin count runs; its coins are banked (once, by the count or a skip).

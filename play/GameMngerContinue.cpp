@@ -37,6 +37,11 @@ constexpr float kContinueSeconds = 5;
 constexpr float kOfferTimeScale = 0.15f;
 // The ads that stand in for an interstitial: the result comes at once, without a video.
 constexpr bool isInterstitialType(int t) { return t == 11 || t == 12 || t == 21 || t == 22; }
+// The continue screen's video button, on the main camera.
+VideoAdsManager* continueVideo() {
+  Camera* cam = Camera::main();
+  return cam ? cam->getComponent<VideoAdsManager>() : nullptr;
+}
 }  // namespace
 
 int GameMnger::ContinuePrice(int continueCheck) {
@@ -63,13 +68,12 @@ Routine GameMnger::ContinueTimer() {
   setText(ContinueCountText, "5");
   setText(Text_ContinueCoin, formatNumber(std::int64_t{Coins}));
   const bool videoReady = AdManager::GetInstance()->IsReadyShowAD_Download(1);
-  if (Camera* cam = Camera::main())
-    if (auto* video = cam->getComponent<VideoAdsManager>()) {
-      if (videoReady)
-        video->VideoColorStart();
-      else
-        video->VideoColorDisable();
-    }
+  if (VideoAdsManager* video = continueVideo()) {
+    if (videoReady)
+      video->VideoColorStart();
+    else
+      video->VideoColorDisable();
+  }
   co_await seconds(0.2f);
 
   Coins = EncryptedPlayerPrefs::GetInt("Coin", Coins);
@@ -129,8 +133,7 @@ void GameMnger::ContinueTimerRestart() {
 }
 
 void GameMnger::DropContinueVideo() {
-  if (continueRequest_ != 0) AdManager::GetInstance()->CancelRewardAD(continueRequest_);
-  continueRequest_ = 0;
+  if (VideoAdsManager* video = continueVideo()) video->DropRequest();
   ADSContinueCheck = false;
 }
 
@@ -199,6 +202,11 @@ void GameMnger::ShowContinueAD(int nType) {
     Log::info("GameMnger: no continue video now: the offer is not up or already has one");
     return;
   }
+  // The continue video is the video button's own request.
+  if (nType == 0) {
+    if (VideoAdsManager* video = continueVideo()) video->OnBtnVideoAds();
+    return;
+  }
   m_nContiuneADType = nType;
   startRoutine(&GameMnger::ShowRewardAD);
 }
@@ -213,23 +221,6 @@ Routine GameMnger::ShowRewardAD() {
     m_bResultOut = true;
     UpdateButton();
     co_await nextFrame();
-    co_return;
-  }
-  // The facade's answer reaches this manager only while it lives.
-  if (m_nContiuneADType == 0) {
-    // The continue video holds the play while it is on screen, so its result cannot wait
-    // for a poll in game time: each answer is acted on as it comes. One that did not pay
-    // (no video, a failed show, a video closed early) lets the offer run again.
-    ADSContinueCheck = true;
-    Ref<GameMnger> self = this;
-    AdManager::RewardWatch watch{.shown = [self] { if (self) self->ContinueVideoShown(); }};
-    continueRequest_ = AdManager::GetInstance()->ShowRewardAD(1, {*this, [this](int code) {
-                                                                   m_nResult = code;
-                                                                   m_bReadyToPush = true;
-                                                                   m_bResultOut = true;
-                                                                   UpdateButton();
-                                                                 }},
-                                                              std::move(watch));
     co_return;
   }
   AdManager::GetInstance()->ShowRewardAD(m_nContiuneADType == 50 ? 50 : 1, {*this, [this](int code) {
@@ -252,21 +243,6 @@ void GameMnger::UpdateButton() {
   m_bResultOut = false;
   const int code = m_nResult;
   switch (m_nContiuneADType) {
-    case 0:
-      SetAdMobSoundMode(false);
-      ADSContinueCheck = false;
-      continueRequest_ = 0;
-      if (!ContinueOfferOpen()) {
-        Log::info("GameMnger: the continue video ended after the offer; its result is dropped");
-        break;
-      }
-      if (code == 0)
-        ContinueAds();
-      else if (code == 4)
-        GoGameOverUi();
-      else
-        ContinueTimerRestart();
-      break;
     case 1:
       SetAdMobSoundMode(false);
       if (code == 0) EncryptedPlayerPrefs::SetInt("ShowContinueAD", 0);

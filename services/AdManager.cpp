@@ -14,6 +14,7 @@
 #include "services/AdPlacements.h"
 #include "services/GPGSMng.h"
 #include "services/RunOnce.h"
+#include "services/Store_InApp.h"
 #include "title/Title_Achieve.h"
 
 namespace zv {
@@ -35,6 +36,8 @@ void AdManager::onCreate() {
   transform().setParent(nullptr);
   instance() = this;
   world().dontDestroyOnLoad(gameObject());
+  // The store's one listener rides along, so a purchase finds it in any scene.
+  if (!getComponent<Store_InAppNew>()) gameObject().addComponent<Store_InAppNew>();
 }
 
 void AdManager::onStart() {

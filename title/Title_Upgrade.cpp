@@ -471,7 +471,8 @@ void Title_Upgrade::SetNoADPrice() {
   hud::setText(LLang->ShopPriceText7, PlayerPrefs::getString("coin7price"));
   const Ref<AdManager> ads = AdManager::GetInstance();
   if (ads && !ads->m_strNoAdPrice.empty()) {
-    Log::error("Not null coin7Price:" + Log::shown(ads->m_strNoAdPrice));
+    // The store has a price: that is the usual case, not an error.
+    Log::info("Not null coin7Price:" + Log::shown(ads->m_strNoAdPrice));
     hud::setText(LLang->ShopPriceText7, ads->m_strNoAdPrice);
   }
 }

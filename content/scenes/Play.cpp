@@ -363,13 +363,14 @@ void registerPlayScene() {
     gm.CoinContinueText = &text(price, "1,000", 48);
     gm.OBJ_ContineCoinBtn = &coinBtn.object();
     auto adBtn = rect(cont, "ContinueAdBtn", {kCenter, {220, -100}, {380, 160}});
-    Button& adButton = button(adBtn, "WATCH", rgb(170, 80, 170));
+    Button& adButton = button(adBtn, "WATCH", rgb(170, 80, 170), ref(video), "OnBtnVideoAds");
+    adBtn.add<Outline>({.effectColor = rgb(255, 255, 255), .effectDistance = {6, -6}}).setEnabled(false);
     Ref<GameMnger> gmRef = &gm;
-    adButton.addListener([gmRef] {
-      if (gmRef) gmRef->ShowContinueAD(0);
-    });
     gm.OBJ_ContinueAdBtn = &adBtn.object();
-    video.VideoBtn = &adButton;
+    video._BtnVideoAds = &adButton;
+    // Why no video came: under the two buttons.
+    auto fail = rect(cont, "VideoFailText", {kCenter, {0, -260}, {1000, 80}});
+    video.VideoFailText = &text(fail, "", 40, rgb(255, 200, 120));
     gm.UIContinue = &cont.object();
 
     // ---- game over and its results

@@ -360,6 +360,7 @@ void registerTitleScene() {
     auto shopClose = rect(shopPanel, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
     button(shopClose, "OK", kButton, hub, "CloseShopMenu_Mini");
     tl.ShopMenu_Mini = &shop.object();
+    buildShopScreen(popups, popups, tl, tu, lang);
 
     // ---- options
     auto [opt, optPanel] = screen(screens, "OptionMenu", {920, 1640}, "OPTIONS");

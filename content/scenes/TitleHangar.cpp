@@ -22,6 +22,8 @@
 #include "hangar/PlayerSelect.h"
 #include "hangar/Title_PlayerPreview.h"
 #include "player/PlaneHelpers.h"
+#include "services/Store_InApp.h"
+#include "services/VideoAdsManager_TestFlight.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
 #include "weapons/Bullet.h"
@@ -306,10 +308,19 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.BuyCoinText = captionOf(coinBtn);
   ps.PlayerBuyCoin = &coinBtn.object();
   auto iapBtn = rect(buyGroup, "PlayerBuyIAP", {kCenter, {0, 60}, {420, 100}});
-  button(iapBtn, "", rgb(90, 90, 120));
+  // The plane on view for money, through the store front.
+  auto& planeStore = iapBtn.add<Store_InApp>();
+  button(iapBtn, "", rgb(90, 90, 120), &planeStore, "BuyPlayerNonConsumable");
   auto iapText = rect(iapBtn, "Price", {kCenter, {0, 0}, {400, 90}});
   ps.BuyInAppText = &text(iapText, "", 34);
   ps.PlayerBuyIAP = &iapBtn.object();
+  // Three free flights of the plane on view for a video.
+  auto& ut = cam.add<VideoAdsManager_TestFlight>();
+  ps.UT = &ut;
+  auto adsBtn = rect(buyGroup, "PlayerBuyAds", {kCenter, {0, -70}, {420, 100}});
+  ut._BtnAdsTestFlight = &button(adsBtn, "FREE PLAY", kWatch, &ut, "OnBtnVideoAds");
+  auto adsFail = rect(buyGroup, "PlayerBuyAdsFail", {kCenter, {0, -160}, {900, 60}}).active(false);
+  ut.FailText = &text(adsFail, "", 28, rgb(255, 200, 120));
   auto coinMain = rect(ui, "BuyCoinMain", {kBottom, {0, 330}, {520, 60}}).active(false);
   ps.BuyCoinText_main = &text(coinMain, "", 30);
   ps.BuyInAppText_main = ps.BuyInAppText;  // one in-app price on this layout

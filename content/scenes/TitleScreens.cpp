@@ -5,6 +5,7 @@
 #include "content/Ui.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/Scene.h"
+#include "services/VideoAdsManager_Title.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_Achieve.h"
 #include "title/Title_InfinityWarp.h"
@@ -104,6 +105,15 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   auto msg = rect(page, "UpMessage", {kCenter, {0, -480}, {960, 90}});
   tu.UPMessage = &text(msg, "", 32);
   tl.UpMessageOBj = &msg.object();
+  // Coins for a video, then a rest of ten minutes counted down on the button.
+  auto& video = cam.add<VideoAdsManager_Title>();
+  video.UpgradeCoin = &cam.object();
+  auto videoBtn = rect(page, "ADSGetCoinBtn", {kCenter, {0, -810}, {460, 110}});
+  video._BtnVideoAds = &button(videoBtn, "", rgb(170, 80, 170), &video, "OnBtnVideoAds");
+  tu.GetCoinText = &label(videoBtn, "Amount", {kCenter, {0, 0}, {440, 100}}, "", 40);
+  auto videoFail = rect(page, "ADSGetCoinFail", {kCenter, {0, -890}, {960, 50}});
+  video.FailText = &label(videoFail, "Text", {kCenter, {0, 0}, {960, 50}}, "", 28, rgb(255, 200, 120));
+  video.FailText->gameObject().setActive(false);
   auto back = rect(page, "UpBackIMG", {kCenter, {310, -660}, {300, 120}});
   button(back, "BACK", kButton, &tl, "GoMainMenu");
   tl.UpBackIMG = &back.object();

@@ -1,5 +1,5 @@
 #pragma once
-// The title's upgrade page, goals screen and endless mode (its panel beside the stage
+// The title's upgrade page, goals screen, endless mode and shop (its panel beside the stage
 // selection and the warp list), built by the title scene with one call each.
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -7,6 +7,7 @@
 namespace zv {
 class Title_LevelSelect;
 class Localizing_Language;
+class Title_Upgrade;
 }  // namespace zv
 
 namespace zv::content {
@@ -22,5 +23,8 @@ void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
 void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl);
 // The warp panel on `ui`, its start buttons on the play start component `flow`.
 void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow);
+// The shop on `screens` (its buttons on the store front) and the bought life's pop-up on `popups`.
+void buildShopScreen(ObjectBuilder screens, ObjectBuilder popups, Title_LevelSelect& tl, Title_Upgrade& tu,
+                     Localizing_Language& lang);
 
 }  // namespace zv::content

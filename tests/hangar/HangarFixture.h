@@ -134,7 +134,7 @@ class HangarTest : public ::testing::Test {
   static bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
   static std::string textOf(const Ref<Text>& t) { return t ? t->text() : std::string("<none>"); }
   static bool usable(const Ref<Button>& b) { return b && b->interactable(); }
-  bool shopOpened() { return tl().ShopMenu_Mini && tl().ShopMenu_Mini->activeSelf(); }
+  bool shopOpened() { return tl().ShopMenu && tl().ShopMenu->activeSelf(); }
 
  private:
   std::filesystem::path dir_;

@@ -10,6 +10,8 @@
 #include "play/SceneFlow.h"
 #include "player/PlayerMove.h"
 #include "services/AdManager.h"
+#include "services/VideoAdsManager.h"
+#include "engine/render/Camera.h"
 #include "title/Title_LevelSelect.h"
 
 using namespace zv;
@@ -52,9 +54,11 @@ TEST_F(AdOffersTest, TheContinueOfferOnEachCode) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.code);
     GameMnger& g = heldContinue();
-    g.m_nResult = row.code;
-    g.m_bResultOut = true;
-    g.UpdateButton();
+    VideoAdsManager& video = *Camera::main()->getComponent<VideoAdsManager>();
+    video.m_nResult = row.code;
+    video.m_bResultOut = true;
+    video.UpdateButton();
+    EXPECT_TRUE(video.m_bReadyToPush);
     EXPECT_FALSE(g.ADSContinueCheck);
     switch (row.next) {
       case Next::Revive:

@@ -178,7 +178,7 @@ TEST_F(StartButtonTest, AStartWaveIsBoughtOnlyWhenTheCoinsCoverItAtThePress) {
     EXPECT_EQ(c.hardMode ? tl().UnlockWaveNumHard : tl().UnlockWaveNum, c.bought ? c.wave : 0) << what;
     EXPECT_EQ(tl().InfiStartBtnOBJ->activeSelf(), c.bought) << what;
     EXPECT_EQ(tl().InfiAdsStartBtnOBJ->activeSelf(), !c.bought) << what;
-    EXPECT_EQ(tl().ShopMenu_Mini->activeSelf(), !c.bought) << what;
+    EXPECT_EQ(tl().ShopMenu->activeSelf(), !c.bought) << what;
     EXPECT_EQ(getInt("Coin"), tl().TU->Coins) << what;
     EXPECT_EQ(world.findObjectsOfType<ParticleSystem>().size(), effects + (c.bought ? 1 : 0)) << what;
     if (c.bought) {

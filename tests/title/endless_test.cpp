@@ -115,11 +115,11 @@ TEST_F(EndlessTest, TheWarpPriceIsTestedAtThePressAndTooFewCoinsOpenTheSmallShop
   tl.TU->UpgradeHandleCtrl();
   EXPECT_FALSE(tl.GoShopOn);
   ASSERT_TRUE(press("InfiCoinStartBtn"));
-  EXPECT_TRUE(shown(tl.ShopMenu_Mini));
+  EXPECT_TRUE(shown(tl.ShopMenu));
   EXPECT_FALSE(shown(tl.InfiStartBtnOBJ)) << "no start";
   EXPECT_EQ(tl.UnlockWaveNum, 0);
   EXPECT_EQ(EPP::GetInt("Coin"), 899);
-  tl.ShopMenu_Mini->setActive(false);
+  tl.ShopMenu->setActive(false);
   // A coin arrives after the wave was chosen: the press sees it.
   EPP::SetInt("Coin", 900);
   ASSERT_TRUE(press("InfiCoinStartBtn"));

@@ -239,8 +239,7 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
     const char* button;
     const char* said;
   };
-  const Later later[] = {{"DailyIcon", "the daily reward screen is not built yet"},
-                         {"GoShopIconMain", "the shop screen is not built yet"}};
+  const Later later[] = {{"DailyIcon", "the daily reward screen is not built yet"}};
   for (const Later& l : later) {
     SCOPED_TRACE(l.button);
     log.clear();
@@ -250,6 +249,12 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
     EXPECT_EQ(flagsOf(tl), before);
     EXPECT_EQ(log.errors(), 0);
   }
+  // The shop, and its close.
+  ASSERT_TRUE(press("GoShopIconMain"));
+  EXPECT_TRUE(tl.ShopOn && shown(tl.ShopMenu));
+  ASSERT_TRUE(press("ShopClose"));
+  seconds(1.1f);
+  EXPECT_TRUE(!tl.ShopOn && !shown(tl.ShopMenu) && tl.MainMenuOn);
   // The upgrade page, and the drone menu over it from the main screen's drone button.
   ASSERT_TRUE(press("GoUpgradBtn"));
   seconds(2.1f);

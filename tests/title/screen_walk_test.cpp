@@ -184,14 +184,14 @@ TEST_F(ScreenWalk, EveryScreenOpensFromItsButtonTakesThePressesOverItAndClosesOn
   EXPECT_TRUE(tl.DronUiOn);
   covers(tl.DronMenuOBJ, kMainScreen);
 
-  // Short of coins for drone 11's uses: the small shop over the drone screen, closed first.
+  // Short of coins for drone 11's uses: the shop over the drone screen, closed first.
   pd().DronLastSelect = 10;
   pd().DronSelect();
   tap("DronCoinBtn");
-  ASSERT_TRUE(tl.ShopMiniOn);
-  coversButtonsOf(tl.ShopMenu_Mini, tl.DronMenuOBJ);
+  ASSERT_TRUE(tl.ShopOn);
+  coversButtonsOf(tl.ShopMenu, tl.DronMenuOBJ);
   back();
-  EXPECT_FALSE(shown(tl.ShopMenu_Mini));
+  EXPECT_FALSE(shown(tl.ShopMenu));
   EXPECT_TRUE(tl.DronUiOn) << "the drone screen under the shop stays";
   back();
   EXPECT_TRUE(tl.UpgradeOn);

@@ -242,11 +242,11 @@ TEST_F(UpgradeTest, TooFewCoinsOrNoRowOpenTheShopOrOnlyRewriteTheBalance) {
   ASSERT_TRUE(press("GunRow"));
   EXPECT_TRUE(hub().GoShopOn) << "the pay button leads to the shop";
   ASSERT_TRUE(press("UpgradeCoinBtn"));
-  EXPECT_TRUE(shown(hub().ShopMenu_Mini));
+  EXPECT_TRUE(shown(hub().ShopMenu));
   EXPECT_EQ(EPP::GetInt("Coin"), 199);
   EXPECT_FALSE(EPP::HasKey("GunSlider")) << "nothing bought";
   EXPECT_FALSE(EPP::HasKey("AchieveUpgrade"));
-  hub().ShopMenu_Mini->setActive(false);
+  hub().ShopMenu->setActive(false);
 
   // No row selected: the button is off; a press that comes all the same only rewrites the
   // balance, or opens the shop on an empty one.
@@ -255,10 +255,10 @@ TEST_F(UpgradeTest, TooFewCoinsOrNoRowOpenTheShopOrOnlyRewriteTheBalance) {
   EXPECT_FALSE(payable());
   u.UpgradeButton();
   EXPECT_EQ(EPP::GetInt("Coin"), 199);
-  EXPECT_FALSE(shown(hub().ShopMenu_Mini));
+  EXPECT_FALSE(shown(hub().ShopMenu));
   EPP::SetInt("Coin", 0);
   u.UpgradeButton();
-  EXPECT_TRUE(shown(hub().ShopMenu_Mini));
+  EXPECT_TRUE(shown(hub().ShopMenu));
   // A negative saved balance shows as 0 and stays as saved.
   EPP::SetInt("Coin", -50);
   openTitle();
