@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unistd.h>
 
 #include "app/Runner.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
+#include "enemies/BossControl.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -43,6 +47,9 @@ struct SaveView {
     return total;
   }
   int stars[3][kStages][kSubStages] = {};
+  // Each stage as the title opens it: its highest open difficulty and, on that one, the
+  // highest open sub-stage (a stage finished on a difficulty opens the next from 1).
+  int openDifficulty[kStages] = {}, openSub[kStages] = {};
 };
 
 constexpr const char* kLevelKeys[4][2] = {
@@ -51,6 +58,7 @@ constexpr const char* kLevelNames[4] = {"gun", "missile", "skill", "magnet"};
 
 SaveView readSave(const fs::path& folder) {
   SaveView v;
+  for (int& n : v.openSub) n = 1;
   if (!fs::exists(folder / "prefs.db")) {
     for (auto& l : v.levels) l[0] = 1;
     return v;
@@ -67,6 +75,15 @@ SaveView readSave(const fs::path& folder) {
   for (int d = 0; d < 3; ++d)
     for (int s = 1; s <= kStages; ++s)
       for (int n = 1; n <= kSubStages; ++n) v.stars[d][s - 1][n - 1] = EPP::GetInt(starKey(d, s, n));
+  for (int s = 1; s <= kStages; ++s) {
+    const StageProgressKeys& keys = kStageProgressKeys[s - 1];
+    v.openSub[s - 1] = EPP::GetInt(std::string(keys.subStage)) + 1;
+    v.openDifficulty[s - 1] = EPP::GetInt(std::string(keys.difficulty));
+    if (v.openSub[s - 1] > kSubStages) {
+      v.openSub[s - 1] = 1;
+      v.openDifficulty[s - 1] += 1;
+    }
+  }
   PlayerPrefs::close();
   DataDir::clearOverride();
   return v;
@@ -187,14 +204,21 @@ int runCampaign(const RunOptions& options) {
   for (const PlayChoice& p : plays) {
     const SaveView before = readSave(folder);
     if (!options.openAll && !p.endless && before.cleared(p.difficulty, p.stage, p.subStage)) continue;
-    // A stage that wants more stars than the save has: the cleared sub-stages with the
-    // fewest stars again, the earliest first, as a player would.
+    // A stage that wants more stars than the save has: first the cleared sub-stages with the
+    // fewest stars again, the earliest first, each until a replay wins it nothing; then, as a
+    // player who has bettered what he could, the sub-stages a harder difficulty opened on the
+    // stages before (the title's star table asks for more than the campaign's difficulties
+    // hold from stage 8 on), the earliest first, each until cleared (at most 3 tries).
     if (!options.openAll && !p.endless && p.difficulty == 0 && before.counted() < starsToOpen(p.stage)) {
+      using Place = std::tuple<int, int, int>;  // difficulty, stage, sub-stage
+      std::set<Place> done;                     // given up on at this gate
+      std::map<Place, int> failed;              // tries of a new one that did not clear it
       // Counted from each gate, which a campaign in pieces meets at the start of a piece.
       for (int gate = 0; code == kExitDone && gate < kReplays; ++gate) {
         const SaveView now = readSave(folder);
         if (now.counted() >= starsToOpen(p.stage)) break;
-        // Read from the save alone, so that a campaign in pieces picks as one run does.
+        // Read from the save and this gate's tries, so that a campaign in pieces picks as one
+        // run does.
         std::optional<PlayChoice> again;
         for (int s = 1; s <= kStages; ++s)
           for (int d = 0; d <= 2; ++d)
@@ -203,12 +227,27 @@ int runCampaign(const RunOptions& options) {
                 c.difficulty = d;
                 c.plane = p.plane;
                 const int stars = now.starsOf(c);
-                if (stars >= 1 && stars < 3 && (!again || stars < now.starsOf(*again))) again = c;
+                if (stars >= 1 && stars < 3 && !done.contains({d, s, c.subStage}) &&
+                    (!again || stars < now.starsOf(*again)))
+                  again = c;
               }
+        for (int s = 1; s < p.stage && !again; ++s) {
+          const int d = now.openDifficulty[s - 1];
+          if (d <= top || d > 2) continue;
+          for (PlayChoice c : built)
+            if (c.stage == s && c.subStage == now.openSub[s - 1] && !done.contains({d, s, c.subStage})) {
+              c.difficulty = d;
+              c.plane = p.plane;
+              again = c;
+            }
+        }
         if (!again) break;
+        const Place at{again->difficulty, again->stage, again->subStage};
+        const int had = now.starsOf(*again);
         bool cleared = false;
         ++replays;
         if (!play(*again, kTries + 1 + gate, "for stars, try ", cleared)) break;
+        if (had > 0 ? readSave(folder).starsOf(*again) <= had : !cleared && ++failed[at] >= kTries) done.insert(at);
       }
       if (code != kExitDone) break;
     }
@@ -219,6 +258,8 @@ int runCampaign(const RunOptions& options) {
     if (code != kExitDone) break;
     if (!ok) {
       Log::info("Campaign: " + p.name() + " not cleared in " + std::to_string(kTries) + " tries");
+      // A bench measures every sub-stage; a player cannot go on.
+      if (options.openAll) continue;
       break;
     }
     ++cleared;

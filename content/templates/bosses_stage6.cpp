@@ -43,7 +43,7 @@ constexpr EnemyKindDef kBoss63 = {
     .ShotTime = 2, .BulletShotNum = 5, .SemiAutoShotTime = 1.7f, .bullet = "Prefab/Bullet/EnemySlowBullet",
     .muzzles = 2, .muzzleSpread = 1.2f, .Boss = true, .entryY = 5, .HitColorOn = true};
 constexpr EnemyKindDef kBody65 = {
-    .path = "Prefab/Boss/Boss65Body", .sprite = "boss_6_5", .radius = 1.6f, .AddHp = 18, .ScoreNember = 18000,
+    .path = "Prefab/Boss/Boss65Body", .sprite = "boss_6_5", .radius = 1.6f, .AddHp = 16, .ScoreNember = 18000,
     .CoinNumber = 32, .CoinNumber2 = 10, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 0.8f, .Boss = true, .HitColorOn = true};
@@ -55,20 +55,20 @@ constexpr TurretDef kSprayer61 = {-1.2f, -0.8f, 180, false, true, false, true, f
                                   1, 0.1f, 1.6f, 6, "Prefab/Bullet/EnemyBullet", 2};
 // 6-3: an aimed gun and a sniper, a sprayer at 60 %.
 constexpr TurretDef kAimed63 = {-1.5f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
-                                2, 0.13f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                2, 0.13f, 2.4f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kSniper63 = {1.5f, -1.0f, 180, true, true, false, false, true, false, 0, 0,
                                  1.5f, 1.2f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
 constexpr TurretDef kSprayer63 = {0, -1.5f, 0, false, true, false, true, false, true, 130, 14,
-                                  1, 0.07f, 2.3f, 9, "Prefab/Bullet/EnemySlowBullet", 1};
+                                  1, 0.07f, 2.8f, 7, "Prefab/Bullet/EnemySlowBullet", 1};
 // 6-5: two aimed guns from the start, a ring at 80 %, a sprayer at 60 %.
 constexpr TurretDef kAimedL65 = {-1.2f, -1.1f, 180, true, true, false, true, false, false, 0, 0,
-                                 1.5f, 0.13f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                 1.5f, 0.13f, 2.4f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kAimedR65 = {1.2f, -1.1f, 180, true, true, false, true, false, false, 0, 0,
-                                 2.2f, 0.13f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                 2.2f, 0.13f, 2.4f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kRing65 = {0, 0.6f, 0, false, false, true, true, false, false, 0, 0,
-                               1.5f, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
+                               1.5f, 0.3f, 2.8f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
 constexpr TurretDef kSprayer65 = {0, -1.5f, 0, false, true, false, true, false, true, 140, 14,
-                                  1, 0.07f, 2.3f, 9, "Prefab/Bullet/EnemySlowBullet", 1};
+                                  1, 0.07f, 2.8f, 7, "Prefab/Bullet/EnemySlowBullet", 1};
 
 void buildBoss61(ObjectBuilder& root) {
   auto& entry = root.add<GameOverMove>();

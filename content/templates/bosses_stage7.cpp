@@ -34,7 +34,7 @@ constexpr EnemyKindDef kBoss71 = {
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.6f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 3, .muzzleSpread = 1.1f, .Boss = true, .entryY = 5, .HitColorOn = true};
 constexpr EnemyKindDef kBoss75 = {
-    .path = "Prefab/Boss/Boss75", .sprite = "boss_7_5", .radius = 1.6f, .AddHp = 20, .ScoreNember = 20000,
+    .path = "Prefab/Boss/Boss75", .sprite = "boss_7_5", .radius = 1.6f, .AddHp = 17, .ScoreNember = 20000,
     .CoinNumber = 34, .CoinNumber2 = 11, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 0.9f, .Boss = true, .entryY = 4.5f, .HitColorOn = true};
@@ -46,7 +46,7 @@ constexpr TurretDef kRing71 = {0, 0.6f, 0, false, false, true, true, false, fals
                                2, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemyBullet", 1};
 // 7-5's first form: an aimed gun and a sniper.
 constexpr TurretDef kAimed75 = {-1.4f, -1.0f, 180, true, true, false, true, false, false, 0, 0,
-                                2, 0.13f, 2, 3, "Prefab/Bullet/EnemyBullet", 2};
+                                2, 0.13f, 2.4f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kSniper75 = {1.4f, -1.0f, 180, true, true, false, false, true, false, 0, 0,
                                  1.5f, 1.2f, 2, 0, "Prefab/Bullet/EnemyFastBullet", 3};
 // The spinners fire straight along themselves, so their turn sweeps the field.
@@ -56,7 +56,7 @@ constexpr TurretDef kSpinnerR75 = {2.6f, 0, 0, false, true, false, true, false, 
                                    0.8f, 0.12f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 2};
 // The main body's: aimed bursts and a ring.
 constexpr TurretDef kMain1_75 = {-1.8f, -1.6f, 180, true, true, false, true, false, false, 0, 0,
-                                 1, 0.12f, 1.8f, 4, "Prefab/Bullet/EnemyBullet", 2};
+                                 1, 0.12f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 2};
 constexpr TurretDef kMain2_75 = {1.8f, -1.6f, 0, false, false, true, true, false, false, 0, 0,
                                  1.5f, 0.3f, 2.4f, 2, "Prefab/Bullet/EnemySlowBullet", 1};
 

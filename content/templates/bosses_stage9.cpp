@@ -32,7 +32,7 @@ constexpr Look kLooks[] = {
 };
 
 constexpr EnemyKindDef kBoss91 = {
-    .path = "Prefab/Boss/Boss91", .sprite = "boss_9_1", .radius = 1.6f, .AddHp = 15, .ScoreNember = 14000,
+    .path = "Prefab/Boss/Boss91", .sprite = "boss_9_1", .radius = 1.6f, .AddHp = 12, .ScoreNember = 14000,
     .CoinNumber = 26, .CoinNumber2 = 9, .CoinNumber3 = 3, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 3, .muzzleSpread = 1.0f, .Boss = true, .entryY = 5, .HitColorOn = true};
@@ -50,9 +50,9 @@ constexpr EnemyKindDef kCore95 = {
 
 // 9-1: two side guns, an aimed burst gun from 90 %, a missile launcher from 40 %.
 constexpr TurretDef kSide91 = {-1.6f, -0.8f, 180, true, true, false, true, false, false, 0, 0,
-                               2, 0.13f, 2.2f, 3, "Prefab/Bullet/EnemyBullet", 1};
+                               2, 0.13f, 2.6f, 3, "Prefab/Bullet/EnemyBullet", 1};
 constexpr TurretDef kAimed91 = {0, -1.4f, 180, true, true, false, true, false, false, 0, 0,
-                                1, 0.1f, 1.8f, 5, "Prefab/Bullet/EnemyFastBullet", 2};
+                                1, 0.1f, 2.4f, 4, "Prefab/Bullet/EnemyFastBullet", 2};
 constexpr TurretDef kMissile91 = {0, 1.2f, 180, true, true, false, true, false, false, 0, 0,
                                   1, 0.35f, 2.8f, 2, "Prefab/Missile/EnemyMissile", 2};
 // 9-3: a ring gun as its main gun, two aimed guns, a sprayer at 60 %.

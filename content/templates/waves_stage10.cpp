@@ -42,7 +42,7 @@ void plunge(Enemy& e) {
 constexpr StageKindDef kKinds[] = {
     {{.path = kRocker, .sprite = "enemy_rocker", .radius = 0.45f, .AddHp = 1.6f, .ScoreNember = 180,
       .CoinNumber = 2, .speed = 1.5f, .canShot = true, .semiAuto = true, .shotDelay = 0.15f, .ShotTime = 1.2f,
-      .BulletShotNum = 2, .SemiAutoShotTime = 2.0f, .bullet = "Prefab/Bullet/EnemyBullet", .muzzles = 2,
+      .BulletShotNum = 2, .SemiAutoShotTime = 2.8f, .bullet = "Prefab/Bullet/EnemyBullet", .muzzles = 2,
       .muzzleSpread = 0.3f},
      rock},
     {{.path = kPlunger, .sprite = "enemy_plunger", .radius = 0.55f, .AddHp = 3.2f, .ScoreNember = 300,
@@ -93,8 +93,8 @@ constexpr WaveGroupDef k0105[] = {
 };
 
 // The groups' share of the title's life base, which on stage 10 is over three times
-// stage 5's: a group enemy carries about a quarter more life than on stage 5.
-constexpr float kGroupLife = 0.11f;
+// stage 5's: a group enemy carries about a third more life than on stage 5.
+constexpr float kGroupLife = 0.12f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0101", "Prefab/Level/Stage101", k0101, "Prefab/Boss/Boss101", 124, 112, kGroupLife},

@@ -89,9 +89,9 @@ constexpr WaveGroupDef k0115[] = {
     {118, kZigzagger, 3, -2.5f, 2.5f, true},
 };
 
-// The groups' share of the title's life base, a fifth again above stage 10's: a group
-// enemy carries about a tenth more life than on stage 10.
-constexpr float kGroupLife = 0.1f;
+// The groups' share of the title's life base, an eighth above stage 10's: a group enemy
+// carries about two-fifths more life than on stage 10.
+constexpr float kGroupLife = 0.135f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0111", "Prefab/Level/Stage111", k0111, "Prefab/Boss/Boss111", 132, 120, kGroupLife},

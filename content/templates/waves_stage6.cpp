@@ -43,8 +43,8 @@ constexpr StageKindDef kKinds[] = {
       .bullet = "Prefab/Bullet/EnemyBullet"},
      loopOnce},
     {{.path = kWeaver, .sprite = "enemy_weaver", .radius = 0.55f, .AddHp = 2.2f, .ScoreNember = 220, .CoinNumber = 3,
-      .speed = 1.2f, .canShot = true, .semiAuto = true, .shotDelay = 0.2f, .ShotTime = 1.2f, .BulletShotNum = 3,
-      .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3, .muzzleSpread = 0.5f,
+      .speed = 1.2f, .canShot = true, .semiAuto = true, .shotDelay = 0.2f, .ShotTime = 1.2f, .BulletShotNum = 2,
+      .SemiAutoShotTime = 3.4f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3, .muzzleSpread = 0.5f,
       .ItemDropcheck = true, .HitColorOn = true},
      weave},
 };
@@ -90,8 +90,9 @@ constexpr WaveGroupDef k065[] = {
 };
 
 // The groups' share of the title's life base, which grows about a third over stage 5's:
-// a group enemy carries about a third more life than on stage 5.
-constexpr float kGroupLife = 0.235f;
+// a group enemy carries about the life of one there, and the weavers' share makes the
+// stage's groups take longer to bring down.
+constexpr float kGroupLife = 0.225f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage061", "Prefab/Level/Stage61", k061, "Prefab/Boss/Boss61", 104, 92, kGroupLife},

@@ -26,8 +26,16 @@ constexpr Look kLooks[] = {
     {"enemy_spiraler", Shape::Circle, {1.2f, 1.2f}, rgb(200, 160, 60)},
 };
 
-// A hunter takes its heading once, at the plane, and keeps it.
-void aimOnce(Enemy& e) { e.OneGuided = true; }
+// A hunter takes its heading once at the plane and swings about at once to dive along it:
+// an enemy flies and fires along its down axis, and the heading it takes points its up
+// axis at the plane (without the swing it would climb out of the field unseen).
+void aimOnce(Enemy& e) {
+  e.OneGuided = true;
+  e.RotationOn = true;
+  e.RAngle = 0.5f;
+  e.RSpeed = 0.35f;
+  e.RDelay = 0;
+}
 // A spiraler turns two slow turns, easing in, after a second.
 void spiral(Enemy& e) {
   e.Rotation2On = true;
@@ -39,7 +47,7 @@ void spiral(Enemy& e) {
 constexpr StageKindDef kKinds[] = {
     {{.path = kHunter, .sprite = "enemy_hunter", .radius = 0.4f, .AddHp = 0.8f, .ScoreNember = 160,
       .CoinNumber = 2, .speed = 2.0f, .canShot = true, .semiAuto = true, .shotDelay = 0.12f, .ShotTime = 0.6f,
-      .BulletShotNum = 3, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyFastBullet"},
+      .BulletShotNum = 2, .SemiAutoShotTime = 2.2f, .bullet = "Prefab/Bullet/EnemyFastBullet"},
      aimOnce},
     {{.path = kSpiraler, .sprite = "enemy_spiraler", .radius = 0.6f, .AddHp = 2.6f, .ScoreNember = 260,
       .CoinNumber = 4, .speed = 1.0f, .canShot = true, .shotDelay = 0.4f, .ShotTime = 1.0f,
@@ -90,9 +98,9 @@ constexpr WaveGroupDef k075[] = {
     {120, kHunter, 3, -3, 3, true},
 };
 
-// The groups' share of the title's life base, a quarter less than stage 6's as the base
-// grows by more.
-constexpr float kGroupLife = 0.2f;
+// The groups' share of the title's life base, a little above stage 6's: the hunters carry
+// little life and fall fast as they dive, so the others carry more.
+constexpr float kGroupLife = 0.24f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage071", "Prefab/Level/Stage71", k071, "Prefab/Boss/Boss71", 108, 96, kGroupLife},

@@ -78,8 +78,9 @@ constexpr WaveGroupDef k095[] = {
 };
 
 // A smoothed part of the title's life base again, a little less of it than on stage 8 as
-// the base grows by a fifth: a group enemy still carries more life than one there.
-constexpr float kGroupLife = 0.14f;
+// the base grows by a fifth: a group enemy carries about the life of one there, and the
+// stage's tougher kinds take longer to bring down.
+constexpr float kGroupLife = 0.155f;
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage091", "Prefab/Level/Stage91", k091, "Prefab/Boss/Boss91", 140, 128, kGroupLife},
     {"Prefab/WaveStage092", "Prefab/Level/Stage92", k092, nullptr, 0, 0, kGroupLife},

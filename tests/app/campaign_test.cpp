@@ -4,6 +4,7 @@
 // same seed gives the same lines and the same save, whether it runs in one go or in pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -153,6 +154,54 @@ TEST_F(CampaignRun, WhenAStageWantsMoreStarsItReplaysTheFewestStarredSubStagesFi
       << "then the stage it opened: " << lines[lines.size() - 2];
   ASSERT_TRUE(PlayerPrefs::open(base / "poor" / "prefs.db"));
   EXPECT_GE(app::countedStars(), 15 + 1) << "enough to open stage 3, and 3-1's own";
+  PlayerPrefs::close();
+}
+
+TEST_F(CampaignRun, WhenReplaysCannotWinTheStarsItPlaysTheSubStagesAHarderDifficultyOpened) {
+  // Stages 1 to 4 cleared on easy and 1-1 to 1-4 on normal, with three stars each: 72
+  // stars, no replay wins more, and stage 5 wants 75, more than easy holds. 1-4 on normal
+  // opened 1-5 there.
+  std::filesystem::create_directories(base / "full");
+  ASSERT_TRUE(PlayerPrefs::open(base / "full" / "prefs.db"));
+  EPP::configure();
+  for (int stage = 1; stage <= 4; ++stage)
+    for (int n = 1; n <= 5; ++n) EPP::SetInt(starKey(0, stage, n), 3);
+  for (int n = 1; n <= 4; ++n) EPP::SetInt(starKey(1, 1, n), 3);
+  for (const char* key : {"SubStageName1", "SubStageName2", "SubStageName3"}) EPP::SetInt(key, 5);
+  EPP::SetInt("DifficultName", 1);
+  EPP::SetInt("SubStageName", 4);
+  EPP::SetInt("StageName", 4);
+  ASSERT_TRUE(PlayerPrefs::save());
+  PlayerPrefs::close();
+
+  const std::vector<std::string> lines = run("full", "5-1");
+  ASSERT_GE(lines.size(), 3u);
+  // 1-5 on normal first (replayed while it wins more), then stage 1 on hard, which
+  // finishing normal opened, from 1-1 on, each sub-stage opened by the one before, until the
+  // stars are there.
+  const size_t forStars = lines.size() - 2;
+  EXPECT_NE(lines[0].find("; 1-5 normal, plane 1: "), std::string::npos) << lines[0];
+  int last[2] = {4, 0};  // normal, hard
+  for (size_t i = 0; i < forStars; ++i) {
+    SCOPED_TRACE(lines[i]);
+    EXPECT_NE(lines[i].find("; for stars, try "), std::string::npos);
+    const bool hard = lines[i].find(" hard, plane 1: ") != std::string::npos;
+    const size_t at = lines[i].find(hard ? " hard, plane 1: " : " normal, plane 1: ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(lines[i].substr(at - 5, 4), "; 1-");
+    const int sub = lines[i][at - 1] - '0';
+    EXPECT_LE(sub, last[hard] + 1) << "only what the one before opened";
+    if (hard) {
+      EXPECT_EQ(last[0], 5) << "hard opens once normal is finished";
+    }
+    last[hard] = std::max(last[hard], sub);
+  }
+  EXPECT_EQ(last[0], 5);
+  EXPECT_NE(lines[forStars].find("; 5-1 easy, plane 1: cleared"), std::string::npos) << lines[forStars];
+  EXPECT_NE(lines.back().find("Campaign: 1 of 1 sub-stages cleared on easy and below"), std::string::npos)
+      << lines.back();
+  ASSERT_TRUE(PlayerPrefs::open(base / "full" / "prefs.db"));
+  EXPECT_GE(app::countedStars(), 75 + 1) << "enough to open stage 5, and 5-1's own";
   PlayerPrefs::close();
 }
 

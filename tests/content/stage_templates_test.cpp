@@ -532,7 +532,7 @@ TEST_F(StageTemplatesTest, TheStageKindsCarryTheirOwnMoves) {
   static constexpr Row kRows[] = {
       {"Prefab/Enemy/Looper", true, false, false, false},
       {"Prefab/Enemy/Weaver", false, true, false, false},
-      {"Prefab/Enemy/Hunter", false, false, false, true},
+      {"Prefab/Enemy/Hunter", true, false, false, true},  // swings about to dive at the plane
       {"Prefab/Enemy/Spiraler", false, false, true, false},
   };
   for (const Row& r : kRows) {
