@@ -79,6 +79,9 @@ std::span<const StageWaveDef> stageElevenWaves();
 std::span<const StageKindDef> stageTenKinds();
 std::span<const StageKindDef> stageElevenKinds();
 
+// The timed groups of a wave template under its root, each enemy's life times groupLife.
+void buildWaveGroups(ObjectBuilder& root, std::span<const WaveGroupDef> groups, float groupLife = 1);
+
 // Registers the wave templates and their grounds.
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);
 
