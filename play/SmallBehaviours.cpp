@@ -2,7 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "enemies/Enemy.h"
 #include "engine/Format.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/Chain.h"
@@ -113,5 +118,63 @@ void Effect_SmoothDestroy::onDestroy() { Test(); }
 void Effect_SmoothDestroy::Test() {
   if (Particle) Particle->transform().setParent(nullptr);
 }
+
+void TweenChainDemo::onStart() {
+  if (!MoveToBox) return;
+  tw::moveY(MoveToBox->transform(), 5, 3).delay(1).ease(Ease::InBounce).onComplete(*this, "moveFrome");
+}
+void TweenChainDemo::moveFrome() {
+  if (!MoveFromBox) return;
+  tw::moveX(MoveFromBox->transform(), 10, 5).from().delay(0.1f).onComplete(*this, "moveBy");
+}
+void TweenChainDemo::moveBy() {
+  if (MoveByBox) tw::move(MoveByBox->transform(), {10, 5, 0}, 3).relative();
+}
+
+void scroll::onUpdate() {
+  if (auto* r = getComponent<Renderer>()) r->material().mainTextureOffset = {0, Time::time() * ScrollSpeed};
+}
+
+void DragObject::onUpdate() {
+  if (!Input::getMouseButtonDown(0)) return;
+  Camera* cam = Camera::main();
+  auto* body = getComponent<Collider2D>();
+  if (!cam || !body || !body->enabled()) return;
+  const glm::vec3 screen = cam->worldToScreenPoint(transform().position());
+  const glm::vec3 at = cam->screenToWorldPoint({glm::vec2(Input::mousePosition()), screen.z});
+  if (body->overlapPoint(at)) startRoutine(&DragObject::Drag);
+}
+
+Routine DragObject::Drag() {
+  Camera* cam = Camera::main();
+  if (!cam) co_return;
+  const float depth = cam->worldToScreenPoint(transform().position()).z;
+  auto pointer = [&] { return cam->screenToWorldPoint({glm::vec2(Input::mousePosition()), depth}); };
+  const glm::vec3 offset = transform().position() - pointer();
+  while (Input::getMouseButton(0)) {
+    // The camera may have gone with a scene change while the button was held.
+    cam = Camera::main();
+    if (!cam) co_return;
+    transform().setPosition(pointer() + offset);
+    co_await nextFrame();
+  }
+}
+
+void ScoreMnger::onUpdate() {
+  if (Object* o = world().findWithTag("Enemy")) {
+    enemyobj = o;
+    enemy = o->getComponent<Enemy>();
+  }
+  EnemyScore();
+}
+void ScoreMnger::EnemyScore() {
+  if (enemy) ScoreNembers = enemy->ScoreNember;
+}
+void ScoreMnger::GmaeScore() {
+  gamescore += ScoreNembers;
+  if (Text_GameScore) Text_GameScore->setText(formatNumber(static_cast<std::int64_t>(gamescore)));
+}
+
+void test::onStart() { tw::rotate(transform(), {-360, 0, 0}, 7).delay(0.5f).relative(); }
 
 }  // namespace zv

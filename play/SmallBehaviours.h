@@ -12,6 +12,7 @@ namespace zv {
 
 class Text;
 class GameMnger;
+class Enemy;
 
 // Moves on y when it starts: Linear (world y) may come with one of OutCirc (local y),
 // OutElastic (world y) or Yoyo (local y, back and forth, game time).
@@ -99,6 +100,55 @@ class Effect_SmoothDestroy : public Behaviour {
   Ref<Object> Particle;
   void onDestroy() override;
   void Test();
+};
+
+// Three boxes handed on one to the next: a drop with a bounce, a slide in from the right,
+// then a move by a step. The two names the tweens call on completion are kept as they are.
+class TweenChainDemo : public Behaviour {
+  ZV_METHODS(TweenChainDemo, moveFrome, moveBy)
+  Ref<Object> MoveToBox, MoveFromBox, MoveByBox;
+  void onStart() override;
+  void moveFrome();
+  void moveBy();
+};
+
+// Scrolls its renderer's texture upwards, ScrollSpeed a second since the game started.
+class scroll : public Behaviour {
+  ZV_CLASS(scroll)
+  float ScrollSpeed = 0.1f;
+  void onUpdate() override;
+};
+
+// Drags its object with the pointer pressed on its collider, keeping where on the object
+// the press landed.
+class DragObject : public Behaviour {
+  ZV_METHODS(DragObject, Drag)
+  void onUpdate() override;
+  Routine Drag();
+};
+
+// An enemy's score value, copied each frame from one enemy on the field; a score of its
+// own that nothing calls.
+class ScoreMnger : public Behaviour {
+  ZV_METHODS(ScoreMnger, EnemyScore, GmaeScore)
+  Ref<Enemy> enemy;
+  Ref<Object> enemyobj;
+  Ref<Text> Text_GameScore;
+  int gamescore = 0, ScoreNembers = 0;
+  void onUpdate() override;
+  void EnemyScore();
+  void GmaeScore();
+};
+
+// Does nothing: a marker the scene data places.
+class player : public Behaviour {
+  ZV_CLASS(player)
+};
+
+// Turns once backwards about x when it starts, over 7 s after half a second.
+class test : public Behaviour {
+  ZV_CLASS(test)
+  void onStart() override;
 };
 
 }  // namespace zv

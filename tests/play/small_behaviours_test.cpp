@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/tween/Chain.h"
 #include "engine/ui/Graphics.h"
+#include "enemies/Enemy.h"
 #include "play/SmallBehaviours.h"
 
 using namespace zv;
@@ -96,4 +97,47 @@ TEST_F(SmallBehavioursTest, ALinearYTweenRunsBesideTheElasticOne) {
   y.OutElastic = true;
   frames(10);
   EXPECT_EQ(tw::kill(o.transform()), 2) << "both tweens run";
+}
+
+// The chain hands on from box to box: the drop ends at y 5 after 1 + 3 s, then the second
+// box comes back from x 10 to its place over 5 s, then the third moves by (10, 5) over 3 s.
+TEST_F(SmallBehavioursTest, TheTweenChainHandsOnFromBoxToBox) {
+  Object& to = world.createObject("To");
+  Object& from = world.createObject("From");
+  from.transform().setPosition({2, 0, 0});
+  Object& by = world.createObject("By");
+  by.transform().setPosition({1, 1, 0});
+  auto& chain = world.createObject("Chain").addComponent<TweenChainDemo>();
+  chain.MoveToBox = &to;
+  chain.MoveFromBox = &from;
+  chain.MoveByBox = &by;
+  frames(60 * 4 + 2);
+  EXPECT_NEAR(to.transform().position().y, 5, 1e-3f);
+  frames(6);
+  EXPECT_GT(from.transform().position().x, 9) << "the second box starts at x 10";
+  EXPECT_EQ(by.transform().position(), glm::vec3(1, 1, 0)) << "the third waits for the second";
+  frames(60 * 5 + 2);
+  EXPECT_NEAR(from.transform().position().x, 2, 1e-3f);
+  frames(60 * 3 + 2);
+  EXPECT_NEAR(by.transform().position().x, 11, 1e-3f);
+  EXPECT_NEAR(by.transform().position().y, 6, 1e-3f);
+}
+
+// The score keeper copies the score value of an enemy on the field and adds it up only
+// when asked.
+TEST_F(SmallBehavioursTest, TheScoreKeeperCopiesAnEnemysScoreValue) {
+  Object& foe = world.createObject("Foe");
+  foe.setTag("Enemy");
+  foe.addComponent<Enemy>().ScoreNember = 180;
+  Object& board = world.createObject("Board");
+  auto& label = board.addComponent<Text>();
+  auto& keeper = board.addComponent<ScoreMnger>();
+  keeper.Text_GameScore = &label;
+  frames(2);
+  EXPECT_EQ(keeper.ScoreNembers, 180);
+  EXPECT_EQ(keeper.gamescore, 0);
+  keeper.GmaeScore();
+  keeper.GmaeScore();
+  EXPECT_EQ(keeper.gamescore, 360);
+  EXPECT_EQ(label.text(), "360");
 }
