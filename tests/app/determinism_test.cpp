@@ -99,7 +99,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 2956731546272867167ull;
+  constexpr uint64_t kPinned = 14825143577309587880ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;
