@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Autoplay.h"
+#include "app/PlayChoice.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -36,6 +37,8 @@ Trace autoplay(uint32_t seed, std::optional<int> seconds) {
   PlayerPrefs::deleteAll();
   Settings::clear();
   EncryptedPlayerPrefs::configure();
+  // As the runner leaves the save for a chosen play: a player past the lesson.
+  app::writeChoiceKeys(app::PlayChoice{});
   Time::setTimeScale(1);
   World w;
   Random::initState(seed);

@@ -37,6 +37,8 @@ class Localizing_Language : public Behaviour {
 
   // The selection screen's messages.
   std::string StageLockMessage, NewStageOpneStr, PlayerUnLockMessage;
+  // The buff menu: its title and the five buffs' names.
+  std::string BuffButtonTimerStr, BuffListStr1, BuffListStr2, BuffListStr3, BuffListStr4, BuffListStr5;
   // How many more stars each stage asks for; rebuilt by SysLanguageCtrl.
   std::string Stage2OpenMessage, Stage3OpenMessage, Stage4OpenMessage, Stage5OpenMessage, Stage6OpenMessage,
       Stage7OpenMessage, Stage8OpenMessage, Stage9OpenMessage, Stage10OpenMessage, Stage11OpenMessage,
