@@ -23,6 +23,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -31,6 +32,7 @@
 #include "play/GameMnger.h"
 #include "title/Title_Achieve.h"
 #include "player/PlayerMove.h"
+#include "text/menu/Localizing_Language.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
@@ -57,6 +59,7 @@ class ScreensTest : public ::testing::Test {
     mapping.view = fitViewport(kW, kH, 1080, 1920);
   }
   ~ScreensTest() override {
+    Settings::clear();
     painter.reset();
     text.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -244,10 +247,10 @@ TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
   };
   // The longest each shows in English: a goal row near its end, the drone that cannot be had.
   const Case cases[] = {
-      {goals->KillGoalText.get(), "Enemies shot down (1,234,567/2,000,000)"},
-      {goals->ComboKillGoalText.get(), "Best combo (1,234/2,000)"},
-      {goals->ScoreGoalText.get(), "Score 12,345,678 in the endless mode"},
-      {goals->ThreeStarGoalText.get(), "Three-star clears (195/195)"},
+      {goals->KillGoalText.get(), "Shoot down enemy planes (1,234,567 / 2,000,000)"},
+      {goals->ComboKillGoalText.get(), "Shoot down enemy planes in a row (1,234/2,000)"},
+      {goals->ScoreGoalText.get(), "Reach 12,345,678 points (infinite mode)"},
+      {goals->ThreeStarGoalText.get(), "Clear the stage with 3 stars (195 / 195)"},
       {unlock, "Requirements not met"},
   };
   for (const Case& c : cases) {
@@ -255,6 +258,54 @@ TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
     ASSERT_NE(c.widget, nullptr);
     c.widget->setText(c.text);
     EXPECT_TRUE(fitsWhereDrawn(*c.widget));
+  }
+}
+
+// A locale that chooses each language, as the platform reports it.
+const char* localeOf(Language l) {
+  switch (l) {
+    case Language::EnglishUK: return "en_GB";
+    case Language::English: return "en_US";
+    case Language::ChineseSimplified: return "zh_CN";
+    case Language::ChineseTraditional: return "zh_TW";
+    case Language::Spanish: return "es_ES";
+    case Language::Spanish2: return "es_MX";
+    default: return nullptr;
+  }
+}
+
+TEST_F(ScreensTest, InEveryLanguageEveryTitleTextAndTheLongestLinesFitTheirBoxes) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  for (const LanguageRow& row : kLanguages) {
+    SCOPED_TRACE(std::string(row.name));
+    const char* locale = localeOf(row.language);
+    Settings::set("zarvoline.language", locale ? std::string(locale) : std::string(row.fileCode));
+    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    steps(0.5f);
+    auto* lang = Camera::main()->getComponent<Localizing_Language>();
+    ASSERT_NE(lang, nullptr);
+    ASSERT_EQ(lang->SysLanguage, row.name);
+    EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+    // The longest each goal line shows: its counts near their ends.
+    auto* goals = Camera::main()->getComponent<Title_Achieve>();
+    ASSERT_NE(goals, nullptr);
+    struct Case {
+      Text* widget;
+      std::string text;
+    };
+    const Case cases[] = {
+        {goals->KillGoalText.get(), lang->KillGoalSTR + "1,234,567 / 2,000,000)"},
+        {goals->CoinGoalText.get(), lang->CoinGoalSTR + "12,345,678/20,000,000)"},
+        {goals->ComboKillGoalText.get(), lang->ComboKillGoalSTR + " (1,234/2,000)"},
+        {goals->ScoreGoalText.get(), lang->ScoreGoalSTR2 + "12,345,678" + lang->ScoreGoalSTR},
+        {goals->ThreeStarGoalText.get(), lang->ThreeStarGoalSTR + "195 / 195)"},
+        {goals->CoinGoalMoneyText.get(), "+10,000" + lang->GoalMoneySTR},
+    };
+    for (const Case& c : cases) {
+      ASSERT_NE(c.widget, nullptr);
+      c.widget->setText(c.text);
+      EXPECT_TRUE(fitsWhereDrawn(*c.widget)) << c.text;
+    }
   }
 }
 
