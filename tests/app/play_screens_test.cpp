@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/SdlPainter.h"
 #include "app/SdlText.h"
@@ -33,6 +34,7 @@
 #include "title/Title_Achieve.h"
 #include "player/PlayerMove.h"
 #include "text/menu/Localizing_Language.h"
+#include "text/menu/TextTable.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
@@ -286,6 +288,13 @@ TEST_F(ScreensTest, InEveryLanguageEveryTitleTextAndTheLongestLinesFitTheirBoxes
     ASSERT_NE(lang, nullptr);
     ASSERT_EQ(lang->SysLanguage, row.name);
     EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+    // No caption of the scene is left in English where the language has words of its own.
+    const TextTable& texts = languageTexts("menu", row.language);
+    std::set<std::string> english;
+    for (Text* t : everyText())
+      for (const auto& [key, scene] : Localizing_Language::sceneCaptions())
+        if (t->text() == scene && texts.find(key) && *texts.find(key) != scene) english.insert(t->text());
+    EXPECT_EQ(english, std::set<std::string>{});
     // The longest each goal line shows: its counts near their ends.
     auto* goals = Camera::main()->getComponent<Title_Achieve>();
     ASSERT_NE(goals, nullptr);

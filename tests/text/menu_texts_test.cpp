@@ -341,14 +341,29 @@ TEST_F(MenuTexts, TheDifficultyNamesFollowTheTableAndAChangedLanguageRenamesThem
   struct Case {
     const char *sys, *easy, *normal, *hard;
   };
+  // Every row of the table, in its order, and a name it does not know.
   const Case cases[] = {
       {"English", "Rookie", "Champion", "Hero"},
+      {"Korean", "신병", "용사", "영웅"},
+      {"Japanese", "新兵", "勇者", "英雄"},
+      {"ChineseTraditional", "新兵", "老兵", "英雄"},
+      {"German", "Anfänger", "Champion", "Held"},
+      {"French", "Bleusaille", "Champion", "Héros"},
+      {"Spanish", "Novato", "Campeón", "Héroe"},
       {"Indonesian", "Rookie", "Champion", "Hero"},
-      {"English (United Kingdom)", "Rookie", "Champion", "Hero"},
-      {"Spanish2", "Novato", "Campeón", "Héroe"},
-      {"ChineseSimplified", "新兵", "老兵", "英雄"},
       {"Thai", "มือใหม่", "แชมป์เปี้ยนิ", "ฮีโร่"},
+      {"Portuguese", "Novato", "Campeão", "Herói"},
+      {"Spanish2", "Novato", "Campeón", "Héroe"},
+      {"Italian", "Rookie", "Campione", "Eroe"},
+      {"Russian", "Новобранец", "Храбрец", "Герой"},
+      {"Dutch", "Groentje", "Kampioen", "Held"},
+      {"Malay", "Pemula", "Juara", "Hero"},
+      {"Vietnamese", "Rookie", "Nhà vô địch", "Anh hùng"},
+      {"Swedish", "Nybörjare", "Champion", "Hjälte"},
+      {"Turkish", "Çaylak", "Şampiyon", "Kahraman"},
       {"Polish", "Początkujący", "Mistrz", "Bohater"},
+      {"English (United Kingdom)", "Rookie", "Champion", "Hero"},
+      {"ChineseSimplified", "新兵", "老兵", "英雄"},
       {"Klingon", "Rookie", "Champion", "Hero"},
   };
   for (const Case& c : cases) {
@@ -398,14 +413,29 @@ TEST_F(MenuTexts, TheUpgradeStarMessageJoinsItsPartsWithNothingBetween) {
   struct Case {
     const char *sys, *line;
   };
+  // Every row of the table and the names it leaves to the English one.
   const Case cases[] = {
       {"English", "You need 5stars to proceed with enhancement."},
-      {"Dutch", "You need 5stars to proceed with enhancement."},
-      {"English (United Kingdom)", "You need 5stars to proceed with enhancement."},
+      {"Korean", "강화를 진행하려면 5개의 별이 더 필요합니다."},
+      {"Japanese", "強化には 5個の星がさらに必要です。"},
+      {"ChineseTraditional", "若欲強化，還需 5個星星。"},
+      {"German", "Du benötigst 5Sterne, um dein Schiff erweitern zu können."},
+      {"French", "Vous avez besoin de 5étoiles pour poursuivre l'amélioration."},
+      {"Spanish", "Necesitas 5estrellas para continuar con la mejora."},
+      {"Indonesian", "Anda butuh 5bintang untuk memproses penguatan."},
       {"Thai", "คุณจำเป็นต้องมี  5ดาว เพื่อที่จะดำเนินการเพิ่มประสิทธิภาพ"},
+      {"Portuguese", "Você precisa 5estrelas para prosseguir com reforçamento."},
       {"Spanish2", "Necesitas 5estrellas para continuar con la mejora."},
-      {"ChineseSimplified", "若欲強化，還需 5個星星。"},
+      {"Italian", "È necessario 5stelle per procedere con il miglioramento."},
       {"Russian", "Для выполнения улучшения необходимо еще 5звезд."},
+      {"ChineseSimplified", "若欲強化，還需 5個星星。"},
+      {"Dutch", "You need 5stars to proceed with enhancement."},
+      {"Malay", "You need 5stars to proceed with enhancement."},
+      {"Vietnamese", "You need 5stars to proceed with enhancement."},
+      {"Swedish", "You need 5stars to proceed with enhancement."},
+      {"Turkish", "You need 5stars to proceed with enhancement."},
+      {"Polish", "You need 5stars to proceed with enhancement."},
+      {"English (United Kingdom)", "You need 5stars to proceed with enhancement."},
   };
   lang->TU = tu;
   tu->NeedUnLockStar = 5;
@@ -419,6 +449,22 @@ TEST_F(MenuTexts, TheUpgradeStarMessageJoinsItsPartsWithNothingBetween) {
   lang->SysLanguage = "English";
   lang->UPNeedStarMessageKor();
   EXPECT_EQ(tu->UpgradCoins->text(), "Gather more\n'stars'");
+  lang->SysLanguage = "Dutch";
+  lang->UPNeedStarMessageKor();
+  EXPECT_EQ(tu->UpgradCoins->text(), "Gather more\n'stars'");
+  lang->SysLanguage = "Spanish2";
+  lang->UPNeedStarMessageKor();
+  EXPECT_EQ(tu->UpgradCoins->text(), *languageTexts("menu", Language::Spanish).find("UPNeedStarPrompt"));
+  lang->SysLanguage = "ChineseSimplified";
+  lang->UPNeedStarMessageKor();
+  EXPECT_EQ(tu->UpgradCoins->text(), *languageTexts("menu", Language::ChineseSimplified).find("UPNeedStarPrompt"));
+  EXPECT_NE(tu->UpgradCoins->text(), *languageTexts("menu", Language::ChineseTraditional).find("UPNeedStarPrompt"));
+  // The two-line prompts hold one line break.
+  for (Language l : {Language::English, Language::Japanese, Language::Indonesian})
+    EXPECT_EQ(std::count(languageTexts("menu", l).find("UPNeedStarPrompt")->begin(),
+                         languageTexts("menu", l).find("UPNeedStarPrompt")->end(), '\n'),
+              1);
+  lang->SysLanguage = "English";
   tu->NeedUnLockStar = 0;
   lang->UPNeedStarMessageKor();
   EXPECT_EQ(tu->UPMessage->text(), "You need 0stars to proceed with enhancement.");

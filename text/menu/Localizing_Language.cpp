@@ -443,6 +443,12 @@ std::vector<std::pair<std::string, std::string>> L::textsWithFonts(Language lang
   return out;
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> L::sceneCaptions() {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  for (const CaptionRow& c : kCaptions) out.emplace_back(c.key, c.english);
+  return out;
+}
+
 std::string L::mainFontRole(Language language) {
   L probe;
   return (probe.*defOf(language).mainFont).name;

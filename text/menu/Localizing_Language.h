@@ -156,6 +156,8 @@ class Localizing_Language : public Behaviour {
   // Every text a language's fill can show, with the font role its widget gets ("" when
   // the pass leaves the widget's scene font: the main font is then assumed); for the glyph test.
   static std::vector<std::pair<std::string, std::string>> textsWithFonts(Language language);
+  // The title's own captions the pass writes: their data key and their scene (English) text.
+  static std::vector<std::pair<std::string_view, std::string_view>> sceneCaptions();
   // The font role of a language's main font ("KoreanFont", "TaiwanFont", ...).
   static std::string mainFontRole(Language language);
 
