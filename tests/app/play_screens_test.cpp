@@ -32,6 +32,10 @@
 #include "engine/ui/UiDraw.h"
 #include "play/GameMnger.h"
 #include "title/Title_Achieve.h"
+#include "title/Title_LevelSelect.h"
+#include "title/Title_Upgrade.h"
+#include "hangar/PlayerDronSelect.h"
+#include "hangar/PlayerSelect.h"
 #include "player/PlayerMove.h"
 #include "text/menu/Localizing_Language.h"
 #include "text/menu/TextTable.h"
@@ -314,6 +318,49 @@ TEST_F(ScreensTest, InEveryLanguageEveryTitleTextAndTheLongestLinesFitTheirBoxes
       ASSERT_NE(c.widget, nullptr);
       c.widget->setText(c.text);
       EXPECT_TRUE(fitsWhereDrawn(*c.widget)) << c.text;
+    }
+    // The lines the screens write from the slots: every tip and stage message on the hub's
+    // message line, the tips on the loading line, each drone's requirement with its
+    // progress and each effect, each upgrade's explanation, the hangar's sale and bonus lines.
+    auto* tl = Camera::main()->getComponent<Title_LevelSelect>();
+    auto* dron = Camera::main()->getComponent<PlayerDronSelect>();
+    auto* ps = Camera::main()->getComponent<PlayerSelect>();
+    auto* tu = Camera::main()->getComponent<Title_Upgrade>();
+    ASSERT_TRUE(tl && dron && ps && tu);
+    std::vector<std::pair<Text*, std::string>> lines;
+    for (const std::string& tip : lang->RendomTipMessage) {
+      lines.emplace_back(tl->GameMessage.get(), tip);
+      lines.emplace_back(tl->TipMessageTXT.get(), tip);
+    }
+    for (int stage = 2; stage <= 13; ++stage) lines.emplace_back(tl->GameMessage.get(), lang->StageOpenMessage(stage));
+    for (const std::string* m : {&lang->StageLockMessage, &lang->NewStageOpneStr, &lang->UpgradTutoStr3})
+      lines.emplace_back(tl->GameMessage.get(), *m);
+    const std::string gets[] = {lang->DronGetSTR01, lang->DronGetSTR02, lang->DronGetSTR03, lang->DronGetSTR04,
+                                lang->DronGetSTR05, lang->DronGetSTR06, lang->DronGetSTR07, lang->DronGetSTR08,
+                                lang->DronGetSTR09};
+    for (const std::string& g : gets) lines.emplace_back(dron->DronGetText.get(), g + "(123,456/400,000)");
+    const std::string skills[] = {lang->DronSkillSTR01, lang->DronSkillSTR02, lang->DronSkillSTR03,
+                                  lang->DronSkillSTR04, lang->DronSkillSTR05, lang->DronSkillSTR06,
+                                  lang->DronSkillSTR07, lang->DronSkillSTR08, lang->DronSkillSTR09,
+                                  lang->DronSkillSTR10, lang->DronSkillSTR11, lang->DronSkillSTR12};
+    for (const std::string& k : skills) lines.emplace_back(dron->DronSkillText.get(), k);
+    for (const std::string* m : {&lang->GunUPMessageStr, &lang->MissUPMessageStr, &lang->SkillUPMessageStr,
+                                 &lang->MagUPMessageStr, &lang->PlayerUnLockMessage, &lang->UPMaxLevelStr})
+      lines.emplace_back(tu->UPMessage.get(), *m);
+    lines.emplace_back(ps->PGradeSaleTxt.get(), lang->SaleStr1A + "13-5" + lang->SaleStr1B);
+    for (const std::string* m : {&lang->SaleStr2, &lang->SaleStr3, &lang->SaleStr4})
+      lines.emplace_back(ps->PGradeSaleTxt.get(), *m + " (29/30)");
+    for (const std::string* m : {&lang->P15rGradeStr, &lang->P18rGradeStr, &lang->P21rGradeStr, &lang->P22rGradeStr,
+                                 &lang->P23rGradeStr, &lang->P24ArGradeStr, &lang->P24BrGradeStr, &lang->P25rGradeStr,
+                                 &lang->P26rGradeStr})
+      lines.emplace_back(ps->PGradeBuffTxt.get(), *m);
+    // The check itself catches a line that cannot fit.
+    tl->GameMessage->setText(std::string(3000, 'W'));
+    EXPECT_FALSE(fitsWhereDrawn(*tl->GameMessage));
+    for (auto& [widget, text] : lines) {
+      ASSERT_NE(widget, nullptr) << text;
+      widget->setText(text);
+      EXPECT_TRUE(fitsWhereDrawn(*widget)) << widget->gameObject().name() << ": " << text;
     }
   }
 }
