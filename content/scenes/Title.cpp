@@ -132,8 +132,22 @@ void registerTitleScene() {
     tu.CurrentCoinsUI = &coins.object();
 
     auto title = rect(ui, "TitleText", {kTop, {0, -200}, {900, 150}});
-    text(title, "ZARVOLINE", 110, rgb(255, 230, 120)).setRaycastTarget(false);
     tl.TitleName = &title.object();
+    // The title logos, one shown: 0 the default, 1 Korean, 2 Japanese, 3 traditional
+    // Chinese, 4 Thai, 5 simplified Chinese (the menu texts pick it by language).
+    struct Logo {
+      const char* text;
+      const char* font;
+    };
+    const Logo logos[] = {{"ZARVOLINE", ""},         {"자르볼린", "KoreanFont"}, {"ザルヴォリン", "JapanesFont"},
+                          {"札沃琳", "TaiwanFont"},   {"ซาร์โวลีน", "TaiwanFont"}, {"扎沃琳", "ChineseFont"}};
+    for (int i = 0; i < 6; ++i) {
+      auto logo = rect(title, "TitleImage" + std::to_string(i), {kCenter, {0, 0}, {900, 150}}).active(i == 0);
+      Text& t = text(logo, logos[i].text, 110, rgb(255, 230, 120));
+      t.setRaycastTarget(false);
+      if (*logos[i].font) t.setFont(Font{logos[i].font});
+      lang.TitleImages.emplace_back(&logo.object());
+    }
 
     struct Icon {
       const char* name;

@@ -291,6 +291,10 @@ TEST_F(ScreensTest, InEveryLanguageEveryTitleTextAndTheLongestLinesFitTheirBoxes
     auto* lang = Camera::main()->getComponent<Localizing_Language>();
     ASSERT_NE(lang, nullptr);
     ASSERT_EQ(lang->SysLanguage, row.name);
+    // The language's own title logo, and that one only.
+    ASSERT_EQ(lang->TitleImages.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(lang->TitleImages[static_cast<size_t>(i)]->activeSelf(), i == row.logo) << "logo " << i;
     EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
     // No caption of the scene is left in English where the language has words of its own.
     const TextTable& texts = languageTexts("menu", row.language);
