@@ -35,9 +35,11 @@ bool SdlText::open(std::string& whyNot) {
     whyNot = "no font file was found (tried " + tried + "); install fonts-dejavu-core";
     return false;
   }
-  files_ = {*main};
+  files_ = {{*main, 0}};
   for (auto& f : findFallbackFonts(knownFallbackFontFiles()))
-    if (f != *main) files_.push_back(f);
+    if (f != *main) files_.push_back({f, 0});
+  ownFiles_ = files_.size();
+  roles_.clear();
   return true;
 }
 
@@ -45,9 +47,9 @@ TTF_Font* SdlText::font(size_t file, int size) {
   auto key = std::make_pair(file, size);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
-    TTF_Font* f = TTF_OpenFont(files_[file].c_str(), size);
+    TTF_Font* f = TTF_OpenFontIndex(files_[file].file.c_str(), size, files_[file].face);
     if (!f) {
-      Log::error("Cannot open the font " + Log::shown(files_[file].string()) + ": " + Log::shown(TTF_GetError()));
+      Log::error("Cannot open the font " + Log::shown(files_[file].file.string()) + ": " + Log::shown(TTF_GetError()));
       return nullptr;
     }
     it = fonts_.emplace(key, Sized{f, frame_}).first;
@@ -56,16 +58,30 @@ TTF_Font* SdlText::font(size_t file, int size) {
   return it->second.font;
 }
 
-size_t SdlText::fileFor(const std::string& text, int size) {
-  if (files_.size() == 1) return 0;
+const std::vector<size_t>& SdlText::roleFiles(const std::string& role) {
+  auto it = roles_.find(role);
+  if (it != roles_.end()) return it->second;
+  std::vector<size_t> places;
+  for (const FontFace& face : roleFaces(role)) {
+    auto at = std::find(files_.begin(), files_.end(), face);
+    places.push_back(static_cast<size_t>(at - files_.begin()));
+    if (at == files_.end()) files_.push_back(face);
+  }
+  return roles_.emplace(role, std::move(places)).first->second;
+}
+
+size_t SdlText::fileFor(const std::string& text, const std::string& role, int size) {
+  std::vector<size_t> order = role.empty() ? std::vector<size_t>{} : roleFiles(role);
+  for (size_t i = 0; i < ownFiles_; ++i) order.push_back(i);
+  if (order.size() == 1) return order.front();
   std::vector<char32_t> cps = codePoints(text);
-  for (size_t i = 0; i < files_.size(); ++i) {
+  for (size_t i : order) {
     TTF_Font* f = font(i, size);
     if (!f) continue;
     bool all = std::all_of(cps.begin(), cps.end(), [&](char32_t c) { return c < 0x20 || TTF_GlyphIsProvided32(f, c); });
     if (all) return i;
   }
-  return 0;
+  return order.front();
 }
 
 SdlText::Line* SdlText::line(size_t file, int size, const std::string& text) {
@@ -96,12 +112,12 @@ SdlText::Fit* SdlText::fitted(const DrawText& t, const ScreenMapping& mapping) {
   glm::vec2 bottomRight = mapping.toWindow({t.rectMax.x, t.rectMin.y});
   const int w = static_cast<int>(std::lround(bottomRight.x - topLeft.x));
   const int h = static_cast<int>(std::lround(bottomRight.y - topLeft.y));
-  auto key = std::make_tuple(t.text, size, w, h, static_cast<int>(std::lround(t.lineSpacing * 100)));
+  auto key = std::make_tuple(t.text, t.font, size, w, h, static_cast<int>(std::lround(t.lineSpacing * 100)));
   auto it = fits_.find(key);
   if (it == fits_.end()) {
     std::string plain = stripRichText(t.text);
     Fit f;
-    f.file = fileFor(plain, size);
+    f.file = fileFor(plain, t.font, size);
     TextMetrics metrics{
         [&](std::string_view s, int px) {
           TTF_Font* font = this->font(f.file, px);

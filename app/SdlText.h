@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/WindowFonts.h"
 #include "app/WindowText.h"
 #include "engine/render/DrawList.h"
 
@@ -29,7 +30,7 @@ class SdlText {
   // Starts SDL2_ttf and finds the fonts; false (with the reason) when there is none.
   bool open(std::string& whyNot);
   bool ready() const { return !files_.empty(); }
-  const std::filesystem::path& fontFile() const { return files_.front(); }
+  const std::filesystem::path& fontFile() const { return files_.front().file; }
 
   // Writes the text in its widget's rectangle, in the colour given.
   void draw(const DrawText& text, Color color, const ScreenMapping& mapping);
@@ -52,8 +53,11 @@ class SdlText {
     uint64_t used = 0;
   };
   TTF_Font* font(size_t file, int size);
-  // The first font file that has every glyph of the line (the first one when none has).
-  size_t fileFor(const std::string& line, int size);
+  // The first face that has every glyph of the text: of its font role's faces first, then
+  // of the window's own (the first one when none has).
+  size_t fileFor(const std::string& text, const std::string& role, int size);
+  // The faces of a font role, as places in files_ (added there at first use).
+  const std::vector<size_t>& roleFiles(const std::string& role);
   Line* line(size_t file, int size, const std::string& text);
   struct Fit {
     FittedText text;
@@ -65,10 +69,12 @@ class SdlText {
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
-  std::vector<std::filesystem::path> files_;  // the main font first, then the fallbacks
+  std::vector<FontFace> files_;  // the main font first, then the fallbacks, then the roles' faces
+  size_t ownFiles_ = 0;          // how many of them are the window's own
+  std::map<std::string, std::vector<size_t>> roles_;
   std::map<std::pair<size_t, int>, Sized> fonts_;
   std::map<std::tuple<size_t, int, std::string>, Line> lines_;
-  std::map<std::tuple<std::string, int, int, int, int>, Fit> fits_;
+  std::map<std::tuple<std::string, std::string, int, int, int, int>, Fit> fits_;
   uint64_t frame_ = 0;
 };
 

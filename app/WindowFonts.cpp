@@ -60,6 +60,27 @@ void note(std::string* tried, const std::string& what) {
 std::span<const char* const> knownFontFiles() { return kKnown; }
 std::span<const char* const> knownFallbackFontFiles() { return kFallbacks; }
 
+std::vector<FontFace> roleFaces(std::string_view role) {
+  constexpr const char* kLatin = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+  constexpr const char* kThai[] = {"/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
+                                   "/usr/share/fonts/truetype/tlwg/Loma.ttf"};
+  struct Want {
+    const char* file;
+    int face;
+  };
+  std::vector<Want> want;
+  if (role == "KoreanFont") want = {{kLatin, 0}, {kCjk, 1}, {kThai[0], 0}, {kThai[1], 0}};
+  else if (role == "JapanesFont") want = {{kCjk, 0}, {kLatin, 0}};
+  else if (role == "ChineseFont") want = {{kCjk, 2}, {kLatin, 0}};
+  else if (role == "TaiwanFont") want = {{kCjk, 3}, {kThai[0], 0}, {kThai[1], 0}, {kLatin, 0}};
+  else if (role == "EnglishFont") want = {{kLatin, 0}};
+  std::vector<FontFace> out;
+  for (const Want& w : want)
+    if (readable(w.file)) out.push_back({w.file, w.face});
+  return out;
+}
+
 std::optional<std::filesystem::path> askFontconfig(const std::string& pattern) {
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::app {
@@ -22,6 +23,23 @@ std::optional<std::filesystem::path> findFont(std::span<const char* const> known
                                               std::string* tried = nullptr);
 // Every readable file of `known` (the fallbacks).
 std::vector<std::filesystem::path> findFallbackFonts(std::span<const char* const> known);
+
+// A face of a font file (a .ttc holds several: the CJK collection's 0 Japanese, 1 Korean,
+// 2 simplified and 3 traditional Chinese).
+struct FontFace {
+  std::filesystem::path file;
+  int face = 0;
+  bool operator==(const FontFace&) const = default;
+};
+
+// The faces a font role of the menu texts stands for, best first, as Debian's packages
+// lay them out: "KoreanFont" writes Latin, Cyrillic and Vietnamese (fonts-dejavu-core),
+// Hangul (fonts-noto-cjk) and Thai (fonts-thai-tlwg); "JapanesFont", "ChineseFont" and
+// "TaiwanFont" the collection's face of their own, "TaiwanFont" Thai as well. Only the
+// faces whose file is there; empty for a role it does not know (the window's own fonts).
+std::vector<FontFace> roleFaces(std::string_view role);
+// The packages the roles' faces come from, for a message when one is missing.
+inline constexpr const char* kRoleFontPackages = "fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg";
 
 // fc-match's file for the pattern, started as a program with its arguments (no shell);
 // nothing when fontconfig is not there or names no readable file.

@@ -38,6 +38,62 @@ std::string stripRichText(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Writing without blanks between words may break between its characters: Chinese and
+// Japanese anywhere but before a closing mark or after an opening one; Thai, when a run
+// is wider than the line, between its letters but never before a vowel or tone mark that
+// sits on the letter before, nor after a vowel written before its consonant.
+bool cjk(char32_t c) {
+  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+bool closing(char32_t c) {
+  return std::u32string_view(U"、。，．！？：；」』）〉》】〕ー…・,.!?:;)%]>").find(c) != std::u32string_view::npos;
+}
+bool opening(char32_t c) { return std::u32string_view(U"「『（〈《【〔“‘(<[◇").find(c) != std::u32string_view::npos; }
+bool thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+bool thaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
+bool thaiLeading(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+
+struct Piece {
+  std::string_view text;
+  bool blankBefore;
+};
+
+// One word (no blanks) cut where it may break. `thaiToo`: also between Thai letters.
+void cutWord(std::string_view word, bool blankBefore, bool thaiToo, std::vector<Piece>& out) {
+  size_t pieceStart = 0, i = 0;
+  char32_t prev = 0;
+  bool first = true;
+  while (i < word.size()) {
+    const size_t at = i;
+    const unsigned char b = static_cast<unsigned char>(word[i]);
+    const size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    const std::vector<char32_t> cp = codePoints(word.substr(i, len));
+    const char32_t c = cp.empty() ? 0 : cp.front();
+    i += len;
+    if (first) {
+      first = false;
+      prev = c;
+      continue;
+    }
+    bool breakHere = false;
+    if (!closing(c) && !opening(prev)) {
+      if (cjk(c) || cjk(prev)) breakHere = true;
+      if (thaiToo && thai(c) && thai(prev) && !thaiMark(c) && !thaiLeading(prev)) breakHere = true;
+    }
+    if (breakHere) {
+      out.push_back({word.substr(pieceStart, at - pieceStart), pieceStart == 0 && blankBefore});
+      pieceStart = at;
+    }
+    prev = c;
+  }
+  out.push_back({word.substr(pieceStart), pieceStart == 0 && blankBefore});
+}
+
+}  // namespace
+
 std::vector<std::string> layoutLines(std::string_view text, float width,
                                      const std::function<float(std::string_view)>& measure) {
   std::vector<std::string> lines;
@@ -49,20 +105,28 @@ std::vector<std::string> layoutLines(std::string_view text, float width,
     if (width <= 0 || measure(para) <= width) {
       lines.emplace_back(para);
     } else {
-      std::string line;
+      std::vector<Piece> pieces;
       size_t i = 0;
-      while (i < para.size()) {
+      bool firstWord = true;
+      while (i <= para.size()) {
         size_t space = para.find(' ', i);
         std::string_view word = para.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
-        std::string tryLine = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && measure(tryLine) > width) {
+        cutWord(word, !firstWord, measure(word) > width, pieces);
+        firstWord = false;
+        if (space == std::string_view::npos) break;
+        i = space + 1;
+      }
+      std::string line;
+      bool empty = true;
+      for (const Piece& p : pieces) {
+        std::string tryLine = empty ? std::string(p.text) : line + (p.blankBefore ? " " : "") + std::string(p.text);
+        if (!empty && measure(tryLine) > width) {
           lines.push_back(std::move(line));
-          line = std::string(word);
+          line = std::string(p.text);
         } else {
           line = std::move(tryLine);
         }
-        if (space == std::string_view::npos) break;
-        i = space + 1;
+        empty = false;
       }
       lines.push_back(std::move(line));
     }

@@ -33,70 +33,11 @@ namespace zv::content {
 using namespace title_widgets;
 
 namespace {
-// English until the menu text tables arrive.
-const std::vector<std::string> kTips = {
-    "Drag anywhere on the screen: the plane follows your finger's travel.",
-    "Medals raise your guns' power, up to level 6.",
-    "A full special bar lets you charge a special attack.",
-    "The shield and the bomb cost one medal each.",
-    "An enemy that gets away breaks your combo.",
-    "Combos of 15, 35 and 60 multiply the score of new enemies.",
-    "Coins buy upgrades, planes and drones in the hangar.",
-    "Stars open new stages and harder difficulties.",
-    "Welcome, pilot! The first flight shows you the controls.",
-};
-
-void englishMenuTexts(Localizing_Language& t) {
-  t.LoadingStr = "Loading...";
-  t.RendomTipMessage = kTips;
-  t.StageLockMessage = "The last stage: more stages are on their way.";
-  t.NewStageOpneStr = "A new stage is open!";
-  t.PlayerUnLockMessage = "Choose a plane and upgrade it.";
-  t.BuffButtonTimerStr = "BUFF";
-  t.BuffListStr1 = "2x coins";
-  t.BuffListStr2 = "Rapid fire speed up";
-  t.BuffListStr3 = "Start with 6 medals";
-  t.BuffListStr4 = "Magnetic field power up";
-  t.BuffListStr5 = "+50% shield time";
-  t.InfiModeIconStr = "ENDLESS";
-  t.StageModeIconStr = "STAGES";
-  t.InfiMessageSTR = "Play the endless mode to set a best score.";
-  t.InfiScoreX2STR = "Score x2";
-  t.InfinityTitleSTR = "ENDLESS";
-  t.InfinityBestScoreSTR = "Best: ";
-  t.GrahpicOptionOn = "LOW QUALITY: ON";
-  t.GrahpicOptionOff = "LOW QUALITY: OFF";
-  t.LifeSoldOutStr = "SOLD OUT";
-  t.CloudFailSTR = "The cloud did not answer. Try again later.";
-  t.CloudMessageSTR1 = "Starting data save";
-  t.CloudMessageSTR2 = "Saving data..";
-  t.CloudMessageSTR3 = "Data save complete";
-  t.CloudMessageSTR4 = "Starting data load";
-  t.CloudMessageSTR5 = "Loading data..";
-  t.CloudMessageSTR6 = "Data load complete";
-  t.CloudMessageSTR7 = "Not connected to the internet.";
-  t.CloudMessageSTR8 = "Login failed";
-  t.CloudLoadCompleteSTR = "Loading complete";
-  t.CloudDataBadSTR = "The cloud copy could not be read. Nothing here was changed.";
-  t.CloudSaveBadSTR = "This device's progress could not be copied. The cloud copy was kept.";
-  t.MissName = "Missile";
-  t.GunName = "Gun";
-  const char* planes[12] = {"Gypsophila", "Thistle",  "Datura", "Geranium", "Gerbera",  "Trifolium",
-                            "Chrysanthemum", "Pentas", "Primula", "Surfinia", "Marguerite", "Plane 26"};
-  std::string* names[12] = {&t.PlayerNameP15, &t.PlayerNameP16, &t.PlayerNameP17, &t.PlayerNameP18,
-                            &t.PlayerNameP19, &t.PlayerNameP20, &t.PlayerNameP21, &t.PlayerNameP22,
-                            &t.PlayerNameP23, &t.PlayerNameP24, &t.PlayerNameP25, &t.PlayerNameP26};
-  for (int i = 0; i < 12; ++i) *names[i] = planes[i];
-  t.AbilityListMis = ": missiles +10%";
-  t.AbilityListAtk = ": gun +10%";
-  t.AbilityListAtk2 = ": gun +20%";
-  t.P21AbilityList = "every endless warp is free";
-  t.P22AbilityList = "the daily reward pays coins";
-  t.P24AbilityList = "missiles and gun +10%";
-  t.P25AbilityList = "missiles and gun +15%";
-  t.P26AbilityList = "cheaper upgrades";
+// The text of a widget's caption (a button's or a screen's), for the menu texts to fill.
+Text* captionOf(ObjectBuilder o, const char* child = "Text") {
+  Transform* t = o.transform().find(child);
+  return t ? t->gameObject().getComponent<Text>() : nullptr;
 }
-
 }  // namespace
 
 void registerTitleScene() {
@@ -112,15 +53,15 @@ void registerTitleScene() {
   SceneManager::define("Title", [](SceneBuilder& b) {
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
     cam.add<Camera>({.orthographicSize = 9.6f, .backgroundColor = rgb(0, 140, 175)});
+    // The upgrades, then the menu texts (their first pass fills the upgrade labels), then
+    // the hub, the hangars and the goals, which read the texts when they are made.
+    auto& tu = cam.add<Title_Upgrade>();
+    auto& lang = cam.add<Localizing_Language>();
     auto& tl = cam.add<Title_LevelSelect>();
     tl.AS = &cam.add<AudioSource>({.playOnAwake = false});
     tl.Sound = {{"ui_click", 0.2f}, {"reward", 0.6f}, {"game_start", 1.0f}, {"ui_back", 0.2f}, {"preview_shot", 0.2f}};
     auto& ps = cam.add<PlayerSelect>();
     auto& dron = cam.add<PlayerDronSelect>();
-    auto& lang = cam.add<Localizing_Language>();
-    englishMenuTexts(lang);
-    englishUpgradeAndGoalTexts(lang);
-    auto& tu = cam.add<Title_Upgrade>();
     tl.TU = &tu;
     tl.PS = &ps;
     tl.StageSize = 14;
@@ -191,8 +132,22 @@ void registerTitleScene() {
     tu.CurrentCoinsUI = &coins.object();
 
     auto title = rect(ui, "TitleText", {kTop, {0, -200}, {900, 150}});
-    text(title, "ZARVOLINE", 110, rgb(255, 230, 120)).setRaycastTarget(false);
     tl.TitleName = &title.object();
+    // The title logos, one shown: 0 the default, 1 Korean, 2 Japanese, 3 traditional
+    // Chinese, 4 Thai, 5 simplified Chinese (the menu texts pick it by language).
+    struct Logo {
+      const char* text;
+      const char* font;
+    };
+    const Logo logos[] = {{"ZARVOLINE", ""},         {"자르볼린", "KoreanFont"}, {"ザルヴォリン", "JapanesFont"},
+                          {"札沃琳", "TaiwanFont"},   {"ซาร์โวลีน", "TaiwanFont"}, {"扎沃琳", "ChineseFont"}};
+    for (int i = 0; i < 6; ++i) {
+      auto logo = rect(title, "TitleImage" + std::to_string(i), {kCenter, {0, 0}, {900, 150}}).active(i == 0);
+      Text& t = text(logo, logos[i].text, 110, rgb(255, 230, 120));
+      t.setRaycastTarget(false);
+      if (*logos[i].font) t.setFont(Font{logos[i].font});
+      lang.TitleImages.emplace_back(&logo.object());
+    }
 
     struct Icon {
       const char* name;
@@ -225,7 +180,7 @@ void registerTitleScene() {
     // The endless mode's switch, against the right edge: its x tells a taller screen.
     auto mode = rect(ui, "ModeBIcon", {kTopRight, {-200, -340}, {155, 110}});
     tl.ModeBtn = &button(mode, "", kIcon, hub, "GoInfinityMode");
-    lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "ENDLESS", 28);
+    lang.InfiIcontext = &label(mode, "Text", {kCenter, {0, 0}, {155, 110}}, "Infinity mode", 28);
     tl.ModeBIcon = &mode.object();
 
     // ---- the selection screen: arrows beside the planet, the sub-stage row under it
@@ -298,7 +253,7 @@ void registerTitleScene() {
     auto dr = rect(diff, "DifficultButtonR", {kCenter, {260, 0}, {110, 100}});
     button(dr, ">", Title_LevelSelect::DifficultyColor(0), hub, "DifficultSelectionR");
     tl.DifficultButtonR = &dr.object();
-    tl.DifficultText = &label(diff, "DifficultText", {kCenter, {0, 0}, {360, 100}}, "EASY", 60,
+    tl.DifficultText = &label(diff, "DifficultText", {kCenter, {0, 0}, {360, 100}}, "Rookie", 60,
                               Title_LevelSelect::DifficultyColor(0));
 
     auto box = rect(sel, "GameTip", {kCenter, {0, -270}, {960, 90}}).active(false);
@@ -391,7 +346,7 @@ void registerTitleScene() {
 
     // Over whichever screen ran short of coins, so its dim layer keeps that screen's presses.
     auto [shop, shopPanel] = screen(popups, "ShopMenu_Mini", {800, 600}, "");
-    label(shopPanel, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
+    lang.ShopMessageText_Mini = &label(shopPanel, "Text", {kCenter, {0, 60}, {700, 200}}, "Not enough coins.", 48);
     auto shopClose = rect(shopPanel, "ShopMiniClose", {kBottom, {0, 100}, {300, 110}});
     button(shopClose, "OK", kButton, hub, "CloseShopMenu_Mini");
     tl.ShopMenu_Mini = &shop.object();
@@ -399,6 +354,7 @@ void registerTitleScene() {
 
     // ---- options
     auto [opt, optPanel] = screen(screens, "OptionMenu", {920, 1640}, "OPTIONS");
+    lang.OptionNameText = captionOf(optPanel, "Caption");
     // The game service's sign-in heads the options; its label follows the platform.
     auto signIn = rect(optPanel, "GPGSBtn", {kCenter, {0, 610}, {640, 110}});
     auto& gpgs = signIn.add<GPGSBtn>();
@@ -416,8 +372,12 @@ void registerTitleScene() {
                               {"ControlBtn", "CONTROLS", 50, "SelectControl"}};
     std::vector<ObjectBuilder> toggleButtons;
     for (const Toggle& t : toggles) {
-      if (*t.caption) label(optPanel, std::string(t.name) + "Label", {kCenter, {-200, t.y}, {400, 100}}, t.caption, 44,
-                            Color::white(), TextAnchor::MiddleLeft);
+      if (*t.caption) {
+        Text& l = label(optPanel, std::string(t.name) + "Label", {kCenter, {-200, t.y}, {400, 100}}, t.caption, 44,
+                        Color::white(), TextAnchor::MiddleLeft);
+        if (std::string(t.name) == "SoundBtn") lang.SoundText = &l;
+        if (std::string(t.name) == "SfxBtn") lang.SfxText = &l;
+      }
       auto o = rect(optPanel, t.name, {kCenter, {230, t.y}, {300, 110}});
       button(o, "", kButton, hub, t.method);
       toggleButtons.push_back(o);
@@ -438,7 +398,7 @@ void registerTitleScene() {
     marks(soundBtn, "Sound", tl.SoundSelectIMG, tl.SoundOnIMG, tl.SoundOffIMG);
     marks(sfxBtn, "Sfx", tl.SfxSelectIMG, tl.SfxOnIMG, tl.SfxOffIMG);
     lang.GrahpicOptionText = &label(optPanel, "GrahpicOptionText", {kCenter, {-160, 190}, {480, 100}},
-                                    lang.GrahpicOptionOff, 40, Color::white(), TextAnchor::MiddleLeft);
+                                    "", 40, Color::white(), TextAnchor::MiddleLeft);
     auto low = rect(gfxBtn, "GraphicLowIMG", {kCenter, {0, 0}, {300, 110}}).active(false);
     deco(low, rgb(60, 160, 90));
     label(gfxBtn, "Text", {kCenter, {0, 0}, {300, 110}}, "LOW", 44);
@@ -466,6 +426,8 @@ void registerTitleScene() {
     for (const Action& a : actions) {
       auto o = rect(optPanel, a.name, {kCenter, a.at, {380, 110}});
       button(o, a.caption, kButton, hub, a.method);
+      if (std::string(a.name) == "CloudSaveBtn") lang.CloudSavText = captionOf(o);
+      if (std::string(a.name) == "CloudLoadBtn") lang.CloudLoadText = captionOf(o);
     }
     auto promo = rect(optPanel, "Trevalkbanner_AOS", {kCenter, {0, -380}, {800, 90}}).active(false);
     deco(promo, rgb(40, 70, 110));
@@ -490,6 +452,7 @@ void registerTitleScene() {
 
     // ---- the ability list: what the owned planes add
     auto [ability, abilityPanel] = screen(screens, "AbilityMenu", {960, 1500}, "ABILITIES");
+    lang.AbilityMenuNameTxt = captionOf(abilityPanel, "Caption");
     for (int i = 0; i < 14; ++i) {
       const float y = 540.0f - 82.0f * static_cast<float>(i);
       if (i >= 2)
@@ -507,10 +470,13 @@ void registerTitleScene() {
 
     // ---- the way out
     auto [exit, exitPanel] = screen(popups, "ExitPopUp", {800, 520}, "QUIT THE GAME?");
+    lang.ExitMessageText = captionOf(exitPanel, "Caption");
     auto yes = rect(exitPanel, "ExitYes", {kBottom, {-180, 110}, {300, 120}});
     button(yes, "QUIT", rgb(170, 70, 70), hub, "GameExit");
+    lang.ExitYesText = captionOf(yes);
     auto no = rect(exitPanel, "ExitNo", {kBottom, {180, 110}, {300, 120}});
     button(no, "STAY", kButton, hub, "GameExitPopUpOFF");
+    lang.ExitNoText = captionOf(no);
     tl.ExitPopUp = &exit.object();
 
     // ---- the cloud copy: the two confirmations over the options, the spinner while the

@@ -51,72 +51,6 @@ Text* captionOf(ObjectBuilder& o) {
   return t ? t->gameObject().getComponent<Text>() : nullptr;
 }
 
-void englishHangarTexts(Localizing_Language& l) {
-  l.FreePlayStr = "Remaining number of plays";
-  l.FreePlayStrMain = "Make a purchase or use a free play to begin.";
-  l.SaleStr1A = "◇50% off : Clear Stage ";
-  l.SaleStr1B = "(Hero) as 'Lord of the Sky'";
-  l.SaleStr2 = "◇50% off : Clear the stage as 'Lord of the Sky'";
-  l.SaleStr3 = "◇50% off : Plane purchase";
-  l.SaleStr4 = "◇50% off : Receive Elf Wings 30 times";
-  l.P15rGradeStr = "◇Missile ATK +3% (all planes)";
-  l.P18rGradeStr = "◇Main weapon ATK +2% (all planes)";
-  l.P21rGradeStr = "◇Free 'Infinite mode warp' (all planes)";
-  l.P22rGradeStr = "◇Free 'Elf Wings' (all planes)";
-  l.P23rGradeStr = "◇Main weapon ATK +10% (all planes)";
-  l.P24ArGradeStr = "◇Main weapon ATK +3% (all planes)";
-  l.P24BrGradeStr = "◇2x coins auto applied after clearing the stage\n(all planes)";
-  l.P25rGradeStr = "◇Shield applied upon start (all planes)";
-  l.P26rGradeStr = "◇Enhance cost -25% (all planes)";
-  const std::array<const char*, 26> english = {
-      "Amaryllis", "Sprout",     "Forsythia",     "Cherry Blossom", "Black Rose", "Muscari",  "Camellia",
-      "Rosemary",  "Peony",      "Orchid",        "Dandelion",      "Acacia",     "Galanthus", "Larkspur",
-      "Tacca",     "Gypsophila", "Thistle",       "Datura",         "Geranium",   "Gerbera",  "Trifolium",
-      "Chrysanthemum", "Pentas", "Primula",       "Surfinia",       "Marguerite"};
-  for (size_t i = 0; i < english.size(); ++i) l.*kPlaneNameSlots<Localizing_Language>[i] = english[i];
-
-  l.DronOnSTR = "Equip";
-  l.DronOffSTR = "Unequip";
-  l.DronUnlockSTR = "Unlock";
-  l.DronLockSTR = "Requirements not met";
-  l.DronNameSTR01 = "- Ladybug -\n(Buff)";
-  l.DronNameSTR02 = "- Honeybee -\n(Buff)";
-  l.DronNameSTR03 = "- Mayfly -\n(Buff)";
-  l.DronNameSTR04 = "- Beetle -\n(Buff)";
-  l.DronNameSTR05 = "- Red Kite -\n(Buff)";
-  l.DronNameSTR06 = "- Parakeet -\n(Buff)";
-  l.DronNameSTR07 = "- Hummingbird -\n(Buff)";
-  l.DronNameSTR08 = "- Diving Beetle -\n(Buff)";
-  l.DronNameSTR09 = "- Longicorn -\n(Buff)";
-  l.DronNameSTR10 = "- Firefly -\n(Buff)";
-  l.DronNameSTR11 = "- Venus Flytrap -\n(Defense)";
-  l.DronNameSTR12 = "- Phoenix -\n(Buff)";
-  l.DronGetSTR01 = "Required :\nClear Stage1-5(Rookie) with 3 stars";
-  l.DronGetSTR02 = "Required :\nReach 50,000 points in infinite mode\n";
-  l.DronGetSTR03 = "Required :\nReceive Elf Wings 10 times\n";
-  l.DronGetSTR04 = "Required : Clear Stage 3-5 (Hero)\nas 'Lord of the Sky'";
-  l.DronGetSTR05 = "Required :\nReach 200,000 points in infinite mode\n";
-  l.DronGetSTR06 = "Required :\nEnhance for 50 times\n";
-  l.DronGetSTR07 = "Required :\nComplete special mission(x30)\n";
-  l.DronGetSTR08 = "Required : Clear Stage 6-5 (Hero)\nas 'Lord of the Sky'\n";
-  l.DronGetSTR09 = "Required :\nReach 400,000 points in infinite mode\n";
-  l.DronGetSTR10 = "";
-  l.DronSkillSTR01 = "Start with SP level 1";
-  l.DronSkillSTR02 = "Increase +10% missile firing speed";
-  l.DronSkillSTR03 = "Drops 1 medal when shot down";
-  l.DronSkillSTR04 = "10% chance of dropping 2 medals";
-  l.DronSkillSTR05 = "Resets skill cooldown time when shot down";
-  l.DronSkillSTR06 = "Increase +5% in earning SP";
-  l.DronSkillSTR07 = "Increase +3% attack power each time you're shot down";
-  l.DronSkillSTR08 = "Drops medals only";
-  l.DronSkillSTR09 = "-5% enemy bullet speed";
-  l.DronSkillSTR10 =
-      "Fires special skill which is one level higher than current SP (max. level: 3)\nSpecial ability : Can be "
-      "equipped on the left";
-  l.DronSkillSTR11 = "Fires laser that removes enemy bullets\nSpecial ability : Can be equipped on the left";
-  l.DronSkillSTR12 = "Automatically activates the Shield (max. 1 time)\nSpecial ability : Can be equipped on the left";
-  l.Dron1PriceStr = PlayerPrefs::getString("dron1price");
-}
 }  // namespace
 
 void registerHangarTemplates() {
@@ -156,7 +90,6 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
                                  ObjectBuilder slotGroup, Title_LevelSelect& tl) {
   HangarScreens out;
   auto& lang = *cam.object().getComponent<Localizing_Language>();
-  englishHangarTexts(lang);
   tl.Sound.resize(5, {"ui_click", 0.2f});
   tl.Sound[4] = {"preview_shot", 0.15f};
 
@@ -337,7 +270,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   auto dron = rect(screens, "DronMenu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
   image(dron, rgb(8, 12, 26));
   auto dTitle = rect(dron, "DroneNameText", {kTop, {0, -220}, {800, 90}});
-  text(dTitle, "<DRONE>", 56);
+  lang.DroneNameText = &text(dTitle, "<DRONE>", 56);
   auto close = rect(dron, "CloseButton", {kTopLeft, {110, -120}, {180, 100}});
   button(close, "BACK", kButton, &tl, "GoDronMenuClose");
   for (int n = 1; n <= hangar::kDrons; ++n) {

@@ -20,35 +20,15 @@ constexpr Color kPay = rgb(200, 160, 40);
 constexpr Color kFrame = rgb(255, 215, 60, 90);
 }  // namespace
 
-void englishUpgradeAndGoalTexts(Localizing_Language& t) {
-  t.SkillName = "Skill";
-  t.MagName = "Magnet";
-  t.GunUPMessageStr = "The gun: more power and faster shots.";
-  t.MissUPMessageStr = "The missiles: more power, more often.";
-  t.SkillUPMessageStr = "The skills: the shield and the bomb charge sooner.";
-  t.MagUPMessageStr = "The magnet: coins come from further away.";
-  t.UPMaxLevelStr = "This ability is at its top level.";
-  t.AchieveUncompletedSTR = "NOT YET";
-  t.AchieveDoneSTR = "DONE";
-  t.GoalMoneySTR = " coins";
-  t.CoinGoalSTR = "Collect coins (";
-  t.ThreeStarGoalSTR = "Three-star clears (";
-  t.StarGoalSTR = "Stars (";
-  t.UpgradeGoalSRT = "Upgrades (";
-  t.KillGoalSTR = "Enemies shot down (";
-  t.SkillGoalSTR = "Skills used (";
-  t.ScoreGoalSTR2 = "Score ";
-  t.ScoreGoalSTR = " in the endless mode";
-  t.ComboKillGoalSTR = "Combo kills";
-}
-
 void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder upgradeButton) {
   Title_Upgrade& tu = *cam.object().getComponent<Title_Upgrade>();
   Ref<Component> up = &tu;
   auto page = rect(ui, "Upgrade", {kCenter, {0, 0}, {1080, 1920}}).active(false);
   page.add<Image>({.color = rgb(10, 16, 34)});
   tl.Upgrade = &page.object();
-  tl.UpgradeTitleOBJ = &label(page, "Caption", {kTop, {0, -260}, {900, 100}}, "UPGRADES", 64, kGold).gameObject();
+  Text& caption = label(page, "Caption", {kTop, {0, -260}, {900, 100}}, "UPGRADES", 64, kGold);
+  tl.UpgradeTitleOBJ = &caption.gameObject();
+  if (auto* lang = cam.object().getComponent<Localizing_Language>()) lang->UpgradeTitleText = &caption;
 
   struct RowDef {
     const char* name;
@@ -140,6 +120,7 @@ void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   tl.TA = &ta;
   Ref<Component> goals = &ta;
   auto [menu, panel] = screen(ui, "AchieveMenu", {980, 1560}, "GOALS");
+  if (Transform* caption = panel.transform().find("Caption")) ta.AchNameText = caption->gameObject().getComponent<Text>();
   tl.AchieveMenu = &menu.object();
   struct Line {
     const char* select;
@@ -189,7 +170,7 @@ void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl) {
   auto modeUi = rect(infi, "ModeUI", {kCenter, {0, 360}, {520, 520}}).active(false);
   deco(modeUi, rgb(90, 200, 255, 40));
   tl.ModeUI = &modeUi.object();
-  tl.InfinityText = &label(infi, "InfinityText", {kCenter, {0, 480}, {900, 120}}, "ENDLESS", 90, kGold);
+  tl.InfinityText = &label(infi, "InfinityText", {kCenter, {0, 480}, {900, 120}}, "[INFINITY MODE]", 90, kGold);
   tl.infinityBestScore = &label(infi, "infinityBestScore", {kCenter, {0, 360}, {900, 80}}, "", 44);
   auto hint = rect(infi, "InfiMessage", {kCenter, {0, 260}, {900, 80}}).active(false);
   tl.InfiMessageText = &text(hint, "", 32, rgb(200, 230, 255));
@@ -213,7 +194,7 @@ void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow
   auto r = rect(variant, "InfiDiffBtnR", {kCenter, {260, 0}, {110, 100}});
   button(r, ">", kButton, hub, "DiffSelectHardmode");
   tl.InfiDiffBtnIMGR = r.object().getComponent<Image>();
-  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "EASY", 56);
+  tl.InfiDiffTXT = &label(variant, "InfiDiffTXT", {kCenter, {0, 0}, {360, 100}}, "Rookie", 56);
   tl.InfiScoreTXT = &label(warpPanel, "InfiScoreTXT", {kTop, {0, -270}, {600, 50}}, "", 34, kGold);
   auto list = rect(warpPanel, "WarpList", {kCenter, {0, 40}, {860, 780}});
   deco(list, rgb(10, 14, 30, 200));

@@ -12,8 +12,6 @@ class Title_Upgrade;
 
 namespace zv::content {
 
-// The English texts of these screens.
-void englishUpgradeAndGoalTexts(Localizing_Language& t);
 // The upgrade page on `ui` for the Title_Upgrade on `cam`, and its badge on the main screen.
 void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl, ObjectBuilder upgradeButton);
 // The goals screen, with its Title_Achieve beside the hub on `cam`.

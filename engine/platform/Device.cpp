@@ -59,6 +59,13 @@ DeviceLocale Device::parseLocale(const std::string& name) {
 
 DeviceLocale Device::locale() {
   if (inEditor()) return kEnglish;
+  // A tester's or player's choice of language beats the session's; "ja-JP" reads as "ja_JP".
+  if (auto chosen = Settings::get("zarvoline.language"); chosen && !chosen->empty()) {
+    std::string name = *chosen;
+    for (char& c : name)
+      if (c == '-') c = '_';
+    return parseLocale(name);
+  }
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* v = std::getenv(var); v && *v) return parseLocale(v);
   return kEnglish;

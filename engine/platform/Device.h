@@ -16,7 +16,7 @@ enum class NetworkReach { None, Carrier, LocalArea };
 
 class Device {
  public:
-  // From LC_ALL, LC_MESSAGES, then LANG (the first that is set and not empty); "C",
+  // From the "zarvoline.language" setting ("ja_JP", "en-GB"), else LC_ALL, LC_MESSAGES, then LANG (the first that is set and not empty); "C",
   // "POSIX" and nothing at all answer English, and so does a development run ("editor"
   // setting), as the engine's editor would. Read anew on every call.
   static DeviceLocale locale();

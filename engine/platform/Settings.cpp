@@ -171,7 +171,7 @@ constexpr std::string_view kKnownSettings[] = {
     "store.init", "store.purchase", "store.restore", "store.delay", "store.delay.frames", "store.price.",
     "store.currency",
     "cloud.sync", "cloud.answer", "cloud.delay", "cloud.delay.frames",
-    "editor", "device.model", "device.network",
+    "editor", "device.model", "device.network", "zarvoline.language",
     "urls.opener", "urls.crossBanner.android", "urls.crossBanner.ios",
     "support.mail", "window.font",
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/SdlPainter.h"
 #include "app/SdlText.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -30,7 +32,13 @@
 #include "engine/ui/UiDraw.h"
 #include "play/GameMnger.h"
 #include "title/Title_Achieve.h"
+#include "title/Title_LevelSelect.h"
+#include "title/Title_Upgrade.h"
+#include "hangar/PlayerDronSelect.h"
+#include "hangar/PlayerSelect.h"
 #include "player/PlayerMove.h"
+#include "text/menu/Localizing_Language.h"
+#include "text/menu/TextTable.h"
 #include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
@@ -61,6 +69,7 @@ class ScreensTest : public ::testing::Test {
     mapping.view = fitViewport(kW, kH, 1080, 1920);
   }
   ~ScreensTest() override {
+    Settings::clear();
     painter.reset();
     text.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -250,10 +259,10 @@ TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
   };
   // The longest each shows in English: a goal row near its end, the drone that cannot be had.
   const Case cases[] = {
-      {goals->KillGoalText.get(), "Enemies shot down (1,234,567/2,000,000)"},
-      {goals->ComboKillGoalText.get(), "Best combo (1,234/2,000)"},
-      {goals->ScoreGoalText.get(), "Score 12,345,678 in the endless mode"},
-      {goals->ThreeStarGoalText.get(), "Three-star clears (195/195)"},
+      {goals->KillGoalText.get(), "Shoot down enemy planes (1,234,567 / 2,000,000)"},
+      {goals->ComboKillGoalText.get(), "Shoot down enemy planes in a row (1,234/2,000)"},
+      {goals->ScoreGoalText.get(), "Reach 12,345,678 points (infinite mode)"},
+      {goals->ThreeStarGoalText.get(), "Clear the stage with 3 stars (195 / 195)"},
       {unlock, "Requirements not met"},
   };
   for (const Case& c : cases) {
@@ -261,6 +270,108 @@ TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
     ASSERT_NE(c.widget, nullptr);
     c.widget->setText(c.text);
     EXPECT_TRUE(fitsWhereDrawn(*c.widget));
+  }
+}
+
+// A locale that chooses each language, as the platform reports it.
+const char* localeOf(Language l) {
+  switch (l) {
+    case Language::EnglishUK: return "en_GB";
+    case Language::English: return "en_US";
+    case Language::ChineseSimplified: return "zh_CN";
+    case Language::ChineseTraditional: return "zh_TW";
+    case Language::Spanish: return "es_ES";
+    case Language::Spanish2: return "es_MX";
+    default: return nullptr;
+  }
+}
+
+TEST_F(ScreensTest, InEveryLanguageEveryTitleTextAndTheLongestLinesFitTheirBoxes) {
+  if (!fonts) GTEST_SKIP() << "no font file on this machine";
+  for (const LanguageRow& row : kLanguages) {
+    SCOPED_TRACE(std::string(row.name));
+    const char* locale = localeOf(row.language);
+    Settings::set("zarvoline.language", locale ? std::string(locale) : std::string(row.fileCode));
+    ASSERT_TRUE(SceneManager::loadNow("Title"));
+    steps(0.5f);
+    auto* lang = Camera::main()->getComponent<Localizing_Language>();
+    ASSERT_NE(lang, nullptr);
+    ASSERT_EQ(lang->SysLanguage, row.name);
+    // The language's own title logo, and that one only.
+    ASSERT_EQ(lang->TitleImages.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(lang->TitleImages[static_cast<size_t>(i)]->activeSelf(), i == row.logo) << "logo " << i;
+    EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
+    // No caption of the scene is left in English where the language has words of its own.
+    const TextTable& texts = languageTexts("menu", row.language);
+    std::set<std::string> english;
+    for (Text* t : everyText())
+      for (const auto& [key, scene] : Localizing_Language::sceneCaptions())
+        if (t->text() == scene && texts.find(key) && *texts.find(key) != scene) english.insert(t->text());
+    EXPECT_EQ(english, std::set<std::string>{});
+    // The longest each goal line shows: its counts near their ends.
+    auto* goals = Camera::main()->getComponent<Title_Achieve>();
+    ASSERT_NE(goals, nullptr);
+    struct Case {
+      Text* widget;
+      std::string text;
+    };
+    const Case cases[] = {
+        {goals->KillGoalText.get(), lang->KillGoalSTR + "1,234,567 / 2,000,000)"},
+        {goals->CoinGoalText.get(), lang->CoinGoalSTR + "12,345,678/20,000,000)"},
+        {goals->ComboKillGoalText.get(), lang->ComboKillGoalSTR + " (1,234/2,000)"},
+        {goals->ScoreGoalText.get(), lang->ScoreGoalSTR2 + "12,345,678" + lang->ScoreGoalSTR},
+        {goals->ThreeStarGoalText.get(), lang->ThreeStarGoalSTR + "195 / 195)"},
+        {goals->CoinGoalMoneyText.get(), "+10,000" + lang->GoalMoneySTR},
+    };
+    for (const Case& c : cases) {
+      ASSERT_NE(c.widget, nullptr);
+      c.widget->setText(c.text);
+      EXPECT_TRUE(fitsWhereDrawn(*c.widget)) << c.text;
+    }
+    // The lines the screens write from the slots: every tip and stage message on the hub's
+    // message line, the tips on the loading line, each drone's requirement with its
+    // progress and each effect, each upgrade's explanation, the hangar's sale and bonus lines.
+    auto* tl = Camera::main()->getComponent<Title_LevelSelect>();
+    auto* dron = Camera::main()->getComponent<PlayerDronSelect>();
+    auto* ps = Camera::main()->getComponent<PlayerSelect>();
+    auto* tu = Camera::main()->getComponent<Title_Upgrade>();
+    ASSERT_TRUE(tl && dron && ps && tu);
+    std::vector<std::pair<Text*, std::string>> lines;
+    for (const std::string& tip : lang->RendomTipMessage) {
+      lines.emplace_back(tl->GameMessage.get(), tip);
+      lines.emplace_back(tl->TipMessageTXT.get(), tip);
+    }
+    for (int stage = 2; stage <= 13; ++stage) lines.emplace_back(tl->GameMessage.get(), lang->StageOpenMessage(stage));
+    for (const std::string* m : {&lang->StageLockMessage, &lang->NewStageOpneStr, &lang->UpgradTutoStr3})
+      lines.emplace_back(tl->GameMessage.get(), *m);
+    const std::string gets[] = {lang->DronGetSTR01, lang->DronGetSTR02, lang->DronGetSTR03, lang->DronGetSTR04,
+                                lang->DronGetSTR05, lang->DronGetSTR06, lang->DronGetSTR07, lang->DronGetSTR08,
+                                lang->DronGetSTR09};
+    for (const std::string& g : gets) lines.emplace_back(dron->DronGetText.get(), g + "(123,456/400,000)");
+    const std::string skills[] = {lang->DronSkillSTR01, lang->DronSkillSTR02, lang->DronSkillSTR03,
+                                  lang->DronSkillSTR04, lang->DronSkillSTR05, lang->DronSkillSTR06,
+                                  lang->DronSkillSTR07, lang->DronSkillSTR08, lang->DronSkillSTR09,
+                                  lang->DronSkillSTR10, lang->DronSkillSTR11, lang->DronSkillSTR12};
+    for (const std::string& k : skills) lines.emplace_back(dron->DronSkillText.get(), k);
+    for (const std::string* m : {&lang->GunUPMessageStr, &lang->MissUPMessageStr, &lang->SkillUPMessageStr,
+                                 &lang->MagUPMessageStr, &lang->PlayerUnLockMessage, &lang->UPMaxLevelStr})
+      lines.emplace_back(tu->UPMessage.get(), *m);
+    lines.emplace_back(ps->PGradeSaleTxt.get(), lang->SaleStr1A + "13-5" + lang->SaleStr1B);
+    for (const std::string* m : {&lang->SaleStr2, &lang->SaleStr3, &lang->SaleStr4})
+      lines.emplace_back(ps->PGradeSaleTxt.get(), *m + " (29/30)");
+    for (const std::string* m : {&lang->P15rGradeStr, &lang->P18rGradeStr, &lang->P21rGradeStr, &lang->P22rGradeStr,
+                                 &lang->P23rGradeStr, &lang->P24ArGradeStr, &lang->P24BrGradeStr, &lang->P25rGradeStr,
+                                 &lang->P26rGradeStr})
+      lines.emplace_back(ps->PGradeBuffTxt.get(), *m);
+    // The check itself catches a line that cannot fit.
+    tl->GameMessage->setText(std::string(3000, 'W'));
+    EXPECT_FALSE(fitsWhereDrawn(*tl->GameMessage));
+    for (auto& [widget, text] : lines) {
+      ASSERT_NE(widget, nullptr) << text;
+      widget->setText(text);
+      EXPECT_TRUE(fitsWhereDrawn(*widget)) << widget->gameObject().name() << ": " << text;
+    }
   }
 }
 

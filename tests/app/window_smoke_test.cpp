@@ -25,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/render/Sprites.h"
@@ -341,5 +342,43 @@ TEST_F(WindowSmoke, TheSelectionScreenShowsTheStageAndItsStars) {
     }
   EXPECT_GT(white, 100) << "the stage name is drawn";
   EXPECT_LT(white, 200 * 50) << "as letters, not a block";
+}
+// The title in four scripts, as the platform's language chooses it: each picture is drawn
+// (CI keeps them as title-<code>.png when ZV_SHOT_DIR names a folder) and each differs
+// from the English one, its texts being another language's. That no text runs over its
+// box in any language is the screens test's (ScreensTest).
+TEST_F(WindowSmoke, TheTitleReadsInEnglishJapaneseThaiAndRussian) {
+  const char* keep = std::getenv("ZV_SHOT_DIR");
+  const std::filesystem::path out = (keep && *keep) ? std::filesystem::path(keep) : dir;
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(out);
+  std::vector<uint8_t> english;
+  for (const char* code : {"en", "ja", "th", "ru"}) {
+    SCOPED_TRACE(code);
+    std::filesystem::remove(dir / "prefs.db");
+    EncryptedPlayerPrefs::configure();
+    ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+    EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+    EncryptedPlayerPrefs::SetInt("tutorialCheck2", 6);
+    PlayerPrefs::close();
+    Settings::set("zarvoline.language", code);
+    options.firstScene = "Title";
+    options.frames = 30;
+    options.screenshot = out / (std::string("title-") + code + ".png");
+    std::string why;
+    auto window = app::openWindow(options, why);
+    ASSERT_TRUE(window) << why;
+    EXPECT_EQ(app::runGame(options, window.get()), 0);
+    PngPixels shot;
+    ASSERT_TRUE(shot.read(options.screenshot));
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    if (english.empty()) {
+      english = shot.rgba;
+    } else {
+      EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
+    }
+  }
+  Settings::clear();
 }
 #endif

@@ -43,6 +43,45 @@ TEST(WindowText, LinesBreakAtNewlinesAndWrapAtWordsToTheWidth) {
   for (const Case& c : cases) EXPECT_EQ(layoutLines(c.text, c.width, measure), c.lines) << c.text;
 }
 
+TEST(WindowText, ChineseJapaneseAndThaiWrapBetweenLettersWhereTheyMay) {
+  auto measure = [](std::string_view s) { return static_cast<float>(codePoints(s).size()) * 10.0f; };
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"次のステージが解放されました", 60, {"次のステージ", "が解放されま", "した"}},
+      // A closing mark never starts a line, an opening one never ends one.
+      {"解放されました。", 70, {"解放されまし", "た。"}},
+      {"以「天空之王」身分", 30, {"以「天", "空之", "王」身", "分"}},
+      // Digits and Latin inside stay whole; blanks still break.
+      {"在無限模式中達到50,000分", 90, {"在無限模式中達到", "50,000分"}},
+      {"Gather 12 more", 70, {"Gather", "12 more"}},
+      {"unbreakable", 30, {"unbreakable"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(layoutLines(c.text, c.width, measure), c.lines) << c.text;
+
+  // Thai has no blanks between words: a run too wide breaks between letters, never before a
+  // mark that sits on the letter before it nor after a vowel written before its consonant.
+  const std::string thai = "ปลดล็อคด่านถัดไปแล้ว";
+  const std::vector<std::string> lines = layoutLines(thai, 50, measure);
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& l : lines) {
+    joined += l;
+    EXPECT_LE(measure(l), 50.0f) << l;
+    const std::vector<char32_t> cps = codePoints(l);
+    const char32_t first = cps.front(), last = cps.back();
+    EXPECT_FALSE(first == 0x0E31 || (first >= 0x0E34 && first <= 0x0E3A) || (first >= 0x0E47 && first <= 0x0E4E)) << l;
+    EXPECT_FALSE(last >= 0x0E40 && last <= 0x0E44) << l;
+  }
+  EXPECT_EQ(joined, thai);
+  // Thai that fits with its blanks breaks only there.
+  EXPECT_EQ(layoutLines("ทำคะแนนสูง เพื่อสะสมดาว", 130, measure),
+            (std::vector<std::string>{"ทำคะแนนสูง", "เพื่อสะสมดาว"}));
+}
+
 TEST(WindowText, Utf8DecodesAndBrokenBytesBecomeReplacements) {
   EXPECT_EQ(codePoints("Aé€😀"), (std::vector<char32_t>{U'A', U'é', U'€', U'😀'}));
   EXPECT_EQ(codePoints("\xC3"), (std::vector<char32_t>{0xFFFD}));

@@ -55,6 +55,21 @@ TEST_F(DeviceTest, ADevelopmentRunAnswersEnglishWhateverTheMachineSays) {
   EXPECT_EQ(Device::locale().fullCode, "ko_KR");
 }
 
+// The game's own language setting beats the session's variables; a development run still
+// answers English.
+TEST_F(DeviceTest, TheLanguageSettingWinsOverTheSessionsLocale) {
+  ScopedEnv env{{"LC_ALL", "ko_KR.UTF-8"}};
+  Settings::set("zarvoline.language", "th_TH");
+  EXPECT_EQ(Device::locale().fullCode, "th_TH");
+  Settings::set("zarvoline.language", "en-GB");
+  EXPECT_EQ(Device::locale().fullCode, "en_GB");
+  Settings::set("zarvoline.language", "");
+  EXPECT_EQ(Device::locale().fullCode, "ko_KR");
+  Settings::set("zarvoline.language", "ja_JP");
+  Settings::set("editor", "1");
+  EXPECT_EQ(Device::locale().fullCode, "en_US");
+}
+
 TEST_F(DeviceTest, LanguageNamesAndDeviceFacts) {
   EXPECT_EQ(Device::languageName("ko"), "Korean");
   EXPECT_EQ(Device::languageName("in"), "Indonesian");

@@ -67,7 +67,7 @@ TEST_F(StartButtonTest, ThePlayChoiceIsWrittenAndThePlaySceneLoadsATenthOfASecon
   EXPECT_EQ(getInt("fromLogo"), 0);
   EXPECT_EQ(EncryptedPlayerPrefs::GetString("china_airplanetype"), "orchid");
   EXPECT_TRUE(flow->LoadingIMG->activeSelf());
-  EXPECT_EQ(flow->LoadingText->text(), "Loading...");
+  EXPECT_EQ(flow->LoadingText->text(), "  Now Loading...");
   EXPECT_EQ(framesUntilScene("Play_01"), 6);
 }
 

@@ -154,15 +154,15 @@ TEST_F(GoalsTest, TheUpgradeCounterIsTheStepsBoughtAndAStrayOneIsOverwritten) {
 
 TEST_F(GoalsTest, AGoalNotYetMetIsShownSelectedButCannotBeClaimed) {
   Title_Achieve& a = open();
-  EXPECT_EQ(a.CoinGoalText->text(), "Collect coins (0/10,000)");
-  EXPECT_EQ(a.CoinGoalMoneyText->text(), "+300 coins");
-  EXPECT_EQ(a.SkillGoalMoneyText->text(), "+200 coins");
-  EXPECT_EQ(a.ScoreGoalText->text(), "Score 30,000 in the endless mode");
+  EXPECT_EQ(a.CoinGoalText->text(), "Gather coins (0/10,000)");
+  EXPECT_EQ(a.CoinGoalMoneyText->text(), "+300 Coins");
+  EXPECT_EQ(a.SkillGoalMoneyText->text(), "+200 Coins");
+  EXPECT_EQ(a.ScoreGoalText->text(), "Reach 30,000 points (infinite mode)");
   ASSERT_TRUE(press("Goal0"));
   EXPECT_TRUE(shown(a.CoinGoalSelectImg));
   EXPECT_EQ(a.CoinGoalText->fontSize(), 50);
   EXPECT_FALSE(a.AchieveDoneBtn->interactable());
-  EXPECT_EQ(a.AchieveDoneText->text(), "NOT YET");
+  EXPECT_EQ(a.AchieveDoneText->text(), "Incomplete");
   EXPECT_FALSE(a.SelectCoin);
 }
 

@@ -375,7 +375,7 @@ TEST_F(HubTest, TheRemovalOfAdsRaisesNoPopUpFlag) {
   tl.TU->NoAD(0);
   EXPECT_EQ(stored("NoAD"), 1);
   EXPECT_FALSE(tl.NoADBtn->interactable());
-  EXPECT_EQ(tl.LLang->ShopPriceText7->text(), "SOLD OUT");
+  EXPECT_EQ(tl.LLang->ShopPriceText7->text(), "Purchase Complete");
   EXPECT_FALSE(tl.ShopPopUpOn);
   backKey();
   EXPECT_FALSE(tl.ShopOn) << "the back key closes the shop";
@@ -389,9 +389,9 @@ TEST_F(HubTest, TheAbilityListShowsWhatTheOwnedPlanesAdd) {
   tl.PS->AddBulletPower = 0;
   press("AbilityBtn");
   const Localizing_Language& L = *tl.LLang;
-  EXPECT_EQ(tl.AbilityListTxt[0]->text(), "Missile : +25%");
+  EXPECT_EQ(tl.AbilityListTxt[0]->text(), "Missile ATK : +25%");
   EXPECT_EQ(tl.AbilityListTxt[0]->color(), (Color{0, 1, 0, 1}));
-  EXPECT_EQ(tl.AbilityListTxt[1]->text(), "Gun : +0%");
+  EXPECT_EQ(tl.AbilityListTxt[1]->text(), "Main weapon ATK : +0%");
   EXPECT_EQ(tl.AbilityListTxt[1]->color(), Color::white()) << "no bonus, no green";
   const std::string rows[12] = {L.AbilityListMis,        L.AbilityListMis,        L.AbilityListMis,
                                 L.AbilityListAtk,        L.AbilityListAtk,        L.AbilityListAtk,
@@ -404,7 +404,7 @@ TEST_F(HubTest, TheAbilityListShowsWhatTheOwnedPlanesAdd) {
     EXPECT_EQ(tl.AbilityListTxt[i + 2]->text(), rows[i]) << "row " << i + 2;
     EXPECT_EQ(tl.AbilityListNameTxt[i]->text(), names[i]) << "name " << i;
   }
-  EXPECT_EQ(L.P24AbilityList, "missiles and gun +10%");
+  EXPECT_EQ(L.P24AbilityList, "2x coins auto applied after clearing the stage\n  Main weapon ATK +3%");
 }
 
 namespace {

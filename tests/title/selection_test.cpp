@@ -103,7 +103,7 @@ TEST_F(SelectionTest, WhatEachSaveOpens) {
     EXPECT_EQ(shown(tl.GameTipTXT), c.message);
     if (c.message) {
       EXPECT_EQ(tl.GameMessage->text(), tl.LLang->StageOpenMessage(c.stage));
-      EXPECT_EQ(tl.GameMessage->text(), "Collect 1 more star to open stage " + std::to_string(c.stage) + ".");
+      EXPECT_EQ(tl.GameMessage->text(), c.stage == 2 ? "Gather 1 more stars to unlock. " : "Gather 1 more stars to Unlock.");
     }
     EXPECT_EQ(tl.startbutton->interactable(), c.open) << "a locked stage cannot be started";
     tl.InfinityON = true;
@@ -268,7 +268,7 @@ TEST_F(SelectionTest, PastTheLastStageTheRightArrowGoesRoundWithoutLookingAtASta
 TEST_F(SelectionTest, TheDifficultyArrowsNameAndColourTheDifficultyAndStopAtTheEnds) {
   clearStage(0, 1, 3);  // easy done: normal open, hard not
   Title_LevelSelect& tl = openTitle();
-  const char* names[3] = {"EASY", "NORMAL", "HARD"};
+  const char* names[3] = {"Rookie", "Champion", "Hero"};
   const Color colours[3] = {{0, 1, 0.91764706f, 1}, {1, 0.78431374f, 0, 1}, {1, 0.39215687f, 0.39215687f, 1}};
   struct Arrows {
     bool left, right;
@@ -436,7 +436,7 @@ TEST_F(SelectionTest, AStageJustOpenedAsksForTheRightArrow) {
   select(1, 5, 0);
   Title_LevelSelect& next = openTitle();
   EXPECT_NE(next.GameMessage->text(), next.LLang->NewStageOpneStr);
-  EXPECT_EQ(next.LLang->NewStageOpneStr, "A new stage is open!");
+  EXPECT_EQ(next.LLang->NewStageOpneStr, "The next stage is unlocked");
 }
 
 TEST_F(SelectionTest, TheRatingPromptComesOnceAtEachOfItsThreeStages) {
