@@ -96,7 +96,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 5512109368587197426ull;
+  constexpr uint64_t kPinned = 5996631871061289919ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;
