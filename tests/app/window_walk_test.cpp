@@ -726,6 +726,7 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.wait(3.0f);
   down("the third continue");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
+  w.wait(1.2f);
   w.screen("game-over", [] { return obj(manager()->GameOverImg); });
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverReplayBtn") != nullptr; }, 10);
@@ -734,6 +735,8 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.until("the play again", [] { return playing(); }, 20);
   down("the continue of the replay");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
+  // The game-over panel drops into place over a second: a finger waits for it to stand.
+  w.wait(1.2f);
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverTitleBtn") != nullptr; }, 10);
   w.tap("GameOverTitleBtn");
