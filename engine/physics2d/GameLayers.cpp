@@ -17,8 +17,6 @@ constexpr int kPlayerShotTargets[] = {kLayerEnemy, kLayerEnemyPart, kLayerZone};
 constexpr int kEnemyShotTargets[] = {kLayerPlayer, kLayerDron, kLayerZone};
 constexpr int kItemTargets[] = {kLayerPlayer, kLayerZone};
 constexpr int kEnemyTargets[] = {kLayerPlayer, kLayerZone};  // player shots: the first row
-constexpr int kControlBox[] = {kLayerControlBox};
-constexpr int kControlBoxTargets[] = {kLayerPlayer};
 
 struct MeetRule {
   std::span<const int> these;
@@ -30,7 +28,6 @@ constexpr MeetRule kGameMatrix[] = {
     {kEnemyShots, kEnemyShotTargets},
     {kItems, kItemTargets},
     {kEnemies, kEnemyTargets},
-    {kControlBox, kControlBoxTargets},
 };
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
-#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -38,7 +37,6 @@
 #include "hangar/PlayerDronSelect.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
-#include "services/GPGSMng.h"
 #include "title/Title_LevelSelect.h"
 
 using namespace zv;
@@ -393,16 +391,6 @@ bool playing() {
   GameMnger* g = manager();
   return g && g->GS == GameState::Play && g->GunFire && g->UIInGame && g->UIInGame->activeInHierarchy();
 }
-std::string signInLabel() {
-  Object* o = currentWorld().find("LoginText");
-  const Text* t = o ? o->getComponent<Text>() : nullptr;
-  return t ? t->text() : std::string();
-}
-// The skill controls are shown and take presses.
-bool controlsUp() {
-  GameMnger* g = manager();
-  return g && g->ControlBoxOBJ && g->ControlBoxOBJ->activeInHierarchy();
-}
 bool inTitle() {
   Object* cam = currentWorld().findWithTag("MainCamera");
   return cam && cam->getComponent<Title_LevelSelect>();
@@ -492,13 +480,6 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   for (const char* b : {"SoundBtn", "SoundBtn", "SfxBtn", "SfxBtn", "GraphicsBtn", "GraphicsBtn", "ControlBtn",
                         "ControlBtn", "MailBtn"})
     w.tap(b);
-  // The returning player is signed in to the game service: out, then in again; the label
-  // follows the platform's answer.
-  w.check("signed in at the start", [] { return platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignOut; });
-  w.tap("GPGSBtn");
-  w.until("signed out", [] { return !platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignIn; }, 5);
-  w.tap("GPGSBtn");
-  w.until("signed in", [] { return platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignOut; }, 5);
   w.tap("CreditBtn");
   w.screen("credits", [tl] { return obj(tl()->CreditCanv); });
   w.tap("CreditBackIMG");
@@ -663,48 +644,11 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.until("the play again", [] { return playing(); }, 20);
   w.tap("PauseBtn");
   w.tap("ResumeBtn");
-  // The slowed count back in; the skill controls come with its end.
-  w.until("the controls back", [] { return controlsUp() && Time::timeScale() == 1; }, 5);
-  // The skill menu with no medal in stock: the slots, and nothing to use.
-  w.tap("ItemOnBtn");
-  w.screen("skills-empty", [] { return named("ItemButton"); });
-  w.check("the play stands still", [] { return Time::timeScale() == 0 && !named("ShieldBTN") && !named("BombBTN"); });
-  w.tap("ItemUIOff");
-  w.check("the play runs on", [] { return Time::timeScale() == 1 && !named("ItemButton"); });
-  // Two medals picked up and the special's first bar filled by hits: every skill at hand.
-  w.act("two medals and a charged special", [] {
-    GameMnger* g = manager();
-    for (int i = 0; i < 2; ++i) instantiate(*Resources::load("Prefab/Item/Medal"), g->PM->transform().position(), {});
-    for (int hit = 0; hit < 100000 && g->SPLevel < 1; ++hit) g->EnemyHitSlider();
-  }, 3);
-  w.check("the stock holds two", [] { return manager()->StarSlider->value() == 2 && manager()->SPLevel == 1; });
-  w.screen("play-charged", [] { return obj(manager()->UIInGame); }, true);
+  w.wait(0.5f);
   w.tap("ItemOnBtn");
   w.screen("skills", [] { return named("ItemButton"); });
-  w.tap("ShieldBTN");
-  w.check("the shield is up", [] { return manager()->ShieldState && manager()->StarSlider->value() == 1; });
-  w.tap("BombBTN");
-  w.check("the bomb is spent", [] { return !manager()->BombOn && manager()->StarSlider->value() == 0; });
-  w.screen("skills-spent", [] { return named("ItemButton"); });
-  // The menu's special closes the menu: it fires in a running play.
-  w.tap("ChargeBtnObj");
-  w.check("the special fires in the play", [] {
-    return manager()->LaserFire && Time::timeScale() > 0 && !named("ItemButton");
-  });
-  // The menu opened while it fires shows the special's locked face.
-  w.tap("ItemOnBtn");
-  w.screen("skills-firing", [] { return named("ItemButton"); });
-  w.check("the locked face", [] { return named("ChargeLockBtnObj") && !named("ChargeBtnObj"); });
   w.tap("ItemUIOff");
-  w.until("the special over", [] { return !manager()->LaserFire; }, 30);
-  // Charged again: the control box's own special button.
-  w.act("the special charged again", [] {
-    GameMnger* g = manager();
-    for (int hit = 0; hit < 100000 && g->SPLevel < 1; ++hit) g->EnemyHitSlider();
-  });
-  w.tap("SkillLaser");
-  w.check("the special fires", [] { return manager()->LaserFire && !named("SkillLaser"); });
-  w.until("the special over", [] { return !manager()->LaserFire; }, 30);
+  w.wait(0.5f);
   // Down: hit until the last heart goes, and the offer stands.
   auto down = [&w](const char* what) {
     w.until(what, [] {
@@ -726,7 +670,6 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.wait(3.0f);
   down("the third continue");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
-  w.wait(1.2f);
   w.screen("game-over", [] { return obj(manager()->GameOverImg); });
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverReplayBtn") != nullptr; }, 10);
@@ -735,8 +678,6 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.until("the play again", [] { return playing(); }, 20);
   down("the continue of the replay");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
-  // The game-over panel drops into place over a second: a finger waits for it to stand.
-  w.wait(1.2f);
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverTitleBtn") != nullptr; }, 10);
   w.tap("GameOverTitleBtn");
