@@ -28,10 +28,6 @@ constexpr float kPlaneRadius = 0.35f;
 constexpr float kMargin = 0.12f;
 // Guided missiles turn after the plane: a little more room for them.
 constexpr float kMissileMargin = 0.2f;
-// Enemies that have come down about level with the plane: room for the shot they may fire.
-constexpr float kBesideY = 2.0f, kBesideMargin = 0.6f;
-// The room it keeps above the bottom edge.
-constexpr float kFloorRoom = 0.6f;
 // Past a hit, how close a pass still costs something, and how much.
 constexpr float kSoft = 0.7f;
 constexpr float kHitCost = 1000, kSoftCost = 40;
@@ -210,9 +206,6 @@ void Pilot::see(const glm::vec2& plane) {
     const float radius = shot ? glm::length(half) : std::max(half.x, half.y);
     float reach = radius + kPlaneRadius + kMargin;
     if (layer == kLayerMissileEnemy) reach += kMissileMargin;
-    // An enemy come down beside the plane still fires: its next shot leaves from its nose,
-    // too close to be dodged once it is seen.
-    if (layer == kLayerEnemy && at.y < plane.y + kBesideY) reach += kBesideMargin;
     threats_.push_back({at, v, reach});
     if (layer == kLayerEnemy) enemies_.push_back({at, v});
   }
@@ -394,9 +387,7 @@ Pilot::Plan Pilot::plan(const glm::vec2& plane, bool invulnerable) {
     if (itemWeight > 0) cost += kItemCost * itemWeight * glm::length(to - item);
     cost += kMoveCost * glm::length(to - plane) + kKeepCost * glm::length(to - lastTo_);
     const float wall = std::max(0.0f, 0.8f - (kMaxX - std::abs(to.x)));
-    // Pinned to the bottom edge, the plane has no way out from what comes down on it.
-    const float floor = std::max(0.0f, kFloorRoom - (to.y - kMinY));
-    cost += kWallCost * (wall + floor);
+    cost += kWallCost * wall;
     if (first || cost < best.cost) best = {to, cost, firstHit};
   };
 

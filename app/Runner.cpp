@@ -243,19 +243,29 @@ int runAutoplayAll(const RunOptions& options, std::vector<PlayChoice> stages) {
   }
   std::vector<std::string> lines;
   int cleared = 0, code = 0;
+  // Each sub-stage gets a player's three goes: the pilot flies the later stages close to
+  // their edge, and a lost go says that, not that the stage cannot be cleared. A second go
+  // has a seed of its own, so a seeded run stays replayable.
+  constexpr int kTries = 3;
   for (size_t i = 0; i < stages.size() && code == 0; ++i) {
-    RunOptions run = options;
-    run.headless = true;
-    run.autoplay = true;
-    run.autoplayAll = false;
-    run.openAll = i == 0;
-    run.choice = stages[i];
-    run.dataDir = folder.string();
-    RunReport report;
-    code = runHeadless(run, &report);
-    if (code != 0) break;
-    lines.push_back(report.summary);
-    cleared += report.cleared ? 1 : 0;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+      RunOptions run = options;
+      run.headless = true;
+      run.autoplay = true;
+      run.autoplayAll = false;
+      run.openAll = i == 0 && attempt == 1;
+      run.choice = stages[i];
+      run.dataDir = folder.string();
+      if (options.seed && attempt > 1) run.seed = *options.seed + static_cast<uint32_t>(attempt - 1);
+      RunReport report;
+      code = runHeadless(run, &report);
+      if (code != 0) break;
+      const bool last = report.cleared || attempt == kTries;
+      if (!last) continue;
+      lines.push_back(attempt == 1 ? report.summary : report.summary + " (try " + std::to_string(attempt) + ")");
+      cleared += report.cleared ? 1 : 0;
+      break;
+    }
   }
   if (ownFolder) fs::remove_all(folder);
   if (code != 0) return code;

@@ -73,9 +73,9 @@ constexpr WaveGroupDef k125[] = {
     {64, kHeavy, 3, -3, 3}, {69, kSlider, 5, -3, 1.5f}, {74, kMesaSniper, 4, -3, 2},
 };
 
-// The groups' share of the title's life base, a little below stage 11's as the base grows
-// by a fifth: a group enemy carries more life than one there, and the stage more in all.
-constexpr float kGroupLife = 0.12f;
+// The groups' share of the title's life base, a tenth below stage 11's as the base grows
+// by a fifth: a group enemy carries somewhat more life than one there.
+constexpr float kGroupLife = 0.095f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0121", "Prefab/Level/Stage121", k121, "Prefab/Boss/Boss121", 150, 140, kGroupLife},

@@ -229,6 +229,6 @@ TEST_F(TitleTutorialTest, TheBuffDrawCountsAfterTheTutorialAndTheStartUpShowsThe
     tl.RandomBuffTextOn();
     EXPECT_EQ(tl.RandomBuffNum, c.stored);
     EXPECT_EQ(tl.BuffListText->text(), c.shows);
-    EXPECT_EQ(tl.BuffButtonTimerText->text(), "BUFF");
+    EXPECT_EQ(tl.BuffButtonTimerText->text(), "Elf wings") << "the English buff menu's caption";
   }
 }
