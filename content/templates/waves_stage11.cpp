@@ -91,7 +91,7 @@ constexpr WaveGroupDef k0115[] = {
 
 // The groups' share of the title's life base, an eighth above stage 10's: a group enemy
 // carries about two-fifths more life than on stage 10.
-constexpr float kGroupLife = 0.105f;
+constexpr float kGroupLife = 0.135f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0111", "Prefab/Level/Stage111", k0111, "Prefab/Boss/Boss111", 132, 120, kGroupLife},

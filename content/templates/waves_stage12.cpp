@@ -75,7 +75,7 @@ constexpr WaveGroupDef k125[] = {
 
 // The groups' share of the title's life base, a tenth below stage 11's as the base grows
 // by a fifth: a group enemy carries somewhat more life than one there.
-constexpr float kGroupLife = 0.095f;
+constexpr float kGroupLife = 0.12f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0121", "Prefab/Level/Stage121", k121, "Prefab/Boss/Boss121", 150, 140, kGroupLife},

@@ -77,7 +77,7 @@ constexpr WaveGroupDef k135[] = {
 
 // The groups' share of the title's life base, an eighth below stage 12's as the base grows
 // by a sixth: a group enemy of the last stage carries the most life of any.
-constexpr float kGroupLife = 0.085f;
+constexpr float kGroupLife = 0.105f;
 
 constexpr StageWaveDef kStages[] = {
     {"Prefab/WaveStage0131", "Prefab/Level/Stage131", k131, "Prefab/Boss/Boss131", 170, 160, kGroupLife},
