@@ -346,7 +346,7 @@ TEST_F(RecordTest, TheGoalCountersAreTakenAsTheScreenLoadedThemAndFromTheSaveBef
   seconds(0.3f);
   EPP::SetInt("AchieveKill", 80);  // a change the screen has not seen yet
   CloudManager::WriteRecord(cloud());
-  EXPECT_EQ(cloud().getString("AchieveKill_ix"), "77") << "the screen's counter, as the Part keeps it";
+  EXPECT_EQ(cloud().getString("AchieveKill_ix"), "77") << "the screen's counter, as the goals screen keeps it";
 }
 
 TEST_F(RecordTest, ShareAndEndlessCountersKeepOnly1To100AndAnAbsentOneTakesItsStaleEntryAway) {
