@@ -134,6 +134,12 @@ void Autoplay::inPlay() {
   if (gm->GS == GameState::Gohome) return leave();
   if (givingUp_) return giveUp();
 
+  // The mission tutorial holds the play still until its pages are read.
+  if (pilot_.hud().shown("TutorialUI")) {
+    pilot_.hud().press("MTutoNextBtn");
+    return;
+  }
+
   // The continue offer: coins when they cover it, else the video while it is offered.
   if (pilot_.hud().shown("UIContinue")) {
     pilot_.lift();

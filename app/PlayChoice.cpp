@@ -73,6 +73,12 @@ std::optional<std::string> refusal(const PlayChoice& c) {
 }
 
 void writeChoiceKeys(const PlayChoice& c) {
+  // A fresh save's first game is the lesson, which a chosen play is not: the pilot plays
+  // as a player who has had it.
+  if (!EPP::HasKey("tutorialCheck2")) {
+    EPP::SetInt("tutorialCheck", 0);
+    EPP::SetInt("tutorialCheck2", 6);
+  }
   EPP::SetInt("PlayerNum", c.plane - 1);
   EPP::SetInt("infinityON", c.endless ? 1 : 0);
   if (c.endless) {

@@ -90,6 +90,9 @@ std::span<const StageWaveDef> stageThirteenWaves();
 std::span<const StageKindDef> stageTwelveKinds();
 std::span<const StageKindDef> stageThirteenKinds();
 
+// The timed groups of a wave template under its root, each enemy's life times groupLife.
+void buildWaveGroups(ObjectBuilder& root, std::span<const WaveGroupDef> groups, float groupLife = 1);
+
 // Registers the wave templates and their grounds, and notes each sub-stage's rows under
 // its stage, for the content that draws on every stage built (the endless mode).
 void registerWaveStages(std::span<const StageWaveDef> stages, std::span<const GroundDef> grounds);

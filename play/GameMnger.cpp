@@ -193,9 +193,7 @@ void GameMnger::onStart() {
   startRoutine(readySetGoTimer(0.7f));
   if (LveveNumber == 1) {
     TutorialCheck = EncryptedPlayerPrefs::GetInt("tutorialCheck2");
-    // The in-play tutorial is not in the game yet: by name, so the log says once that it
-    // is missing instead of the call vanishing.
-    if (TutorialCheck == 1) startRoutine("TutoStart");
+    if (TutorialCheck == 1) startRoutine(&GameMnger::TutoStart);
   }
 
   SetNoADPrice();
@@ -399,29 +397,6 @@ Routine GameMnger::ThunderEffect() {
       co_await seconds(s.seconds);
     }
   }
-}
-
-// The sub-missions are drawn and shown by their own part of the manager; until it is in
-// place the countdown and the pause screen only show the mission panel. The clear screen's
-// evaluation is whole already: with nothing drawn it judges MissionNum's starting 0, as a
-// play to which no mission was assigned does.
-void GameMnger::SMissionMessage() { show(SMissionMenu, true); }
-void GameMnger::SMissionING() {}
-void GameMnger::MissionTutoStart() {}
-
-void GameMnger::SMissionResult() {
-  const bool noDeath = PM && PM->PlayerDestroyed == 0;
-  bool fulfilled = false;
-  switch (MissionNum) {
-    case 0: fulfilled = UsedSkillCount == 0; break;
-    case 1: fulfilled = UsedSkillCount >= 6; break;
-    case 2: fulfilled = PM && !PM->PlyerDamage; break;
-    case 3: fulfilled = !EnemyMissing; break;
-    case 4: fulfilled = noDeath; break;
-    case 5: fulfilled = !EnemyMissing && noDeath; break;
-    default: break;  // a damaged save's mission can never be fulfilled
-  }
-  if (fulfilled) MissionComplete = true;
 }
 
 }  // namespace zv

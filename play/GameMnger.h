@@ -23,6 +23,7 @@ class RectTransform;
 class Light;
 class PlayerMove;
 class BossControl;
+struct Bitmap;
 class Localizing_Language_Play;
 
 // The play states; compared as numbers: Play or Pause is a value of at most 1.
@@ -49,7 +50,11 @@ class GameMnger : public Behaviour {
              ResultCoinsGameOver, ResultScoreCount, ResultAchieveKill, ResultAchieveSkill, ResultAchieveCombo,
              ResultKillEnemies, GoStarGetPopup, LastClearStageCheck,
              // the game-over screen's skip
-             GameOverSkip)
+             GameOverSkip,
+             // sub-missions, the in-play tutorial and the share button
+             SMissionMessage, SMissionING, SMissionResult, MissionTutoStart, MTutoNextBtn, TutoStart, TutoAutoShield,
+             tutoEnemyInstant, SetShareSNS, CheckShareReward, Screenshot, ScreenshotRoutine,
+             Clear_SavedScreenShots)
 
   // ---- state
   GameState GS = GameState::Play;
@@ -167,6 +172,16 @@ class GameMnger : public Behaviour {
   int AllKillCount = 0;
   bool MissionComplete = false;
   int MissionNum = 0;  // the assigned sub-mission, 0..5
+
+  // ---- sub-missions
+  int MissionRandom = 0;  // the saved "MissionOk" as read at the assignment
+  Ref<Text> SMissionText, SMissionResultText;
+  Ref<Object> TutorialUI, Tuto_PauseObj, PauseIconOBJ;
+  Ref<Text> TutorialHelpText;
+  int NextCount = 0;  // page of the mission tutorial
+
+  // ---- the in-play tutorial
+  Ref<Object> ControlTutorialUI, HomeBtn, RemoveAdBtn;
   std::vector<Ref<Object>> ResultStar;
   Ref<Object> StageClearImg, GoHomeObj, UIShare, FirstClearIconObj;
   Ref<Text> ResultStarText, StageCoinsText, BonusCoinsText, FirstClearTxt, FirstClearCoinTxt, MissionText,
@@ -195,6 +210,7 @@ class GameMnger : public Behaviour {
 
   // ---- the rest of the set-up
   std::string ScreenshotName = "screenshot.png";
+  int m_nSNS_ShareCount = 0;
   int TutorialCheck = 0;
   std::string strlevel_Number;
   int m_nlevel_mode = 0;
@@ -339,12 +355,43 @@ class GameMnger : public Behaviour {
   // An ad result handed in directly.
   void Result(int value);
 
-  // The sub-mission hooks of the countdown and the pause screen.
+  // ---- sub-missions
+  // Assigns this play's mission: the open one again, or a fresh draw.
   void SMissionMessage();
+  // The mission's status into SMissionResultText (the pause and skill menus).
   void SMissionING();
-  void MissionTutoStart();
   // The clear screen's evaluation: sets MissionComplete when MissionNum's rule holds.
   void SMissionResult();
+  // A mission was assigned in this play: only then does the clear screen judge one.
+  bool MissionAssigned() const { return missionAssigned_; }
+  void MissionTutoStart();
+  void MTutoNextBtn();
+
+  // ---- the in-play tutorial of stage 1
+  Routine TutoStart();
+  Routine TutoAutoShield();
+  Routine tutoEnemyInstant();
+
+  // ---- the share button and the screen captures
+  // The share button: the reward when due, then the capture and the share.
+  void SetShareSNS();
+  // 100 coins, at most ten rewarded shares a day.
+  void CheckShareReward();
+  void ShareScreenshotWithText(const std::string& text);
+  Routine delayedShare(std::string path, std::string text);
+  // A second capture path, under a time-stamped name.
+  void Screenshot();
+  Routine ScreenshotRoutine();
+  void Save_Screenshot(const Bitmap& image);
+  Routine DelayedShare_Image(std::string path);
+  void PhoneShare_Image(const std::string& path);
+  // Deletes every ".png" in the data folder.
+  void Clear_SavedScreenShots();
+  // A capture that never shows up (a full disk, a name the file system refuses) is given
+  // up after this long, so its poll ends.
+  static constexpr float kShareWaitSeconds = 5;
+  static constexpr float kSharePoll = 0.05f;
+
 
   // The plane is down and waits on the continue offer; the game over has not come yet.
   bool ContinueOfferOpen() const;
@@ -394,6 +441,9 @@ class GameMnger : public Behaviour {
   Color thunderColor_{};
   float thunderIntensity_ = 1;
   bool missionTuto_ = false;
+  bool missionAssigned_ = false;
+  // The lesson's practice wave held back, and its medal highlight.
+  Ref<Object> tutoWave_, tutoHighlight_;
   // The results of a play (stage clear or game over) bank its coins once.
   bool resultsStarted_ = false;
   // Real time at which the way out last came up.

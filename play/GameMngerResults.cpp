@@ -194,7 +194,9 @@ Routine GameMnger::ResultCoinsGetCount() {
 
   co_await seconds(1.5f);
   int missionBonusCoins = 0;
-  if (EPP::HasKey(starKey(0, 1, 4))) {
+  // Only a mission assigned in this play is judged: a play that drew none has nothing to
+  // pay for, whatever MissionNum still holds.
+  if (EPP::HasKey(starKey(0, 1, 4)) && MissionAssigned()) {
     co_await seconds(0.5f);
     SoundPlay(7);
     SMissionResult();

@@ -15,9 +15,7 @@ set(game_folders core play player weapons enemies bosses title hangar services c
 set(all_folders engine tests bench ${game_folders})
 
 # "file|text" pairs: a line of that file holding that text may call by name.
-set(by_name_allowed
-    "play/GameMnger.cpp|startRoutine(\"TutoStart\")"        # the in-play tutorial
-)
+set(by_name_allowed)
 # The one `if constexpr (requires` that guards no call.
 set(requires_allowed "engine/Object.h|requires { T::executionOrder<semicolon> }")
 

@@ -17,7 +17,6 @@
 #include "engine/ui/Graphics.h"
 #include "enemies/BossControl.h"
 #include "hangar/PlayerSelect.h"
-#include "play/GameMnger.h"
 #include "play/Hud.h"
 #include "play/SceneFlow.h"
 #include "services/AdManager.h"
@@ -326,9 +325,9 @@ void Title_LevelSelect::Starting1() {
     if (TutorialCheck2 == 4) {
       show(DailyIconOBJ, false);
       show(Tuto_UpgradeMunu, true);
-      StartIfBuilt("UpgradeHelp1");
+      startRoutine(&Title_LevelSelect::UpgradeHelp1);
     } else if (TutorialCheck2 == 3) {
-      StartIfBuilt("BackKeyLockOn");
+      startRoutine(&Title_LevelSelect::BackKeyLockOn);
       show(Tuto10000CoinMunu, true);
       Log::info("Title: the free-coin gift box is not built yet");
       show(DailyIconOBJ, false);
@@ -346,7 +345,7 @@ void Title_LevelSelect::Starting1() {
   } else if (SubStageID > 1) {
     TutorialCheck2 = 6;
     EncryptedPlayerPrefs::SetInt("tutorialCheck2", TutorialCheck2);
-  } else if (GameMnger::methodTable().find("TutoStart")) {
+  } else {
     // A fresh installation: the title sends the player into the first game, which is the
     // in-game tutorial.
     if (AS) AS->setVolume(0);
@@ -358,13 +357,8 @@ void Title_LevelSelect::Starting1() {
     show(AchieveIcon, false);
     hideDroneButtons();
     show(DailyIconOBJ, false);
-    StartIfBuilt("TutoStart1");
-    StartIfBuilt("TutoStartBtnOuline");
-  } else {
-    // Without the in-game tutorial the first game would be a plain 1-1 started on every
-    // visit until it is cleared; the new player gets the menu instead.
-    if (saidMissing_.insert("first run").second)
-      Log::info("Title: the in-game tutorial is not built yet; the first run shows the menu");
+    startRoutine(&Title_LevelSelect::TutoStart1);
+    startRoutine(&Title_LevelSelect::TutoStartBtnOuline);
   }
 
   for (int stage = 1; stage <= kStages; ++stage) {
@@ -466,7 +460,7 @@ void Title_LevelSelect::Starting2() {
                     &stage6Unlock, &stage7Unlock, &stage8Unlock};
   for (int s = 2; s <= 8; ++s) *unlocks[s - 2] = EncryptedPlayerPrefs::GetInt(stageUnlockKey(s));
 
-  CallIfBuilt(this, "Title_LevelSelect", "RandomBuffTextOn");
+  RandomBuffTextOn();
   NeedStar();
   if (InfinityLoad == 1) show(StageOpenEff, false);
 
@@ -509,14 +503,6 @@ void Title_LevelSelect::onDestroy() { Log::info("tl onDestroy:" + std::to_string
 bool Title_LevelSelect::CallIfBuilt(Component* target, std::string_view owner, std::string_view method) {
   if (target && target->methods().find(method)) return target->callMethod(method);
   const std::string what = std::string(target ? std::string_view(target->typeName()) : owner) + "." + std::string(method);
-  if (saidMissing_.insert(what).second) Log::info("Title: " + what + " is not built yet");
-  return false;
-}
-
-bool Title_LevelSelect::StartIfBuilt(std::string_view routine) {
-  const MethodEntry* e = methods().find(routine);
-  if (e && e->routine) return startRoutine(routine).id() != 0;
-  const std::string what = "Title_LevelSelect." + std::string(routine);
   if (saidMissing_.insert(what).second) Log::info("Title: " + what + " is not built yet");
   return false;
 }

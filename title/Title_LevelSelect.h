@@ -47,7 +47,9 @@ class Title_LevelSelect : public Behaviour {
              TutoIconOff, MailSend, SceneMoveTitle, GoUpgradBtnUnhide, GStorePopUp, GoGoogleStore,
              GoGoogleFromOption, GoGoogleStoreNeveOpen, GoGoogleStoreCancel, GoInfinityMode, ModeBtnOn, ModeUIOn,
              cameraColor, InternetOnOff, InfiWarpUION, CloseInfiWarp, DiffSelectEasymode, DiffSelectHardmode,
-             StageOpenEffOn)
+             StageOpenEffOn, TutoStart1, TutoStart2, TutoStartBtnOuline, TutoBuffOuline, TutoStartOuline,
+             BackKeyLockOn, UpgradeHelp1, UpgradeFingerOn, UpgradeHelp2, UpgradeHelp3, CompletedTutoPopUp,
+             GoUpgradeMenu_Tuto, GoBuff, BuffEffectOff, RandomBuffTextOn)
 
   // The difficulty as the selection names it; not the play's states.
   enum class GameState { Easy = 0, Normal = 1, Hard = 2 };
@@ -202,6 +204,16 @@ class Title_LevelSelect : public Behaviour {
   Ref<Object> InfiMessage;
   Ref<Image> InfiDiffBtnIMGR, InfiDiffBtnIMGL;
   Ref<Object> BuffMenuOBJ, InfiWarpMenuOBJ, InfiStartBtnOBJ, InfiAdsStartBtnOBJ;
+
+  // ---- the buff menu
+  Ref<Object> FreeBuffButton, BuffEffect;
+  Ref<Text> BuffListText, BuffButtonTimerText;
+  int RandomBuffNum = 0;  // the buff for the coming plays, 1 to 5; 0 none
+
+  // ---- the first-run tutorial's own widgets
+  Ref<Object> UpTutoFinger, BuffButton, TutoGet10000TextObj;
+  Ref<Text> TutoGet10000Text;
+  Ref<Button> Tuto_BuffBtn, BuffMenuStarBtn;
   Ref<Object> InfiStartBtnEff;  // a template
   Ref<Button> BuffBuyCoin;
   Ref<Text> TipMessageTXT;
@@ -343,6 +355,36 @@ class Title_LevelSelect : public Behaviour {
   void GoTitle();
   void FreeBoxClose();
   void TutoIconOff();
+
+  // ---- the first-run tutorial (its steps: the saved "tutorialCheck2")
+  // Waits for the buff menu, then points at the free buff.
+  Routine TutoStart1();
+  // Waits for the buff, then points at the buff menu's start button.
+  Routine TutoStart2();
+  // The outline blinks: the start button on the first run, the buff button, the buff
+  // menu's start button.
+  Routine TutoStartBtnOuline();
+  Routine TutoBuffOuline();
+  Routine TutoStartOuline();
+  // Holds the back key locked, frame after frame, through the gift and the upgrade help.
+  Routine BackKeyLockOn();
+  Routine UpgradeHelp1();
+  Routine UpgradeFingerOn();
+  Routine UpgradeHelp2();
+  Routine UpgradeHelp3();
+  // The gift box closed on the tutorial: on to the upgrade help.
+  void CompletedTutoPopUp();
+  // The tutorial's way into the upgrade screen.
+  void GoUpgradeMenu_Tuto();
+
+  // ---- the buff
+  // Draws the buff (4 while the tutorial runs), stores it for the next plays and shows it.
+  void GoBuff();
+  void BuffEffectOff();
+  // The stored buff's name, at the title's start-up.
+  void RandomBuffTextOn();
+  // The buff's name in the menu texts, 1 to 5; empty for any other number.
+  std::string BuffName(int buff) const;
   void SceneMoveTitle();
   void GoUpgradBtnUnhide();
   // The rating prompt and its store pages: reaching a rating stage only changes the saved stage.
@@ -390,10 +432,9 @@ class Title_LevelSelect : public Behaviour {
   void Close(const Ref<Object>& screen);
   // A screen of the hub that the scene does not hold yet: said once, nothing else done.
   bool ScreenMissing(const Ref<Object>& screen, std::string_view what);
-  // A method or routine of a part not built yet, by name: run when it is there, said
-  // once (info) when not. `owner` names the class for a target that is not there at all.
+  // A method of a part not built yet, by name: run when it is there, said once (info)
+  // when not. `owner` names the class for a target that is not there at all.
   bool CallIfBuilt(Component* target, std::string_view owner, std::string_view method);
-  bool StartIfBuilt(std::string_view routine);
   void BannerRequest();
   void LockBackKeyFor(float seconds);
   void DroneButtonOfMain(bool right);

@@ -19,6 +19,7 @@
 #include "play/Zones.h"
 #include "services/VideoAdsManager.h"
 #include "text/play/Localizing_Language_Play.h"
+#include "title/Tutorial.h"
 
 namespace zv::content {
 
@@ -41,6 +42,18 @@ void englishTexts(Localizing_Language_Play& t) {
   t.DialogText11 = "Bomb ready";
   t.MCompleteStr = "Mission complete";
   t.MFailedStr = "Mission failed";
+  t.MResultCompleteStr = "Complete";
+  t.MResultFailedStr = "Failed";
+  t.NoItemsStr = "Clear without using a skill";
+  t.SkillUsedStr = "Use skills 6 times";
+  t.NoDamagedStr = "Clear without taking damage";
+  t.AllDestroyedStr = "Let no enemy escape";
+  t.NoDeathStr = "Clear without losing a life";
+  t.PerfectStr = "Perfect: no escape, no death";
+  t.MissionTutoStr1 = "Sub-missions are open!\nEach stage play now comes with a mission.";
+  t.MissionTutoStr2 = "Fulfil it by the stage clear to earn bonus coins.";
+  t.MissionTutoStr3 = "Pause the game any time to see your mission's status.";
+  t.MissionTutoStr4 = "An unfinished mission stays until you fulfil it. Good luck!";
   t.InfiClearText2 = "So close!";
   t.InfiClearText3 = "Great run";
   t.InfiClearText4 = "Good run";
@@ -117,6 +130,7 @@ void registerPlayScene() {
     auto pause = rect(play, "PauseBtn", {kTopRight, {-250, -90}, {120, 120}});
     button(pause, "II", rgb(40, 40, 60, 200), g, "PauseUiON");
     gm.PauseBtn = &pause.object();
+    gm.PauseIconOBJ = &pause.object();
     auto score = rect(play, "ScoreText", {kTopLeft, {260, -80}, {420, 80}});
     gm.Text_GameScore = &text(score, "0", 56, Color::white(), TextAnchor::MiddleLeft);
     auto combo = rect(play, "ComboCaption", {kTopLeft, {260, -150}, {300, 60}});
@@ -290,6 +304,52 @@ void registerPlayScene() {
     mission.add<Canvas>();
     image(mission, rgb(20, 20, 40, 180));
     gm.SMissionMenu = &mission.object();
+    auto missionName = rect(mission, "SMissionText", {kCenter, {0, 30}, {760, 70}});
+    gm.SMissionText = &text(missionName, "", 40);
+    auto missionState = rect(mission, "SMissionResultText", {kCenter, {0, -40}, {760, 60}});
+    gm.SMissionResultText = &text(missionState, "", 36, rgb(255, 220, 80));
+    // The mission tutorial's page, its next button, and the pointer it puts on the pause icon.
+    auto missionTuto = rect(hud, "TutorialUI", {kCenter, {0, 0}, {900, 500}}).active(false);
+    image(missionTuto, rgb(20, 20, 40, 230));
+    auto tutoText = rect(missionTuto, "TutorialHelpText", {kCenter, {0, 60}, {840, 300}});
+    gm.TutorialHelpText = &text(tutoText, "", 30);
+    auto tutoNext = rect(missionTuto, "MTutoNextBtn", {kBottom, {0, 70}, {300, 110}});
+    button(tutoNext, "NEXT", rgb(60, 160, 90), g, "MTutoNextBtn");
+    gm.TutorialUI = &missionTuto.object();
+    auto tutoPointer = rect(hud, "Tuto_PauseObj", {kCenter, {0, 0}, {140, 140}}).active(false);
+    image(tutoPointer, rgb(255, 220, 80, 160));
+    gm.Tuto_PauseObj = &tutoPointer.object();
+
+    // The stage-1 lesson: its panels, blinking marks and practice waves.
+    auto lesson = rect(hud, "ControlTutorialUI", {kCenter, {0, 200}, {900, 300}}).active(false);
+    auto& tuto = lesson.add<Tutorial>();
+    auto panel = [&](const char* name, const char* caption) {
+      auto o = rect(lesson, name, {kCenter, {0, 0}, {880, 280}}).active(false);
+      image(o, rgb(20, 20, 40, 220));
+      auto line = rect(o, "Text", {kCenter, {0, 0}, {840, 240}});
+      text(line, caption, 36);
+      return &o.object();
+    };
+    tuto.Tuto1 = panel("Tuto1", "The medal filled your skill stock!");
+    tuto.Tuto2 = panel("Tuto2", "Use the shield or the bomb to spend it.");
+    tuto.Tuto3 = panel("Tuto3", "Well done! Now meet the special attack.");
+    tuto.Tuto6 = panel("Tuto6", "Hit enemies to fill the special bar.");
+    tuto.Tuto7 = panel("Tuto7", "The bar is full: hold SP, then let go to fire!");
+    auto mark = [&](const char* name, glm::vec2 at) {
+      auto o = rect(hud, name, {kBottomRight, at, {80, 80}}).active(false);
+      image(o, rgb(255, 220, 80));
+      return &o.object();
+    };
+    tuto.Tuto1Star = mark("Tuto1Star", {-160, 420});
+    tuto.Tuto3Star = mark("Tuto3Star", {-160, 300});
+    auto controlIcon = rect(hud, "ControlBox_Icon", {kBottom, {0, 120}, {200, 80}});
+    image(controlIcon, rgb(255, 255, 255, 120));
+    tuto.ControlBox_Icon = &controlIcon.object();
+    tuto.TutoSelctEff = Resources::load("Prefab/Tutorial/TutoSelect");
+    tuto.TestLevel_0 = Resources::load("Prefab/Tutorial/TestLevel_0");
+    tuto.TestLevel_001 = Resources::load("Prefab/Tutorial/TestLevel_001");
+    tuto.TestLevel_1 = Resources::load("Prefab/Tutorial/TestLevel_1");
+    gm.ControlTutorialUI = &lesson.object();
 
     auto dialog = rect(hud, "Dialog", {kCenter, {0, -250}, {150, 174.77f}}).active(false);
     image(dialog, rgb(255, 255, 255, 220));
@@ -331,6 +391,7 @@ void registerPlayScene() {
     gm.ReplayBtn = &replay.object();
     auto giveUp = rect(pauseUi, "GiveUpBtn", {kCenter, {0, -100}, {480, 140}});
     button(giveUp, "GIVE UP", rgb(170, 70, 70), g, "AD_GoTitle_withGiveup");
+    gm.HomeBtn = &giveUp.object();
     label(pauseUi, "PauseTitle", {kCenter, {0, 700}, {700, 120}}, "PAUSED", 90).setColor(rgb(255, 236, 120));
     label(pauseUi, "SensitivityLabel", {kCenter, {0, -225}, {600, 50}}, "SENSITIVITY", 36);
     auto sens = rect(pauseUi, "MoveFactorSlider", {kCenter, {0, -280}, {600, 40}});
@@ -477,9 +538,8 @@ void registerPlayScene() {
     gm.InfiResultCoin = &label(infiOver, "InfiResultCoin", {kCenter, {200, -60}, {360, 80}}, "", 56);
     label(infiOver, "InfiResultScoreLabel", {kCenter, {-200, -160}, {360, 60}}, "BEST");
     gm.InfiResultScore = &label(infiOver, "InfiResultScore", {kCenter, {200, -160}, {360, 60}}, "");
-    // The share button's reward and capture come with their own work; it only shows here.
     auto share = rect(infiOver, "UIShare", {kBottom, {0, 250}, {340, 110}}).active(false);
-    button(share, "SHARE", rgb(60, 140, 200));
+    button(share, "SHARE", rgb(60, 140, 200), g, "SetShareSNS");
     gm.UIShare = &share.object();
     gm.UIInfinityGameOver = &infiOver.object();
 

@@ -270,6 +270,7 @@ void registerTitleScene() {
     tl.StartButton = &start.object();
     auto startBtn = rect(start, "StartButton", {kCenter, {0, 0}, {520, 160}});
     tl.startbutton = &button(startBtn, "START", rgb(60, 160, 90), f, "StartButton");
+    blinkOutline(startBtn);
     tl.StartBtn = &startBtn.object();
     auto buy = rect(start, "PBuyBtnMain", {kCenter, {0, 0}, {520, 160}}).active(false);
     deco(buy, rgb(0, 0, 0, 0));
@@ -302,13 +303,41 @@ void registerTitleScene() {
     ObjectBuilder upgradeButton = upgrade;
     button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
     tl.GoUpgradBtn = &upgrade.object();
+    // The first-run tutorial's finger on the upgrade button, and its way into the upgrade
+    // screen after the gift.
+    auto upFinger = rect(ui, "UpgradeFinger", {kBottomLeft, {200, 220}, {90, 90}}).active(false);
+    deco(upFinger, rgb(255, 220, 80, 220));
+    tl.UpgradeFinger = &upFinger.object();
+    auto [tutoUp, tutoUpPanel] = screen(popups, "Tuto_UpgradeMunu", {800, 500}, "");
+    label(tutoUpPanel, "Text", {kCenter, {0, 80}, {720, 200}}, "Spend your coins on a first upgrade!", 40);
+    auto tutoUpBtn = rect(tutoUpPanel, "GoUpgradeBtn", {kBottom, {0, 100}, {360, 110}});
+    button(tutoUpBtn, "UPGRADE", kButton, hub, "GoUpgradeMenu_Tuto");
+    tl.Tuto_UpgradeMunu = &tutoUp.object();
+    // The coin gift's backdrop and its message.
+    auto gift = rect(popups, "Tuto10000CoinMunu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
+    deco(gift, rgb(0, 0, 0, 150));
+    tl.Tuto10000CoinMunu = &gift.object();
+    auto giftText = rect(popups, "TutoGet10000TextObj", {kCenter, {0, 400}, {900, 160}}).active(false);
+    tl.TutoGet10000Text = &text(giftText, "", 44);
+    tl.TutoGet10000TextObj = &giftText.object();
 
     // ---- the buff menu, the endless warp and the small shop of the start flow
     auto [buff, buffPanel] = screen(screens, "BuffMenu", {900, 900}, "BUFF");
     auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
     tl.BuffBuyCoin = &button(buyBuff, "BUY", rgb(200, 160, 40));
     auto buffStart = rect(buffPanel, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
-    button(buffStart, "START", rgb(60, 160, 90), f, "StartButton");
+    tl.BuffMenuStarBtn = &button(buffStart, "START", rgb(60, 160, 90), f, "StartButton");
+    blinkOutline(buffStart);
+    tl.BuffListText = &label(buffPanel, "BuffListText", {kCenter, {0, 180}, {800, 80}}, "", 44);
+    tl.BuffButtonTimerText = &label(buffPanel, "BuffButtonTimerText", {kCenter, {0, 280}, {800, 60}}, "", 36);
+    auto buffEff = rect(buffPanel, "BuffEffect", {kCenter, {0, 180}, {820, 100}}).active(false);
+    deco(buffEff, rgb(255, 236, 120, 90));
+    tl.BuffEffect = &buffEff.object();
+    // The tutorial's free buff, in the place of the coin purchase while it is shown.
+    auto tutoBuff = rect(buffPanel, "BuffButton", {kBottom, {0, 120}, {400, 120}}).active(false);
+    tl.Tuto_BuffBtn = &button(tutoBuff, "FREE BUFF", rgb(60, 140, 200), hub, "GoBuff");
+    blinkOutline(tutoBuff);
+    tl.BuffButton = &tutoBuff.object();
     auto buffClose = rect(buffPanel, "BuffClose", {kTopRight, {-70, -70}, {100, 100}});
     button(buffClose, "X", rgb(150, 60, 60), hub, "CloseBuffMenu");
     tl.BuffMenuOBJ = &buff.object();

@@ -97,6 +97,11 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   auto back = rect(page, "UpBackIMG", {kCenter, {310, -660}, {300, 120}});
   button(back, "BACK", kButton, &tl, "GoMainMenu");
   tl.UpBackIMG = &back.object();
+  // The first-run tutorial's finger on this screen: at an ability, then the buy button,
+  // then the back button.
+  auto upTuto = rect(page, "UpTutoFinger", {kCenter, {-200, -200}, {90, 90}}).active(false);
+  deco(upTuto, rgb(255, 220, 80, 220));
+  tl.UpTutoFinger = &upTuto.object();
   auto drones = rect(page, "PSelectBtn", {kCenter, {-310, -660}, {300, 120}});
   button(drones, "DRONES", kButton, &tl, "GoDronMenu");
   tl.PSelectBtnOBJ = &drones.object();

@@ -15,6 +15,10 @@ constexpr Color kGold = rgb(255, 215, 60);
 
 // A picture that never takes a press, so it never hides a button under it.
 inline Image& deco(ObjectBuilder& o, Color c) { return o.add<Image>({.color = c, .raycastTarget = false}); }
+// The outline a tutorial blinks on a button: off until then.
+inline void blinkOutline(ObjectBuilder& o) {
+  o.add<Outline>(Outline::Def{.effectColor = rgb(255, 236, 120), .effectDistance = {6, -6}}).setEnabled(false);
+}
 inline Text& label(ObjectBuilder parent, const std::string& name, Place at, const std::string& s, int size,
             Color c = Color::white(), TextAnchor align = TextAnchor::MiddleCenter) {
   auto o = rect(parent, name, at);

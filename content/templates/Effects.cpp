@@ -38,6 +38,16 @@ void registerEffectTemplates() {
   Resources::define("Prefab/InfiStartBtnEff", burst(rgb(255, 255, 120)));
   Resources::define("Prefab/DoubleCoinEff", burst(rgb(255, 220, 60)));
   // The combo step and the score rating of the results.
+  // The lesson's ring around the medal: it stays until the lesson takes it away.
+  Resources::define("Prefab/Tutorial/TutoSelect", [](ObjectBuilder& root) {
+    root.add<ParticleSystem>({.duration = 1.0f,
+                              .loop = true,
+                              .startLifetime = 0.6f,
+                              .startSpeed = 1.0f,
+                              .startSize = 0.25f,
+                              .startColor = rgb(255, 255, 160),
+                              .rateOverTime = 20});
+  });
   Resources::define("Prefab/Effect/Combo", burst(rgb(255, 200, 80)));
   Resources::define("Prefab/Effect/ScoreStart", burst(rgb(255, 255, 255)));
   Resources::define("Prefab/Effect/Title", burst(rgb(255, 240, 120)));

@@ -84,18 +84,11 @@ void groundBlock(ObjectBuilder& root, const BlockLook& look) {
         .add<SpriteRenderer>({.sprite = look.stripe, .sortingOrder = -99});
 }
 
-void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
-  root.tag("WaveStage");
-  root.add<AudioSource>({.playOnAwake = false});
-  auto& bc = root.add<BossControl>();
-  bc.Sound = {{"sfx_boss_bar", 0.3f}};
-  bc.LevelStage = Resources::load(s.ground);
-  bc.BossStartTime = kBossStartTime;
-  bc.BossAttack = s.BossAttack;
-  bc.BossDefence = s.BossDefence;
+}  // namespace
 
+void buildWaveGroups(ObjectBuilder& root, std::span<const WaveGroupDef> groups, float groupLife) {
   int n = 0;
-  for (const WaveGroupDef& g : s.groups) {
+  for (const WaveGroupDef& g : groups) {
     auto group = root.child("EnemyGroup" + std::to_string(++n));
     auto& timed = group.add<EnemySetActive>();
     timed.StartTime = g.StartTime;
@@ -105,9 +98,24 @@ void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
       // Every other one a little higher, so a line comes in as a shallow zigzag.
       auto e = group.child("Enemy" + std::to_string(i)).at(g.x + g.dx * static_cast<float>(i),
                                                           kSpawnY + (i % 2 == 1 ? kStagger : 0));
-      buildKind(e, g.kind).AddHp *= s.groupLife;
+      buildKind(e, g.kind).AddHp *= groupLife;
     }
   }
+}
+
+namespace {
+
+void buildStage(ObjectBuilder& root, const StageWaveDef& s) {
+  root.tag("WaveStage");
+  root.add<AudioSource>({.playOnAwake = false});
+  auto& bc = root.add<BossControl>();
+  bc.Sound = {{"sfx_boss_bar", 0.3f}};
+  if (s.ground) bc.LevelStage = Resources::load(s.ground);  // none: the ground already laid stays
+  bc.BossStartTime = kBossStartTime;
+  bc.BossAttack = s.BossAttack;
+  bc.BossDefence = s.BossDefence;
+
+  buildWaveGroups(root, s.groups, s.groupLife);
   if (s.boss) {
     auto boss = root.child("Boss").at(0, kBossSpawnY).active(false);
     if (!buildBoss(boss, s.boss)) buildEnemy(boss, enemyKind(s.boss));

@@ -63,6 +63,14 @@ constexpr StageWaveDef kStages[] = {
     {kFallbackWaveTemplate, "Prefab/Level/Stage11", k1000, nullptr, 0, 0},
 };
 
+// The lesson's practice waves: a first line held back while the medal is shown, a line to
+// shoot while the special fills, and a short practice stage with the first boss.
+constexpr WaveGroupDef kTestLevel0[] = {{1, kFlyer, 5, -3.2f, 1.6f}};
+constexpr WaveGroupDef kTestLevel001[] = {{0.5f, kFlyer, 5, -3.2f, 1.6f}, {3, kSwayer, 3, -2.5f, 2.5f}};
+constexpr WaveGroupDef kTestLevel1[] = {{2, kFlyer, 5, -3.2f, 1.6f}, {7, kSwayer, 3, -2.5f, 2.5f}};
+// The practice stage keeps the ground the play laid.
+constexpr StageWaveDef kPracticeStage[] = {{"Prefab/Tutorial/TestLevel_1", nullptr, kTestLevel1, "Prefab/Boss/Boss11", 70, 40}};
+
 // The grounds by sub-stage, with the lighting preset each one has (none for 1-3 and 1-5).
 constexpr GroundDef kGrounds[] = {
     {"Prefab/Level/Stage11", &Block_Loop::Stage11}, {"Prefab/Level/Stage12", &Block_Loop::Stage12},
@@ -78,6 +86,10 @@ void registerStage1Waves() {
   registerEnemyTemplates();
   registerStageOneBosses();
   registerWaveStages(kStages, kGrounds);
+  Resources::define("Prefab/Tutorial/TestLevel_0", [](ObjectBuilder& root) { buildWaveGroups(root, kTestLevel0); });
+  Resources::define("Prefab/Tutorial/TestLevel_001",
+                    [](ObjectBuilder& root) { buildWaveGroups(root, kTestLevel001); });
+  registerWaveStages(kPracticeStage, {});
 }
 
 }  // namespace zv::content

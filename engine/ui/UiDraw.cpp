@@ -150,6 +150,9 @@ void forEachGraphic(F&& f) {
   auto visit = [&](auto& self, const Transform& t, int order, const Clip& clip) -> void {
     const Object& o = t.gameObject();
     if (!o.activeInHierarchy() || o.isDestroyed()) return;
+    // A canvas inside another draws its part only while it is on: switched off, what it
+    // holds is neither seen nor pressed, though its objects stay active.
+    if (const Canvas* inner = o.getComponent<Canvas>(); inner && !inner->enabled()) return;
     for (Graphic* g : o.getComponents<Graphic>())
       if (g->enabled()) f(*g, order, clip);
     // What a scroll view holds shows, and is pressed, inside its own rectangle only.

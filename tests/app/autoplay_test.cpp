@@ -226,6 +226,7 @@ TEST(AutoplayLosing, ItTakesTheContinueOfferedAndLeavesTheGameOverScreenForTheTi
   PlayerPrefs::deleteAll();
   Settings::clear();
   EPP::configure();
+  app::writeChoiceKeys(app::PlayChoice{});  // as the runner leaves the save: past the lesson
   World w;
   content::registerContent();
   SceneManager::clearListeners();
@@ -491,3 +492,44 @@ TEST(AutoplaySummary, TimesRoundToTheTenthAndCarryIntoTheMinutes) {
 }
 
 }  // namespace
+
+// A fresh save, with nobody at the controls: the title sends the new player into the
+// first game, and that game is the lesson.
+TEST_F(AutoplayRun, AFreshSaveGoesFromTheTitleIntoTheLesson) {
+  app::RunOptions o = options();
+  o.autoplay = false;
+  o.frames = 900;
+  EXPECT_EQ(app::runHeadless(o), 0);
+  openStore();
+  EXPECT_EQ(EPP::GetInt("tutorialCheck2"), 1) << "the lesson is under way, not over";
+  EXPECT_EQ(EPP::GetInt("playcontrol"), 1) << "the lesson has taken the stage over";
+  PlayerPrefs::close();
+  EXPECT_EQ(log.errors(), 0);
+}
+
+// 1-4 after 1-3: its first play opens the sub-missions with their tutorial, draws one,
+// tracks it and judges it at the clear.
+TEST_F(AutoplayRun, TheFirstPlayOfOneFourOpensTracksAndJudgesASubMission) {
+  for (const char* stage : {"1-1", "1-2", "1-3"}) {
+    app::RunOptions o = options(stage);
+    ASSERT_EQ(app::runHeadless(o), 0) << stage;
+  }
+  openStore();
+  EXPECT_FALSE(EPP::HasKey("missionNum")) << "no mission before 1-4";
+  const int coinsBefore = EPP::GetInt("Coin");
+  PlayerPrefs::close();
+  app::RunOptions o = options("1-4");
+  app::RunReport report;
+  ASSERT_EQ(app::runHeadless(o, &report), 0);
+  ASSERT_TRUE(report.cleared) << report.summary;
+  openStore();
+  EXPECT_EQ(EPP::GetInt("missionTuto"), 1) << "the tutorial's pages were read";
+  ASSERT_TRUE(EPP::HasKey("missionNum"));
+  const int mission = EPP::GetInt("missionNum");
+  EXPECT_GE(mission, 0);
+  EXPECT_LE(mission, 4);
+  const bool fulfilled = EPP::GetInt("smissionClear") == 1;
+  EXPECT_EQ(EPP::GetInt("MissionOk"), fulfilled ? 0 : 1) << "mission " << mission;
+  EXPECT_GT(EPP::GetInt("Coin"), coinsBefore);
+  PlayerPrefs::close();
+}

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Autoplay.h"
+#include "app/PlayChoice.h"
 #include "content/Content.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/Log.h"
@@ -36,6 +37,8 @@ Trace autoplay(uint32_t seed, std::optional<int> seconds) {
   PlayerPrefs::deleteAll();
   Settings::clear();
   EncryptedPlayerPrefs::configure();
+  // As the runner leaves the save for a chosen play: a player past the lesson.
+  app::writeChoiceKeys(app::PlayChoice{});
   Time::setTimeScale(1);
   World w;
   Random::initState(seed);
@@ -96,7 +99,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 5546450917078841888ull;
+  constexpr uint64_t kPinned = 2278672658400109284ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;

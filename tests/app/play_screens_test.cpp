@@ -53,6 +53,10 @@ class ScreensTest : public ::testing::Test {
   ScreensTest() {
     Log::setQuiet(true);
     PlayerPrefs::deleteAll();
+    // A player past the first-run tutorial: a fresh save's title would go straight into
+    // the first game and leave the title's screens unseen.
+    EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+    EncryptedPlayerPrefs::SetInt("tutorialCheck2", 6);
     content::registerContent();
     SceneManager::clearListeners();
     Screen::setSize(1080, 1920);
@@ -233,6 +237,7 @@ TEST_F(ScreensTest, EveryTextOfEveryScreenFitsItsBoxOpenOrClosed) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(SceneManager::loadNow(scene));
     steps(0.5f);
+    ASSERT_EQ(SceneManager::activeScene(), scene) << "the scene moved on before it was read";
     EXPECT_EQ(overflowsOfEveryText(), std::vector<std::string>{});
   }
 }
@@ -241,6 +246,7 @@ TEST_F(ScreensTest, TheLongTextsTheTitleWritesAtRunTimeFitTheirWidgets) {
   if (!fonts) GTEST_SKIP() << "no font file on this machine";
   ASSERT_TRUE(SceneManager::loadNow("Title"));
   steps(0.5f);
+  ASSERT_EQ(SceneManager::activeScene(), "Title");
   auto* goals = Camera::main()->getComponent<Title_Achieve>();
   ASSERT_NE(goals, nullptr);
   Text* unlock = nullptr;
@@ -401,6 +407,7 @@ TEST_F(ScreensTest, TheOtherScenesKeepEveryTextInsideItsBox) {
   for (const char* scene : {"Logo", "Start", "Title", "Credits"}) {
     ASSERT_TRUE(SceneManager::loadNow(scene));
     steps(0.5f);
+    ASSERT_EQ(SceneManager::activeScene(), scene) << "the scene moved on before it was read";
     checkScreen(std::string("scene-") + scene);
   }
   // The title with the banner up, as a player past the tutorial sees it.

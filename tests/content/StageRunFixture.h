@@ -109,6 +109,9 @@ inline GameMnger* openStage(uint32_t seed, int stage, int subStage, float enemyH
     EncryptedPlayerPrefs::SetInt("infinityON", 0);
     EncryptedPlayerPrefs::SetInt("PlayerNum", planeIndex);
     EncryptedPlayerPrefs::SetFloat("EnemyHP", enemyHP);
+    // A fourth sub-stage from a fresh save would open with the mission tutorial, which
+    // holds the play until its pages are read: these runs play as a player past it.
+    if (subStage == 4 && stage > 1) EncryptedPlayerPrefs::SetInt("missionTuto", 1);
   });
   if (!pilot) return nullptr;
   pilot->shotTemplate->getComponent<Bullet>()->power = 60;

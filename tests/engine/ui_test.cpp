@@ -464,6 +464,27 @@ TEST_F(UiTest, TextItemsCarryTheirWordsAndScreenSizeAndOutlinesShiftThem) {
   EXPECT_EQ(list.size(), 5u);  // a hidden text adds nothing
 }
 
+// A canvas inside the screen's canvas, switched off: its panel is neither drawn nor takes
+// a press, while its object stays active; switched on, both come back.
+TEST_F(UiTest, AnInnerCanvasSwitchedOffHidesWhatItHolds) {
+  auto& panel = widget("Panel", {.sizeDelta = {600, 200}});
+  auto& inner = panel.addComponent<Canvas>();
+  panel.addComponent<Image>();
+  auto& name = widget("Name", {.sizeDelta = {500, 80}}, &panel.transform());
+  name.addComponent<Text>(Text::Def{.text = "Clear without using a skill"});
+  auto& press = panel.addComponent<Button>();
+  const glm::vec2 centre(540, 960);
+  for (bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    inner.setEnabled(on);
+    DrawList list;
+    appendUiDrawItems(list);
+    EXPECT_EQ(list.size(), on ? 2u : 0u);
+    EXPECT_EQ(buttonAt(centre), on ? &press : nullptr);
+    EXPECT_TRUE(panel.activeInHierarchy());
+  }
+}
+
 // A list longer than its scroll view: what lies outside the view is neither drawn nor
 // pressed there, a finger drags the list along, and a press that dragged it is no click.
 TEST_F(UiTest, AScrollViewShowsAndTakesPressesInsideItselfAndAFingerDragsIt) {

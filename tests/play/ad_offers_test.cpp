@@ -96,6 +96,8 @@ TEST_F(AdOffersTest, EveryOfferOnAWatchedVideoAndOnNone) {
     // The warp's video on the endless start: unlocked, or the buttons as they were and
     // the button ready again.
     ads().script().rewarded = way.script;  // before the scene: its placement loads under it
+    EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);  // a returning player, past the lesson
+    EncryptedPlayerPrefs::SetInt("tutorialCheck2", 6);
     ASSERT_TRUE(SceneManager::loadNow("Title"));
     frames(5);
     auto* flow = world.findObjectOfType<SceneMoveTitle>();

@@ -95,6 +95,9 @@ Shown clearOneOneAndLeave(const std::filesystem::path& dir, LogCapture& log, Bef
     SceneManager::clearListeners();
     // As the runner does: the store is written at every scene load.
     SceneManager::onBeforeLoad([](const std::string&) { PlayerPrefs::save(); });
+    // A returning player: the first game, which is the lesson, is behind them.
+    EPP::SetInt("tutorialCheck", 0);
+    EPP::SetInt("tutorialCheck2", 6);
     EXPECT_TRUE(SceneManager::loadNow("Title"));
 
     bool started = false, left = false;

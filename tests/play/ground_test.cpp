@@ -21,6 +21,9 @@ using namespace zv::test;
 namespace {
 class GroundTest : public PlayTest {
  protected:
+  // The storm sub-stages are fourth ones: with the sub-missions on, none of them opens
+  // with the mission tutorial, which would hold the play still.
+  GroundTest() { EncryptedPlayerPrefs::SetInt("missionTuto", 1); }
   Block_Loop& ground() {
     auto* b = world.findObjectOfType<Block_Loop>();
     EXPECT_NE(b, nullptr);

@@ -346,7 +346,8 @@ TEST_F(ResultsTest, AFulfilledMissionPaysItsBonusOnceSubMissionsAreOn) {
   for (bool done : {true, false}) {
     SCOPED_TRACE(done ? "fulfilled" : "failed");
     PlayerPrefs::deleteAll();
-    EPP::SetInt(starKey(0, 1, 4), 0);  // open, no stars yet: sub-missions are on
+    EPP::SetInt(starKey(0, 1, 4), 0);  // open, no stars yet
+    EPP::SetInt("missionTuto", 1);     // and sub-missions are on: mission 0 stays open
     EPP::SetInt("MissionOk", 1);
     EPP::SetInt(starKey(0, 5, 1), 3);
     EPP::SetInt("Coin", 0);

@@ -21,6 +21,12 @@ namespace {
 class StartButtonTest : public PlayTest {
  protected:
   void openTitle() {
+    // A returning player, unless the test says otherwise: a fresh one is sent into the
+    // first game, the lesson.
+    if (!EncryptedPlayerPrefs::HasKey("tutorialCheck2")) {
+      EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+      EncryptedPlayerPrefs::SetInt("tutorialCheck2", 6);
+    }
     ASSERT_TRUE(SceneManager::loadNow("Title"));
     frame();  // the start hooks
     flow = world.findObjectOfType<SceneMoveTitle>();

@@ -17,6 +17,7 @@ class PlayFireTest : public PlayerTest {
     EPP::SetInt("PlayerNum", plane - 1);
     EPP::SetInt("Level", 14);
     EPP::SetInt("SubLevel", 4);
+    EPP::SetInt("missionTuto", 1);  // the sub-missions are on: no mission tutorial holds the play
     EPP::SetFloat("BulletP", 30);
     EXPECT_TRUE(SceneManager::loadNow("Play_01"));
     hub = world.findWithTag("Canvas")->getComponent<GameMnger>();
