@@ -43,7 +43,7 @@ constexpr EnemyKindDef kBoss63 = {
     .ShotTime = 2, .BulletShotNum = 5, .SemiAutoShotTime = 1.7f, .bullet = "Prefab/Bullet/EnemySlowBullet",
     .muzzles = 2, .muzzleSpread = 1.2f, .Boss = true, .entryY = 5, .HitColorOn = true};
 constexpr EnemyKindDef kBody65 = {
-    .path = "Prefab/Boss/Boss65Body", .sprite = "boss_6_5", .radius = 1.6f, .AddHp = 16, .ScoreNember = 18000,
+    .path = "Prefab/Boss/Boss65Body", .sprite = "boss_6_5", .radius = 1.6f, .AddHp = 14, .ScoreNember = 18000,
     .CoinNumber = 32, .CoinNumber2 = 10, .CoinNumber3 = 5, .canShot = true, .semiAuto = true, .shotDelay = 0.1f,
     .ShotTime = 2, .BulletShotNum = 4, .SemiAutoShotTime = 1.8f, .bullet = "Prefab/Bullet/EnemyBullet",
     .muzzles = 2, .muzzleSpread = 0.8f, .Boss = true, .HitColorOn = true};
