@@ -37,6 +37,8 @@ class Localizing_Language : public Behaviour {
 
   // The selection screen's messages.
   std::string StageLockMessage, NewStageOpneStr, PlayerUnLockMessage;
+  // The free-coin gift box: the tutorial gift's message and the box's close button.
+  std::string UpgradTutoStr3, GetFreeCoinstext;
   // The buff menu: its title and the five buffs' names.
   std::string BuffButtonTimerStr, BuffListStr1, BuffListStr2, BuffListStr3, BuffListStr4, BuffListStr5;
   // How many more stars each stage asks for; rebuilt by SysLanguageCtrl.
