@@ -329,7 +329,7 @@ void Title_LevelSelect::Starting1() {
     } else if (TutorialCheck2 == 3) {
       startRoutine(&Title_LevelSelect::BackKeyLockOn);
       show(Tuto10000CoinMunu, true);
-      Log::info("Title: the free-coin gift box is not built yet");
+      CallIfBuilt(FreeCoinsAD.get(), "VideoAdsManager_FreeCoins", "OpenFreeCoinsUI");
       show(DailyIconOBJ, false);
       hideDroneButtons();
     } else if (TutorialCheck2 == 1) {

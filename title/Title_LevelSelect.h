@@ -148,6 +148,7 @@ class Title_LevelSelect : public Behaviour {
   Ref<AdManager> AdM;
   Ref<zv::SceneMoveTitle> SMove;
   Ref<Component> Tdaily;  // the daily reward screen, once there is one
+  Ref<Component> FreeCoinsAD;  // the free-coin gift box (scene data), reached by name
   Ref<HangarDoor> Hangar;  // the plane hangar's door
   Ref<AudioSource> AS, BgmAS;
   std::vector<AudioClip> Sound;  // 0 a click, 1 a reward, 2 the game start, 4 the preview's shot

@@ -565,7 +565,10 @@ void Title_LevelSelect::GoTitle() {
   if (TU) show(TU->UpgradeIcon, false);
 }
 
-void Title_LevelSelect::FreeBoxClose() { CallIfBuilt(nullptr, "VideoAdsManager_FreeCoins", "ShowRewardAD"); }
+void Title_LevelSelect::FreeBoxClose() {
+  if (CallIfBuilt(FreeCoinsAD.get(), "VideoAdsManager_FreeCoins", "ShowRewardAD")) return;
+  FreeCoinBoxOn = false;  // no box in this scene: nothing holds the back key
+}
 
 // ---------------------------------------------------------------- small ones
 

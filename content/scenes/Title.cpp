@@ -25,6 +25,7 @@
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
 #include "services/GPGSMng.h"
+#include "services/VideoAdsManager_FreeCoins.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
 
@@ -317,6 +318,36 @@ void registerTitleScene() {
     auto gift = rect(popups, "Tuto10000CoinMunu", {kCenter, {0, 0}, {1080, 1920}}).active(false);
     deco(gift, rgb(0, 0, 0, 150));
     tl.Tuto10000CoinMunu = &gift.object();
+    // The free-coin gift box: a closed box to open, the coins counted up, a close button.
+    auto& giftBox = cam.add<VideoAdsManager_FreeCoins>();
+    giftBox.TL = &tl;
+    giftBox.TU = &tu;
+    giftBox.LLang = &lang;
+    tl.FreeCoinsAD = &giftBox;
+    {
+      auto [box, boxPanel] = screen(popups, "GetCoinMassage", {800, 820}, "GIFT");
+      giftBox.GetCoinMassage = &box.object();
+      auto closed = rect(boxPanel, "PresentAClose", {kCenter, {0, 40}, {320, 320}});
+      deco(closed, rgb(200, 60, 80));
+      giftBox.PresentAClose_Obj = &closed.object();
+      auto open = rect(boxPanel, "PresentAOpen", {kCenter, {0, 40}, {320, 320}}).active(false);
+      deco(open, rgb(255, 215, 60));
+      giftBox.PresentAOpen_Obj = &open.object();
+      auto coinEff = rect(boxPanel, "CoinEffect", {kCenter, {0, 40}, {360, 360}}).active(false);
+      deco(coinEff, rgb(255, 250, 180, 120));
+      giftBox.CoinEffect_Obj = &coinEff.object();
+      giftBox.GetCoinText = &label(boxPanel, "GetCoinText", {kCenter, {0, 40}, {700, 120}}, "", 64, kGold);
+      auto openBtn = rect(boxPanel, "FreeBoxONBtn", {kBottom, {0, 100}, {360, 120}});
+      button(openBtn, "OPEN", rgb(60, 160, 90), &giftBox, "GetFreeCoins");
+      giftBox.FreeBoxONBtn = &openBtn.object();
+      auto finger = rect(boxPanel, "FingerEffect", {kBottom, {200, 200}, {90, 90}});
+      deco(finger, rgb(255, 220, 80, 220));
+      giftBox.FingerEffect_Obj = &finger.object();
+      auto closeBtn = rect(boxPanel, "GetCoinBtn", {kBottom, {0, 100}, {360, 120}}).active(false);
+      button(closeBtn, "", kButton, hub, "FreeBoxClose");
+      giftBox.GetCoinBtnText = &label(closeBtn, "Label", {kCenter, {0, 0}, {340, 110}}, "OK", 44);
+      giftBox.GetCoinBtn = &closeBtn.object();
+    }
     auto giftText = rect(popups, "TutoGet10000TextObj", {kCenter, {0, 400}, {900, 160}}).active(false);
     tl.TutoGet10000Text = &text(giftText, "", 44);
     tl.TutoGet10000TextObj = &giftText.object();
