@@ -134,6 +134,8 @@ class GameMnger : public Behaviour {
   Ref<Object> BossAttackSlider, BossDefenceSlider, SpGroup, LowQualityLevel, TempBackground;  // boss panel bars, HUD group, backgrounds
   Ref<Slider> UIBossSlider;
   Ref<Text> BossName;
+  Ref<Text> BossAttText, BossDefText;  // the labels of the boss panel's two bars
+  Ref<Text> SMissionNameText;         // the sub-mission panel's title
   Ref<Slider> HeartSlider, MoveFactorSlider, StarSlider;
   Ref<Slider> ShieldSlider, BombSlider, ShieldOnSlider, BombOnSlider;
   Ref<Object> ShieldBTN_OBJ;
@@ -167,6 +169,16 @@ class GameMnger : public Behaviour {
   int AllKillCount = 0;
   bool MissionComplete = false;
   int MissionNum = 0;  // the assigned sub-mission, 0..5
+
+  // ---- sub-missions
+  int MissionRandom = 0;  // the saved "MissionOk" as read at the assignment
+  Ref<Text> SMissionText, SMissionResultText;
+  Ref<Object> TutorialUI, Tuto_PauseObj, PauseIconOBJ;
+  Ref<Text> TutorialHelpText;
+  int NextCount = 0;  // page of the mission tutorial
+
+  // ---- the in-play tutorial
+  Ref<Object> ControlTutorialUI, HomeBtn, RemoveAdBtn;
   std::vector<Ref<Object>> ResultStar;
   Ref<Object> StageClearImg, GoHomeObj, UIShare, FirstClearIconObj;
   Ref<Text> ResultStarText, StageCoinsText, BonusCoinsText, FirstClearTxt, FirstClearCoinTxt, MissionText,

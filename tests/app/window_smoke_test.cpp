@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "play/GameMnger.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -39,6 +40,15 @@ using namespace zv::test;
 namespace {
 
 glm::vec3 g_dragStart{0}, g_dragEnd{0};
+
+// Half a second into a play, the stage is cleared: the result screen comes up.
+struct ClearSoon : Behaviour {
+  int frames = 0;
+  void onUpdate() override {
+    if (++frames == 30)
+      if (GameMnger* gm = GameMnger::find()) gm->StageClearText();
+  }
+};
 
 // Where the finger is, the plane goes.
 struct FollowFinger : Behaviour {
@@ -379,6 +389,38 @@ TEST_F(WindowSmoke, TheTitleReadsInEnglishJapaneseThaiAndRussian) {
       EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
     }
   }
+  Settings::clear();
+}
+// The stage's result screen in Japanese, as a player sees it (CI keeps it as
+// result-ja.png when ZV_SHOT_DIR names a folder): drawn, and not the English picture.
+TEST_F(WindowSmoke, TheResultScreenReadsInJapanese) {
+  const char* keep = std::getenv("ZV_SHOT_DIR");
+  const std::filesystem::path out = (keep && *keep) ? std::filesystem::path(keep) : dir;
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(out);
+  SceneManager::onLoaded([](const std::string& name) {
+    if (name == "Play_01") world().createObject("ClearSoon").addComponent<ClearSoon>();
+  });
+  std::vector<uint8_t> english;
+  for (const char* code : {"en", "ja"}) {
+    SCOPED_TRACE(code);
+    std::filesystem::remove(dir / "prefs.db");
+    Settings::set("zarvoline.language", code);
+    options.firstScene = "Play_01";
+    options.frames = 420;
+    options.screenshot = out / (std::string("result-") + code + ".png");
+    std::string why;
+    auto window = app::openWindow(options, why);
+    ASSERT_TRUE(window) << why;
+    EXPECT_EQ(app::runGame(options, window.get()), 0);
+    PngPixels shot;
+    ASSERT_TRUE(shot.read(options.screenshot));
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    if (english.empty()) english = shot.rgba;
+    else EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
+  }
+  SceneManager::clearListeners();
   Settings::clear();
 }
 #endif
