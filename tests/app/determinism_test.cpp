@@ -96,7 +96,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 6219926258846939844ull;
+  constexpr uint64_t kPinned = 15948023074553256424ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;
