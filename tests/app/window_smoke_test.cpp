@@ -41,14 +41,6 @@ namespace {
 
 glm::vec3 g_dragStart{0}, g_dragEnd{0};
 
-// Half a second into a play, the stage is cleared: the result screen comes up.
-struct ClearSoon : Behaviour {
-  int frames = 0;
-  void onUpdate() override {
-    if (++frames == 30)
-      if (GameMnger* gm = GameMnger::find()) gm->StageClearText();
-  }
-};
 
 // Where the finger is, the plane goes.
 struct FollowFinger : Behaviour {
@@ -201,6 +193,22 @@ struct WithScene : app::FrontEnd {
     return window->start(w);
   }
   std::optional<float> beginFrame() override { return window->beginFrame(); }
+  void endFrame() override { window->endFrame(); }
+  bool screenshot(const std::filesystem::path& p) override { return window->screenshot(p); }
+  void finish() override { window->finish(); }
+};
+
+// The window, and once the play runs (after its count-in) the stage is cleared: the result
+// screen comes up.
+struct ClearingPlay : app::FrontEnd {
+  std::unique_ptr<app::FrontEnd> window;
+  int frames = 0;
+  bool start(World& w) override { return window->start(w); }
+  std::optional<float> beginFrame() override {
+    if (++frames == 300)
+      if (GameMnger* gm = GameMnger::find()) gm->StageClearText();
+    return window->beginFrame();
+  }
   void endFrame() override { window->endFrame(); }
   bool screenshot(const std::filesystem::path& p) override { return window->screenshot(p); }
   void finish() override { window->finish(); }
@@ -398,21 +406,19 @@ TEST_F(WindowSmoke, TheResultScreenReadsInJapanese) {
   const std::filesystem::path out = (keep && *keep) ? std::filesystem::path(keep) : dir;
   std::filesystem::create_directories(dir);
   std::filesystem::create_directories(out);
-  SceneManager::onLoaded([](const std::string& name) {
-    if (name == "Play_01") world().createObject("ClearSoon").addComponent<ClearSoon>();
-  });
   std::vector<uint8_t> english;
   for (const char* code : {"en", "ja"}) {
     SCOPED_TRACE(code);
     std::filesystem::remove(dir / "prefs.db");
     Settings::set("zarvoline.language", code);
     options.firstScene = "Play_01";
-    options.frames = 420;
+    options.frames = 720;
     options.screenshot = out / (std::string("result-") + code + ".png");
     std::string why;
-    auto window = app::openWindow(options, why);
-    ASSERT_TRUE(window) << why;
-    EXPECT_EQ(app::runGame(options, window.get()), 0);
+    ClearingPlay front;
+    front.window = app::openWindow(options, why);
+    ASSERT_TRUE(front.window) << why;
+    EXPECT_EQ(app::runGame(options, &front), 0);
     PngPixels shot;
     ASSERT_TRUE(shot.read(options.screenshot));
     ASSERT_EQ(shot.width, 540);
@@ -420,7 +426,6 @@ TEST_F(WindowSmoke, TheResultScreenReadsInJapanese) {
     if (english.empty()) english = shot.rgba;
     else EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
   }
-  SceneManager::clearListeners();
   Settings::clear();
 }
 #endif
