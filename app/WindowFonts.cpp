@@ -75,6 +75,8 @@ std::vector<FontFace> roleFaces(std::string_view role) {
   else if (role == "ChineseFont") want = {{kCjk, 2}, {kLatin, 0}};
   else if (role == "TaiwanFont") want = {{kCjk, 3}, {kThai[0], 0}, {kThai[1], 0}, {kLatin, 0}};
   else if (role == "EnglishFont") want = {{kLatin, 0}};
+  // The play's font for the Latin scripts with their own letters (Dutch, Malay, Turkish, Polish).
+  else if (role == "EtcFont") want = {{kLatin, 0}, {kCjk, 1}};
   std::vector<FontFace> out;
   for (const Want& w : want)
     if (readable(w.file)) out.push_back({w.file, w.face});

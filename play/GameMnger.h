@@ -139,6 +139,8 @@ class GameMnger : public Behaviour {
   Ref<Object> BossAttackSlider, BossDefenceSlider, SpGroup, LowQualityLevel, TempBackground;  // boss panel bars, HUD group, backgrounds
   Ref<Slider> UIBossSlider;
   Ref<Text> BossName;
+  Ref<Text> BossAttText, BossDefText;  // the labels of the boss panel's two bars
+  Ref<Text> SMissionNameText;         // the sub-mission panel's title
   Ref<Slider> HeartSlider, MoveFactorSlider, StarSlider;
   Ref<Slider> ShieldSlider, BombSlider, ShieldOnSlider, BombOnSlider;
   Ref<Object> ShieldBTN_OBJ;

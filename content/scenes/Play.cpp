@@ -18,6 +18,7 @@
 #include "play/ScoreTitleImg.h"
 #include "play/Zones.h"
 #include "services/VideoAdsManager.h"
+#include "text/menu/TextTable.h"
 #include "text/play/Localizing_Language_Play.h"
 #include "title/Tutorial.h"
 
@@ -79,7 +80,34 @@ Z& zone(SceneBuilder& b, const char* name, glm::vec2 center, glm::vec2 size) {
 }
 }  // namespace
 
+// The stage-clear banners: one per language group, each a rating of five images from the
+// lowest to "perfect", worded in the language of its group.
+void registerClearBanners() {
+  for (int i = 0; i < Localizing_Language_Play::kBannerTemplates; ++i) {
+    Resources::define("Prefab/ClearMessage" + std::to_string(i), [i](ObjectBuilder& root) {
+      root.add<RectTransform>({.sizeDelta = {700, 160}});
+      const Language lang = Localizing_Language_Play::bannerLanguage(i);
+      const TextTable& words = languageTexts("play", lang);
+      const TextTable& english = languageTexts("play", Language::English);
+      auto& rating = root.add<ScoreTitleImg>();
+      for (int k = 0; k < 5; ++k) {
+        auto img = rect(root, "Rating" + std::to_string(k), {kCenter, {0, 0}, {700, 160}}).active(false);
+        image(img, rgb(80 + 40 * k, 80 + 30 * k, 200 - 30 * k));
+        auto word = rect(img, "Text", {kCenter, {0, 0}, {660, 150}});
+        const std::string key = "Banner." + std::to_string(k);
+        const std::string* w = words.find(key);
+        if (!w) w = english.find(key);
+        Text& t = text(word, w ? *w : std::string(), 96, rgb(255, 255, 255));
+        t.setRaycastTarget(false);
+        t.setFont(Font{Localizing_Language_Play::mainFontRole(lang)});
+        rating.IMG.emplace_back(&img.object());
+      }
+    });
+  }
+}
+
 void registerPlayScene() {
+  registerClearBanners();
   SceneManager::define("Play_01", [](SceneBuilder& b) {
     // ---- camera: play texts and music, the continue-ad button, the sideways follow
     auto cam = b.object("Main Camera").tag("MainCamera").at(0, 0, -10);
@@ -89,6 +117,8 @@ void registerPlayScene() {
     texts.BgmSound = {{"bgm_title", 90}, {"bgm_boss", 90},    {"bgm_clear", 5},   {"bgm_stage_a", 120},
                       {"bgm_stage_b", 120}, {"bgm_stage_c", 120}, {"bgm_stage_d", 120}};
     englishTexts(texts);
+    for (int i = 0; i < Localizing_Language_Play::kBannerTemplates; ++i)
+      texts.ClearMessageObj.emplace_back(Resources::load("Prefab/ClearMessage" + std::to_string(i)));
     auto& video = cam.add<VideoAdsManager>();
     cam.add<CamerArea>();
     adsObject(b, false);
@@ -350,6 +380,8 @@ void registerPlayScene() {
     tuto.TestLevel_001 = Resources::load("Prefab/Tutorial/TestLevel_001");
     tuto.TestLevel_1 = Resources::load("Prefab/Tutorial/TestLevel_1");
     gm.ControlTutorialUI = &lesson.object();
+    auto missionTitle = rect(mission, "SMissionNameText", {kTop, {0, -10}, {760, 50}});
+    gm.SMissionNameText = &text(missionTitle, "", 34, rgb(255, 236, 120));
 
     auto dialog = rect(hud, "Dialog", {kCenter, {0, -250}, {150, 174.77f}}).active(false);
     image(dialog, rgb(255, 255, 255, 220));
@@ -364,6 +396,13 @@ void registerPlayScene() {
     auto boss = rect(hud, "UIBoss", {kCenter, {0, 300}, {900, 400}}).active(false);
     image(boss, rgb(60, 0, 0, 200));
     gm.UIBoss = &boss.object();
+    auto bossName = rect(boss, "BossName", {kCenter, {0, 110}, {860, 120}});
+    gm.BossName = &text(bossName, "", 72, rgb(255, 220, 200));
+    // The labels of the attack and defence bars, left of them.
+    auto bossAtt = rect(boss, "BossAttText", {kCenter, {-375, -60}, {140, 60}});
+    gm.BossAttText = &text(bossAtt, "", 36, rgb(255, 200, 200), TextAnchor::MiddleLeft);
+    auto bossDef = rect(boss, "BossDefText", {kCenter, {-375, -130}, {140, 60}});
+    gm.BossDefText = &text(bossDef, "", 36, rgb(200, 220, 255), TextAnchor::MiddleLeft);
     // The boss's bar runs under the special gauge, clear of it.
     auto bossHp = rect(hud, "UIBossHP", {kTop, {60, -370}, {760, 36}}).active(false);
     gm.UIBossSlider = &bar(bossHp, 0, 1, 1, rgb(230, 60, 60));
@@ -432,12 +471,18 @@ void registerPlayScene() {
     // Why no video came: under the two buttons.
     auto fail = rect(cont, "VideoFailText", {kCenter, {0, -260}, {1000, 80}});
     video.VideoFailText = &text(fail, "", 40, rgb(255, 200, 120));
+    auto contQuestion = rect(cont, "ContinueText", {kCenter, {0, 820}, {900, 160}});
+    texts.ContinueText = &text(contQuestion, "", 90, rgb(255, 240, 120));
+    auto contNotice = rect(cont, "ContinuMessageObj", {kCenter, {0, -260}, {900, 90}}).active(false);
+    texts.ContinuMessageTxt = &text(contNotice, "", 36, rgb(220, 220, 220));
+    texts.ContinuMessageObj = &contNotice.object();
     gm.UIContinue = &cont.object();
 
     // ---- game over and its results
     auto over = rect(hud, "GameOverImg", {kCenter, {0, 200}, {900, 1100}}).active(false);
     image(over, rgb(30, 10, 10, 250));
-    label(over, "GameOverTitle", {kTop, {0, -150}, {820, 160}}, "GAME OVER", 110).setColor(rgb(255, 90, 80));
+    texts.GameOverText = &label(over, "GameOverTitle", {kTop, {0, -170}, {820, 240}}, "GAME OVER", 110);
+    texts.GameOverText->setColor(rgb(255, 90, 80));
     Text& coinsLabel = label(over, "CoinsTextGameOVer", {kCenter, {-200, 160}, {300, 70}}, "COINS");
     coinsLabel.setEnabled(false);
     texts.CoinsTextGameOVer = &coinsLabel;
@@ -462,9 +507,9 @@ void registerPlayScene() {
       gm.ResultStar.emplace_back(&star.object());
     }
     gm.ResultStarText = &label(clear, "ResultStarText", {kTop, {0, -260}, {300, 70}}, "", 48);
-    label(clear, "StageCoinsLabel", {kTop, {-200, -360}, {360, 60}}, "COINS");
+    texts.CoinsText = &label(clear, "StageCoinsLabel", {kTop, {-200, -360}, {360, 60}}, "COINS");
     gm.StageCoinsText = &label(clear, "StageCoinsText", {kTop, {220, -360}, {360, 60}}, "");
-    label(clear, "BonusCoinsLabel", {kTop, {-200, -440}, {360, 60}}, "STAGE BONUS");
+    texts.BonusText = &label(clear, "BonusCoinsLabel", {kTop, {-200, -440}, {360, 60}}, "STAGE BONUS");
     gm.BonusCoinsText = &label(clear, "BonusCoinsText", {kTop, {220, -440}, {360, 60}}, "");
     gm.FirstClearTxt = &label(clear, "FirstClearTxt", {kTop, {-200, -520}, {360, 60}}, "FIRST CLEAR");
     gm.FirstClearCoinTxt = &label(clear, "FirstClearCoinTxt", {kTop, {220, -520}, {360, 60}}, "");
@@ -473,22 +518,18 @@ void registerPlayScene() {
     gm.FirstClearIconObj = &firstIcon.object();
     gm.MissionText = &label(clear, "MissionText", {kTop, {-200, -600}, {360, 60}}, "");
     gm.MissionBonusText = &label(clear, "MissionBonusText", {kTop, {220, -600}, {360, 60}}, "");
-    label(clear, "ResultCoinLabel", {kCenter, {0, 100}, {500, 50}}, "COIN BALANCE", 34).setColor(rgb(255, 220, 60));
+    texts.TotalText = &label(clear, "ResultCoinLabel", {kCenter, {0, 100}, {500, 50}}, "COIN BALANCE", 34);
+    texts.TotalText->setColor(rgb(255, 220, 60));
     auto resultCoin = rect(clear, "ResultCoin", {kCenter, {0, 40}, {500, 90}});
     gm.ResultCoin = &text(resultCoin, "0", 64);
     auto doubleTxt = rect(clear, "ResultDoubleCoinTxt", {kCenter, {0, -40}, {500, 70}});
     gm.ResultDoubleCoinTxt = &text(doubleTxt, "", 40, rgb(255, 220, 60));
-    auto rating = rect(clear, "ClearMessage_Clone", {kCenter, {0, -200}, {700, 160}});
-    auto& ratingImages = rating.add<ScoreTitleImg>();
-    const char* ratingWords[5] = {"CLEAR", "GOOD", "GREAT", "EXCELLENT", "PERFECT!"};
-    for (int i = 0; i < 5; ++i) {
-      auto img = rect(rating, "Rating" + std::to_string(i), {kCenter, {0, 0}, {700, 160}}).active(false);
-      image(img, rgb(80 + 40 * i, 80 + 30 * i, 200 - 30 * i));
-      auto word = rect(img, "Text", {kCenter, {0, 0}, {660, 150}});
-      text(word, ratingWords[i], 96, rgb(255, 255, 255)).setRaycastTarget(false);
-      ratingImages.IMG.emplace_back(&img.object());
-    }
-    texts.ClearMessage_Clone = &rating.object();
+    // The language's banner is copied here when the play starts.
+    auto ratingPos = rect(clear, "ClearMessagePos", {kCenter, {0, -200}, {700, 160}});
+    texts.ClearMessagePosObj = &ratingPos.object();
+    // The rules of the stars, in a window of their own.
+    auto starRules = rect(clear, "StarRulesBtn", {kTopRight, {-90, -140}, {140, 100}});
+    button(starRules, "STARS?", rgb(70, 90, 140), g, "GoStarGetPopup");
     auto scoreTitle = rect(clear, "ScoreTitleText", {kCenter, {-1138, -320}, {700, 90}});
     text(scoreTitle, "SCORE", 56, rgb(255, 240, 160));
     // The play's score under its caption, sliding in with it.
@@ -529,14 +570,15 @@ void registerPlayScene() {
     image(infiOver, rgb(10, 10, 40, 250));
     label(infiOver, "InfiScoreLabel", {kTop, {0, -60}, {700, 50}}, "SCORE", 36).setColor(rgb(255, 240, 160));
     gm.INfiesultBestScoreText = &label(infiOver, "INfiesultBestScoreText", {kTop, {0, -130}, {700, 100}}, "0", 80);
-    gm.InfiTitleScoreText = &label(infiOver, "InfiTitleScoreText", {kTop, {0, -240}, {800, 120}}, "", 150);
-    label(infiOver, "InfiStageCoinsLabel", {kCenter, {-200, 120}, {360, 60}}, "COINS");
+    // Tall enough for the three lines of a new record.
+    gm.InfiTitleScoreText = &label(infiOver, "InfiTitleScoreText", {kTop, {0, -285}, {800, 210}}, "", 150);
+    texts.InfiCoinsText = &label(infiOver, "InfiStageCoinsLabel", {kCenter, {-200, 120}, {360, 60}}, "COINS");
     gm.InfiStageCoinsText = &label(infiOver, "InfiStageCoinsText", {kCenter, {200, 120}, {360, 60}}, "");
-    label(infiOver, "InfiBonusCoinsLabel", {kCenter, {-200, 40}, {360, 60}}, "WAVE BONUS");
+    texts.InfiBonusText = &label(infiOver, "InfiBonusCoinsLabel", {kCenter, {-200, 40}, {360, 60}}, "WAVE BONUS");
     gm.InfiBonusCoinsText = &label(infiOver, "InfiBonusCoinsText", {kCenter, {200, 40}, {360, 60}}, "");
-    label(infiOver, "InfiResultCoinLabel", {kCenter, {-200, -60}, {360, 60}}, "BALANCE");
+    texts.InfiTotalText = &label(infiOver, "InfiResultCoinLabel", {kCenter, {-200, -60}, {360, 60}}, "BALANCE");
     gm.InfiResultCoin = &label(infiOver, "InfiResultCoin", {kCenter, {200, -60}, {360, 80}}, "", 56);
-    label(infiOver, "InfiResultScoreLabel", {kCenter, {-200, -160}, {360, 60}}, "BEST");
+    texts.InfiScoreText = &label(infiOver, "InfiResultScoreLabel", {kCenter, {-200, -160}, {360, 60}}, "BEST");
     gm.InfiResultScore = &label(infiOver, "InfiResultScore", {kCenter, {200, -160}, {360, 60}}, "");
     auto share = rect(infiOver, "UIShare", {kBottom, {0, 250}, {340, 110}}).active(false);
     button(share, "SHARE", rgb(60, 140, 200), g, "SetShareSNS");
@@ -555,9 +597,21 @@ void registerPlayScene() {
     button(quit, "QUIT", rgb(120, 40, 40), g, "GameExit");
     gm.UIEscape = &escape.object();
 
-    auto popup = rect(hud, "StarGetPopup", {kCenter, {0, 0}, {700, 500}}).active(false);
-    image(popup, rgb(40, 40, 80, 230));
+    auto popup = rect(hud, "StarGetPopup", {kCenter, {0, 0}, {1040, 1100}}).active(false);
+    image(popup, rgb(40, 40, 80, 240));
+    Ref<Text>* rules[4] = {&texts.Result4starText, &texts.Result3starText, &texts.Result2starText, &texts.Result1starText};
+    for (int i = 0; i < 4; ++i) {
+      auto rule = rect(popup, "Result" + std::to_string(4 - i) + "starText",
+                       {kTop, {0, -160.0f - 230.0f * static_cast<float>(i)}, {1000, 200}});
+      *rules[i] = &text(rule, "", 50, Color::white(), TextAnchor::MiddleLeft);
+    }
+    auto rulesClose = rect(popup, "StarGetPopupOff", {kBottom, {0, 80}, {300, 110}});
+    button(rulesClose, "CLOSE", rgb(90, 90, 90), g, "GoStarGetPopupOff");
     gm.StarGetPopupObj = &popup.object();
+
+    auto bigClear = rect(hud, "ClearText", {kCenter, {0, 250}, {1000, 500}}).active(false);
+    texts.StageClearText = &text(bigClear, "", 200, rgb(255, 240, 120));
+    gm.ClearText = &bigClear.object();
 
     auto thunder = rect(hud, "ThunderImg", {kCenter, {0, 0}, {1080, 1920}}).active(false);
     image(thunder, rgb(255, 255, 200, 90)).setRaycastTarget(false);

@@ -16,6 +16,7 @@
 #include "app/WindowText.h"
 #include "text/menu/Languages.h"
 #include "text/menu/Localizing_Language.h"
+#include "text/play/Localizing_Language_Play.h"
 
 using namespace zv;
 using namespace zv::app;
@@ -105,5 +106,29 @@ TEST_F(Glyphs, AFontWithoutTheLettersIsCaught) {
   EXPECT_EQ(lacking("Nhà vô địch Новобранец", korean), std::vector<char32_t>{});
   // A text is drawn with one face: Hangul and Thai in one text have none.
   EXPECT_FALSE(lacking("신병 ฮีโร่", korean).empty());
+}
+TEST_F(Glyphs, EveryPlayTextOfEveryLanguageHasItsGlyphsInItsWidgetsFont) {
+  ASSERT_TRUE(started) << TTF_GetError();
+  std::vector<std::string> problems;
+  size_t texts = 0;
+  for (const LanguageRow& row : kLanguages) {
+    for (const auto& [text, role] : Localizing_Language_Play::textsWithFonts(row.language)) {
+      const std::vector<FontFace> faces = roleFaces(role);
+      if (faces.empty()) {
+        problems.push_back(role + " has no font file here: install " + kRoleFontPackages);
+        continue;
+      }
+      ++texts;
+      if (auto missing = lacking(text, faces); !missing.empty()) {
+        std::string which;
+        for (char32_t c : missing) which += " " + hex(c);
+        problems.push_back(std::string(row.name) + ", " + role + " lacks" + which + " for \"" + text + "\"");
+      }
+    }
+  }
+  std::sort(problems.begin(), problems.end());
+  problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  EXPECT_GT(texts, 21u * 125u) << "every language's play texts were looked at";
 }
 #endif

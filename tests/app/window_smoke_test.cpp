@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "play/GameMnger.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -39,6 +40,7 @@ using namespace zv::test;
 namespace {
 
 glm::vec3 g_dragStart{0}, g_dragEnd{0};
+
 
 // Where the finger is, the plane goes.
 struct FollowFinger : Behaviour {
@@ -191,6 +193,22 @@ struct WithScene : app::FrontEnd {
     return window->start(w);
   }
   std::optional<float> beginFrame() override { return window->beginFrame(); }
+  void endFrame() override { window->endFrame(); }
+  bool screenshot(const std::filesystem::path& p) override { return window->screenshot(p); }
+  void finish() override { window->finish(); }
+};
+
+// The window, and once the play runs (after its count-in) the stage is cleared: the result
+// screen comes up.
+struct ClearingPlay : app::FrontEnd {
+  std::unique_ptr<app::FrontEnd> window;
+  int frames = 0;
+  bool start(World& w) override { return window->start(w); }
+  std::optional<float> beginFrame() override {
+    if (++frames == 300)
+      if (GameMnger* gm = GameMnger::find()) gm->StageClearText();
+    return window->beginFrame();
+  }
   void endFrame() override { window->endFrame(); }
   bool screenshot(const std::filesystem::path& p) override { return window->screenshot(p); }
   void finish() override { window->finish(); }
@@ -378,6 +396,35 @@ TEST_F(WindowSmoke, TheTitleReadsInEnglishJapaneseThaiAndRussian) {
     } else {
       EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
     }
+  }
+  Settings::clear();
+}
+// The stage's result screen in Japanese, as a player sees it (CI keeps it as
+// result-ja.png when ZV_SHOT_DIR names a folder): drawn, and not the English picture.
+TEST_F(WindowSmoke, TheResultScreenReadsInJapanese) {
+  const char* keep = std::getenv("ZV_SHOT_DIR");
+  const std::filesystem::path out = (keep && *keep) ? std::filesystem::path(keep) : dir;
+  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(out);
+  std::vector<uint8_t> english;
+  for (const char* code : {"en", "ja"}) {
+    SCOPED_TRACE(code);
+    std::filesystem::remove(dir / "prefs.db");
+    Settings::set("zarvoline.language", code);
+    options.firstScene = "Play_01";
+    options.frames = 720;
+    options.screenshot = out / (std::string("result-") + code + ".png");
+    std::string why;
+    ClearingPlay front;
+    front.window = app::openWindow(options, why);
+    ASSERT_TRUE(front.window) << why;
+    EXPECT_EQ(app::runGame(options, &front), 0);
+    PngPixels shot;
+    ASSERT_TRUE(shot.read(options.screenshot));
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    if (english.empty()) english = shot.rgba;
+    else EXPECT_NE(shot.rgba, english) << "the texts are not the English ones";
   }
   Settings::clear();
 }

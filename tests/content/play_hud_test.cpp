@@ -204,10 +204,10 @@ TEST_F(PlayHudTest, TheEndlessPlayShowsItsWaveAndAStagePlayDoesNot) {
   EncryptedPlayerPrefs::SetInt("startWavesNum", 3);
   GameMnger& gm = play();
   ASSERT_TRUE(gm.InfinityMode);
-  EXPECT_EQ(shownText(named("WaveLabel")), "WAVE " + std::to_string(gm.ClearWave + 1));
+  EXPECT_EQ(shownText(named("WaveLabel")), "Wave " + std::to_string(gm.ClearWave + 1));
   gm.ClearWave += 1;
   steps(0.05f);
-  EXPECT_EQ(shownText(named("WaveLabel")), "WAVE " + std::to_string(gm.ClearWave + 1));
+  EXPECT_EQ(shownText(named("WaveLabel")), "Wave " + std::to_string(gm.ClearWave + 1));
 }
 
 TEST_F(PlayHudTest, TheResultScreensFillTheirSlotsAndSayWhatEachIs) {
@@ -220,7 +220,7 @@ TEST_F(PlayHudTest, TheResultScreensFillTheirSlotsAndSayWhatEachIs) {
   EXPECT_NE(gm.Text_GameScore->text(), "0");
   EXPECT_EQ(shownText(named("ScoreValue")), gm.Text_GameScore->text())
       << "the clear shows the play's score under its caption";
-  EXPECT_EQ(shownText(named("ResultCoinLabel")), "COIN BALANCE") << "the big number is named";
+  EXPECT_EQ(shownText(named("ResultCoinLabel")), "Total") << "the big number is named";
   int ratings = 0;
   ScoreTitleImg* rating = gm.LLangP->ClearMessage_Clone->getComponent<ScoreTitleImg>();
   ASSERT_EQ(rating->IMG.size(), 5u);
@@ -235,7 +235,7 @@ TEST_F(PlayHudTest, TheResultScreensFillTheirSlotsAndSayWhatEachIs) {
   over.GoGameOverUi();
   steps(6);
   ASSERT_TRUE(over.GameOverImg->activeInHierarchy());
-  EXPECT_EQ(shownText(named("GameOverTitle")), "GAME OVER");
+  EXPECT_EQ(shownText(named("GameOverTitle")), "GAME\nOVER");
   ASSERT_TRUE(over.NoADBtn_inResult->activeSelf());
   EXPECT_EQ(shownText(over.NoADBtn_inResult.get()), "REMOVE ADS") << "no blank button";
 }

@@ -240,6 +240,6 @@ TEST_F(PauseTest, TheEndlessPauseScreenNamesTheWave) {
   frames(200);
   g.PauseUiON();
   EXPECT_TRUE(g.CurrentWaveText->enabled());
-  EXPECT_EQ(g.CurrentWaveText->text(), "WAVE 5");
+  EXPECT_EQ(g.CurrentWaveText->text(), "Wave 5");
   EXPECT_FALSE(g.SMissionMenu->activeSelf());
 }

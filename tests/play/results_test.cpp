@@ -491,8 +491,8 @@ TEST_F(EndlessTest, ANewBestIsSavedAndTheCoinsAreBankedBeforeTheShareButtonShows
   EXPECT_EQ(shown(g.INfiesultBestScoreText), "123,456");
   EXPECT_EQ(shown(g.InfiResultScore), "123,456") << "the best, this play's included";
   EXPECT_EQ(g.InfiTitleScoreText->fontSize(), 100) << "the new-record caption";
-  EXPECT_EQ(shown(g.InfiTitleScoreText), "New Score") << "no language recorded yet";
-  EXPECT_EQ(g.LLangP->InfiClearText1, "New Score");
+  EXPECT_EQ(shown(g.InfiTitleScoreText), "New Score\nSSS\n") << "the English title";
+  EXPECT_EQ(g.LLangP->InfiClearText1, "New Score\nSSS\n");
   EXPECT_EQ(EPP::GetInt(starKey(0, 1, 1)), 0) << "an endless play saves no stars";
 }
 
@@ -500,15 +500,15 @@ TEST_F(EndlessTest, TheNewRecordTitleGoesByTheRecordedLanguage) {
   struct Case {
     const char* language;
     const char* title;
-    bool said;  // its own wording comes with the text tables
   } cases[] = {
-      {"English", "New Score\nSSS\n", false},
-      {"English (United Kingdom)", "New record set", false},
-      {"", "New Score", false},
-      {"Klingon", "New Score", false},
-      {"english", "New Score", false},
-      {"Korean", "New Score", true},
-      {"Spanish2", "New Score", true},
+      {"English", "New Score\nSSS\n"},
+      {"English (United Kingdom)", "New record set"},
+      {"", "New Score"},
+      {"Klingon", "New Score"},
+      {"english", "New Score"},
+      {"Korean", "신기록 달성!"},
+      {"Spanish2", "¡Nuevo\nrécord!"},
+      {"Spanish", "¡Nuevo\nrécord!"},
   };
   GameMnger& g = quietPlay();
   for (const Case& c : cases) {
@@ -518,7 +518,6 @@ TEST_F(EndlessTest, TheNewRecordTitleGoesByTheRecordedLanguage) {
     g.LLangP->NewScoreMessage();
     EXPECT_EQ(g.LLangP->InfiClearText1, c.title) << c.language;
     EXPECT_EQ(shown(g.InfiTitleScoreText), c.title) << c.language;
-    EXPECT_EQ(log.contains("title and font come with the text tables"), c.said) << c.language;
   }
 }
 

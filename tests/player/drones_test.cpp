@@ -272,7 +272,7 @@ TEST_F(TouchTest, LettingGoTooEarlyShowsTheHoldLongerHint) {
     frames(4);
     EXPECT_EQ(gm->Dialog->activeSelf(), c.hint);
     if (!c.hint) continue;
-    EXPECT_EQ(gm->DialogText->text(), "Hold longer");
+    EXPECT_EQ(gm->DialogText->text(), gm->LLangP->DialogText12);
     EXPECT_EQ(gm->rectTransform->sizeDelta(), glm::vec2(250, 174.77f));
     EXPECT_FALSE(gm->PauseBtn->activeSelf());
     frames(125);

@@ -184,7 +184,7 @@ TEST_F(HitTest, AShieldedHitShowsTheMessageShakesAndRemovesTheShot) {
   EXPECT_TRUE(p.PlyerDamage);
   EXPECT_EQ(spare(), 1);
   EXPECT_TRUE(gm->Dialog->activeSelf());
-  EXPECT_EQ(gm->DialogText->text(), "Shield!");
+  EXPECT_EQ(gm->DialogText->text(), gm->LLangP->DialogText13);
   EXPECT_EQ(gm->rectTransform->sizeDelta(), glm::vec2(200, 174.77f));
   EXPECT_TRUE(gm->ScreenDamageImg->activeSelf());
   EXPECT_EQ(copiesOf("MHitEffect(Clone)"), 1);

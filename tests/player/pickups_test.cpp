@@ -76,7 +76,7 @@ TEST_F(PlayerTest, AMedalFlashesThePlaneRaisesTheLevelAndShowsTheReadySkills) {
   bool label = false;
   for (const auto& o : world.objects())
     if (o->name() == "PlayerText(Clone)")
-      if (Text* t = o->getComponentInChildren<Text>(true)) label = t->text() == "POWER UP";
+      if (Text* t = o->getComponentInChildren<Text>(true)) label = t->text() == gm->LLangP->PwerupMessage;
   EXPECT_TRUE(label);
   EXPECT_FALSE(gm->StarSlider->enabled()) << "the gauge takes no more input";
   EXPECT_TRUE(gm->BombBTN_OBJ->activeSelf());

@@ -45,7 +45,7 @@ TEST_F(StageClearTest, TheClearRunsItsTimelineOnce) {
   EXPECT_FALSE(gm->UIBossHP->activeSelf());
   EXPECT_TRUE(p._isLastMove);
   EXPECT_TRUE(gm->Dialog->activeSelf());
-  EXPECT_EQ(gm->DialogText->text(), "Mission complete!");
+  EXPECT_EQ(gm->DialogText->text(), gm->LLangP->DialogText17);
   EXPECT_EQ(gm->rectTransform->sizeDelta(), glm::vec2(210, 174.77f));
   EXPECT_FALSE(gm->m_bStageClear);
 

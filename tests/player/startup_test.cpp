@@ -126,7 +126,7 @@ TEST_P(BuffTime, TheBuffLastsTenMinutesFromAReadableGrantTime) {
     EXPECT_FLOAT_EQ(p.spaceship->shotDelay, c.applied ? 0.12f * 0.85f : 0.12f);
     EXPECT_EQ(p.BuffWingEff->activeSelf(), c.applied);
     EXPECT_EQ(gm->BuffText->text(), c.applied ? "Rapid fire" : "");
-    EXPECT_EQ(gm->BuffText->font().name, "play_font");
+    EXPECT_EQ(gm->BuffText->font().name, gm->LLangP->font.name) << "the play texts' font";
     EXPECT_EQ(EPP::GetInt("randombuff"), c.savedAfter);
   }
 }
