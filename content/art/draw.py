@@ -89,7 +89,7 @@ def plane(n, tint):
         half = [(cx, 1), (cx - fw * 0.6, 14), (cx - 24, 24), (cx - 24, 30), (cx - fw, 32), (cx - span, 60 + sweep * 0.5),
                 (cx - span, 72), (cx - fw, 70), (cx - fw, 86), (cx - 18, 96), (cx - fw * 0.5, 94)]
     outline = mirror(half, W)
-    defs = lin("b", light, dark, vertical=False) + rad("g", "#e6f8ff", "#10284a", 0.35, 0.3) + rad("f", "#fffbe0", "#ff8a20", 0.5, 0.3)
+    defs = lin("b", light, shade(c, 0.8), vertical=False) + rad("g", "#e6f8ff", "#10284a", 0.35, 0.3) + rad("f", "#fffbe0", "#ff8a20", 0.5, 0.3)
     body = "<defs>%s</defs>" % defs
     engines = 2 if n % 3 == 0 else 1
     for i in range(engines):
@@ -186,7 +186,7 @@ def craft(name, shape, w, h, c, kind):
     eye = "#ffe85a" if kind == "enemies" else "#ff3c5a"
     seed = sum(map(ord, name))
     sw = max(1.5, min(w, h) * 0.05)
-    d = "<defs>%s%s</defs>" % (rad("b", light, dark), rad("e", "#ffffff", eye, 0.5, 0.4))
+    d = "<defs>%s%s</defs>" % (rad("b", light, shade(col, 0.75)), rad("e", "#ffffff", eye, 0.5, 0.4))
     cx, cy = w / 2, h / 2
     if shape == 1:  # round: a disc with plates and a glowing eye
         d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="url(#b)" stroke="%s" stroke-width="%g"/>' % (cx, cy, cx - sw, cy - sw, dark, sw)
