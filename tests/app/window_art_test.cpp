@@ -1,6 +1,6 @@
 // The drawings in the real window: the hangar on planes 1, 13 and 26, a play of 3-2 with
 // enemies, shots and coins, and a boss fight on 1-5, each kept as a picture (into
-// ZV_SHOT_DIR when it names a folder, as CI does under Xvfb).
+// ZV_SHOT_DIR, which CI sets under Xvfb; without it they skip).
 #ifdef ZV_HAVE_WINDOW
 #include <gtest/gtest.h>
 #include <png.h>
@@ -80,6 +80,11 @@ class WindowArt : public ::testing::Test {
     shots = (keep && *keep) ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
   }
   // One run on a fresh save that owns everything; `each` acts before every frame.
+  // A minute of real time at the window's pace in all: run where the pictures are kept.
+  void SetUp() override {
+    const char* keep = std::getenv("ZV_SHOT_DIR");
+    if (!keep || !*keep) GTEST_SKIP() << "set ZV_SHOT_DIR to a folder for the pictures to take them";
+  }
   void run(const std::string& name, app::RunOptions o, std::function<void(World&, int)> each) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zv-art-" + std::to_string(::getpid()) + name);
     std::filesystem::remove_all(dir);
