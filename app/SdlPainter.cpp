@@ -149,14 +149,27 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   setOpaque(false);
   flush();
   SDL_Color c = sdlColor(s->tint);
-  auto corner = [&](float a, float b, float tu, float tv) {
-    glm::vec2 p = mapping.toWindow(s->centre + s->axisU * a + s->axisV * b);
-    return SDL_Vertex{{p.x, p.y}, c, {tu, tv}};
-  };
-  // The picture's top-left corner is the sprite's left edge (−u) at its top (+v).
-  const SDL_Vertex v[4] = {corner(-1, 1, 0, 0), corner(1, 1, 1, 0), corner(1, -1, 1, 1), corner(-1, -1, 0, 1)};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  // A copy, turned and mirrored as the sprite's axes say: far quicker than textured
+  // triangles on a software renderer. Turned counter-clockwise on the screen (y up) is
+  // turned the other way in the window's pixels (y down).
+  // At the picture's own size (the drawn size rounded up to its step): a copy that scales
+  // costs a software renderer a picture of its own each time.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  glm::vec2 mid = mapping.toWindow(s->centre);
+  SDL_FRect dst{std::round(mid.x - static_cast<float>(tw) * 0.5f), std::round(mid.y - static_cast<float>(th) * 0.5f),
+                static_cast<float>(tw), static_cast<float>(th)};
+  const glm::vec2 u = s->axisU, v = s->axisV;
+  const bool mirrored = u.x * v.y - u.y * v.x < 0;
+  // A mirrored sprite is the picture flipped sideways, then turned as its flipped axis says.
+  const glm::vec2 across = mirrored ? -u : u;
+  const float degrees = -std::atan2(across.y, across.x) * 57.29578f;
+  if (!mirrored && std::fabs(degrees) < 0.01f)
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   triangles_ += 2;
   ++drawings_;
   return true;

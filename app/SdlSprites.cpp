@@ -41,10 +41,10 @@ std::map<std::string, std::filesystem::path, std::less<>> SdlSprites::index(cons
 
 int SdlSprites::stepSize(float pixels) {
   if (!(pixels > 1.0f)) return 1;
-  if (pixels <= 16.0f) return static_cast<int>(std::ceil(pixels));
-  // Eight steps an octave above 16 pixels.
-  float steps = std::ceil(std::log2(pixels) * 8.0f - 1e-4f);
-  return std::min(kMaxPixels, static_cast<int>(std::ceil(std::exp2(steps / 8.0f))));
+  if (pixels <= 64.0f) return static_cast<int>(std::ceil(pixels - 1e-3f));
+  // Sixteen steps an octave above 64 pixels.
+  float steps = std::ceil(std::log2(pixels) * 16.0f - 1e-4f);
+  return std::min(kMaxPixels, static_cast<int>(std::ceil(std::exp2(steps / 16.0f))));
 }
 
 SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {

@@ -21,8 +21,8 @@ class SdlSprites {
   static std::filesystem::path artDir();
   // Every drawing under `dir`, by sprite name (the file's name without ".svg").
   static std::map<std::string, std::filesystem::path, std::less<>> index(const std::filesystem::path& dir);
-  // Sizes go up in steps of about a tenth, so a sprite that grows in a tween is drawn
-  // again a few times, not on every frame.
+  // The whole pixel above, up to 64; above that sizes go up in steps of about 4 %, so a
+  // sprite that grows in a tween is drawn again a few times, not on every frame.
   static int stepSize(float pixels);
 
   explicit SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir = artDir());
