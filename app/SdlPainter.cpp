@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include "app/SdlSprites.h"
 #include "app/SdlText.h"
 
 namespace zv::app {
@@ -32,7 +33,7 @@ constexpr bool kOptimised = false;
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlText* text, std::optional<bool> rasterWorld)
-    : renderer_(renderer), text_(text) {
+    : renderer_(renderer), text_(text), sprites_(std::make_unique<SdlSprites>(renderer)) {
   SDL_RendererInfo info{};
   bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   software_ = rasterWorld.value_or(software && kOptimised);
@@ -45,7 +46,8 @@ SdlPainter::~SdlPainter() {
 size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mapping) {
   const auto& items = list.items();
   size_t end = 0;
-  while (end < items.size() && items[end].pass == DrawPass::World) ++end;
+  // The picture holds the world up to its first drawing; SDL paints on from there.
+  while (end < items.size() && items[end].pass == DrawPass::World && !hasDrawing(list, items[end])) ++end;
   // The game's screen scaled to the picture's pixels; the rasteriser puts y up itself.
   float k = mapping.view.scale;
   world_.clear();
@@ -130,6 +132,49 @@ void SdlPainter::flush() {
   indices_.clear();
 }
 
+bool SdlPainter::hasDrawing(const DrawList& list, const DrawItem& it) {
+  const DrawSprite* s = list.sprite(it);
+  return s && sprites_->available(s->name);
+}
+
+bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenMapping& mapping) {
+  const DrawSprite* s = list.sprite(it);
+  if (!s) return false;
+  float k = mapping.view.scale;
+  float w = 2.0f * std::hypot(s->axisU.x, s->axisU.y) * k, h = 2.0f * std::hypot(s->axisV.x, s->axisV.y) * k;
+  if (w < 0.5f || h < 0.5f) return true;  // too small to see
+  SDL_Texture* tex = sprites_->texture(s->name, w, h);
+  if (!tex) return false;
+  if (s->tint.a <= 0) return true;
+  setOpaque(false);
+  flush();
+  SDL_Color c = sdlColor(s->tint);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  // A copy, turned and mirrored as the sprite's axes say: far quicker than textured
+  // triangles on a software renderer. Turned counter-clockwise on the screen (y up) is
+  // turned the other way in the window's pixels (y down).
+  // At the picture's own size (the drawn size rounded up to its step): a copy that scales
+  // costs a software renderer a picture of its own each time.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  glm::vec2 mid = mapping.toWindow(s->centre);
+  SDL_FRect dst{std::round(mid.x - static_cast<float>(tw) * 0.5f), std::round(mid.y - static_cast<float>(th) * 0.5f),
+                static_cast<float>(tw), static_cast<float>(th)};
+  const glm::vec2 u = s->axisU, v = s->axisV;
+  const bool mirrored = u.x * v.y - u.y * v.x < 0;
+  // A mirrored sprite is the picture flipped sideways, then turned as its flipped axis says.
+  const glm::vec2 across = mirrored ? -u : u;
+  const float degrees = -std::atan2(across.y, across.x) * 57.29578f;
+  if (!mirrored && std::fabs(degrees) < 0.01f)
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  triangles_ += 2;
+  ++drawings_;
+  return true;
+}
+
 void SdlPainter::shape(const DrawList& list, const DrawItem& it, const ScreenMapping& mapping) {
   if (it.color.a <= 0) return;
   SDL_Color c = sdlColor(it.color);
@@ -184,6 +229,7 @@ void SdlPainter::tintWorld(const WorldTint& tint, const Viewport& view) {
 
 void SdlPainter::paint(const DrawList& list, const ScreenMapping& mapping, const WorldTint& tint) {
   triangles_ = 0;
+  drawings_ = 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -218,6 +264,7 @@ void SdlPainter::paint(const DrawList& list, const ScreenMapping& mapping, const
         continue;
       }
     }
+    if (drawing(list, it, mapping)) continue;
     shape(list, it, mapping);
   }
   flush();

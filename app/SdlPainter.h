@@ -1,13 +1,15 @@
 #pragma once
 // Paints a window frame with an SDL renderer: the camera's background in the picture,
 // black bars beside it, the shapes in the list's order, the scene's tint over the world,
-// and texts through SdlText. A renderer with a graphics card takes every shape as
+// and texts through SdlText. A sprite with a drawing (SdlSprites) shows the drawing in
+// place of its shape. A renderer with a graphics card takes every shape as
 // triangles. On a software renderer, in an optimised build, the world is painted by the
 // engine's own rasteriser (the one screenshots use; far quicker than SDL's for
 // see-through shapes) and shown as one picture, and only the UI goes through SDL. Works on any renderer, the window's or
 // a software one on a plain surface (tests, the bench).
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +21,7 @@
 namespace zv::app {
 
 class SdlText;
+class SdlSprites;
 
 class SdlPainter {
  public:
@@ -36,9 +39,15 @@ class SdlPainter {
 
   // Triangles sent in the last paint (for the bench).
   size_t lastTriangles() const { return triangles_; }
+  // Sprites shown by their drawings in the last paint.
+  size_t lastDrawings() const { return drawings_; }
+  SdlSprites& sprites() { return *sprites_; }
 
  private:
   void shape(const DrawList& list, const DrawItem& it, const ScreenMapping& mapping);
+  // The item's drawing, when its sprite has one; false leaves the shape to be painted.
+  bool drawing(const DrawList& list, const DrawItem& it, const ScreenMapping& mapping);
+  bool hasDrawing(const DrawList& list, const DrawItem& it);
   // An upright rectangle, the most common shape, filled as one.
   bool uprightRect(std::span<const glm::vec2> pts, const Color& color, const ScreenMapping& mapping);
   void setOpaque(bool opaque);
@@ -59,6 +68,8 @@ class SdlPainter {
   std::vector<int> indices_;
   bool opaque_ = false;  // the batch's blending: opaque shapes are copied, which is far quicker
   size_t triangles_ = 0;
+  size_t drawings_ = 0;
+  std::unique_ptr<SdlSprites> sprites_;
 };
 
 // Reads the picture inside the viewport back as RGBA rows, top row first.

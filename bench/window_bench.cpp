@@ -23,17 +23,23 @@ using namespace zv;
 namespace {
 
 // Scrolling ground, 150 enemies, 400 shots, 8 missiles with trails, 3 lasers, 6 bursts
-// of sparks, and a HUD of 14 texts and 12 images.
-void busyPlay(World& w) {
+// of sparks, and a HUD of 14 texts and 12 images. `drawn`: the enemies and shots are
+// sprites with drawings in content/art (the same shapes and sizes), so the window paints
+// the drawings in place of the shapes.
+void busyPlay(World& w, bool drawn = false) {
+  const char* enemy = drawn ? "enemy_flyer" : "wb_enemy";
+  const char* wing = drawn ? "enemy_hunter" : "wb_wing";
+  const char* shot = drawn ? "shot_player" : "wb_shot";
+  const char* ball = drawn ? "shot_enemy" : "wb_ball";
   auto& cam = w.createObject("Main Camera");
   cam.setTag("MainCamera");
   cam.transform().setPosition({0, 0, -10});
   cam.addComponent<Camera>(Camera::Def{.orthographicSize = 9.6f, .backgroundColor = rgb(20, 30, 70)});
   Sprites::define("wb_ground", {Shape::Rectangle, {10.8f, 4}, rgb(40, 110, 60)});
-  Sprites::define("wb_enemy", {Shape::Circle, {0.9f, 0.9f}, rgb(200, 60, 60)});
-  Sprites::define("wb_wing", {Shape::Triangle, {1.0f, 0.8f}, rgb(160, 60, 200)});
-  Sprites::define("wb_shot", {Shape::Rectangle, {0.15f, 0.5f}, rgb(255, 240, 120)});
-  Sprites::define("wb_ball", {Shape::Circle, {0.25f, 0.25f}, rgb(255, 120, 200)});
+  Sprites::define(enemy, {Shape::Circle, {0.9f, 0.9f}, rgb(200, 60, 60)});
+  Sprites::define(wing, {Shape::Triangle, {1.0f, 0.8f}, rgb(160, 60, 200)});
+  Sprites::define(shot, {Shape::Rectangle, {0.15f, 0.5f}, rgb(255, 240, 120)});
+  Sprites::define(ball, {Shape::Circle, {0.25f, 0.25f}, rgb(255, 120, 200)});
   for (int i = 0; i < 6; ++i) {
     auto& o = w.createObject("ground");
     o.transform().setPosition({0, static_cast<float>(i) * 4 - 10, 1});
@@ -42,12 +48,12 @@ void busyPlay(World& w) {
   for (int i = 0; i < 150; ++i) {
     auto& o = w.createObject("enemy");
     o.transform().setPosition({std::fmod(static_cast<float>(i) * 1.37f, 10.0f) - 5, std::fmod(static_cast<float>(i) * 0.71f, 18.0f) - 8, 0});
-    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 2 ? "wb_enemy" : "wb_wing", .sortingOrder = 5});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 2 ? enemy : wing, .sortingOrder = 5});
   }
   for (int i = 0; i < 400; ++i) {
     auto& o = w.createObject("shot");
     o.transform().setPosition({std::fmod(static_cast<float>(i) * 0.53f, 10.0f) - 5, std::fmod(static_cast<float>(i) * 0.29f, 19.0f) - 9.5f, 0});
-    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 3 ? "wb_shot" : "wb_ball", .sortingOrder = 8});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = i % 3 ? shot : ball, .sortingOrder = 8});
   }
   std::vector<Object*> missiles;
   for (int i = 0; i < 8; ++i) {
@@ -159,6 +165,21 @@ void BM_WindowFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with its 550 enemies and shots shown as their drawings.
+void BM_WindowFrameDrawn(benchmark::State& state) {
+  World w;
+  busyPlay(w, true);
+  DrawList list;
+  Painter p;
+  for (auto _ : state) {
+    app::buildWindowFrame(list, nullptr);
+    p.painter->paint(list, p.mapping, app::worldTint());
+    p.text->endFrame();
+  }
+  state.counters["drawings"] = static_cast<double>(p.painter->lastDrawings());
+}
+BENCHMARK(BM_WindowFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

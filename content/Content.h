@@ -31,6 +31,8 @@ void registerSprites();
 // The drone templates by drone index 0 to 11: "Dron/Dron01" ... "Dron/Dron12".
 inline constexpr int kDronCount = 12;
 std::string dronTemplatePath(int index);
+// The sprite of plane 1..26 ("plane_01" ... "plane_26"): the same drawing in play and in the hangar.
+std::string planeSprite(int plane);
 
 // The counted enemies of the fallback stage "Prefab/WaveStage1000" (its boss not counted).
 inline constexpr int kWaveEnemies = 20;

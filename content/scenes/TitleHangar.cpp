@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "content/Content.h"
 #include "content/Ui.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
@@ -105,8 +106,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   for (int n = 1; n <= hangar::kPlanes; ++n) {
     auto m = world.child("PlayerModel" + std::to_string(n)).tag("Player").active(false);
     m.scale(kModelScale, kModelScale);
-    m.add<SpriteRenderer>({.sprite = "plane", .color = hangar::kPlaneCatalogue[static_cast<size_t>(n - 1)].grade.color,
-                           .sortingOrder = 10});
+    m.add<SpriteRenderer>({.sprite = planeSprite(n), .sortingOrder = 10});
     ps.playerObj.emplace_back(&m.object());
   }
   auto icon = world.child("UpgradeIcon");

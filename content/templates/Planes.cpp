@@ -72,6 +72,18 @@ void buildPlayerText(ObjectBuilder& root) {
       {.text = "POWER UP", .fontSize = 28, .color = rgb(255, 255, 160), .alignment = TextAnchor::MiddleCenter});
 }
 
+// The twelve drones' own colours (the eleventh, the pet, is its own kind).
+constexpr std::array<Color, 12> kDronTints = {{
+    rgb(160, 255, 160), rgb(120, 200, 255), rgb(255, 200, 90), rgb(255, 120, 120), rgb(200, 150, 255),
+    rgb(120, 255, 230), rgb(255, 160, 220), rgb(230, 230, 240), rgb(190, 255, 90), rgb(255, 150, 60),
+    rgb(255, 200, 255), rgb(110, 140, 255),
+}};
+
+std::string dronSprite(int index) {
+  std::string n = std::to_string(index + 1);
+  return "dron_" + (n.size() < 2 ? "0" + n : n);
+}
+
 ObjectBuilder hiddenChild(ObjectBuilder& root, const char* name, const char* sprite, glm::vec2 at = {0, 0}) {
   auto c = root.child(name).at(at.x, at.y).active(false);
   c.add<SpriteRenderer>({.sprite = sprite, .sortingOrder = kPlaneFxOrder});
@@ -80,8 +92,8 @@ ObjectBuilder hiddenChild(ObjectBuilder& root, const char* name, const char* spr
 
 void buildPlane(ObjectBuilder& root, int plane) {
   root.tag("Player").layer("Player");
-  auto& look = root.add<SpriteRenderer>(
-      {.sprite = "plane", .color = kPlaneTints[static_cast<size_t>(plane - 1)], .sortingOrder = kPlaneOrder});
+  // Each plane is its own drawing; its shape, where it has none, is in the plane's colour.
+  auto& look = root.add<SpriteRenderer>({.sprite = planeSprite(plane), .sortingOrder = kPlaneOrder});
   look.material().mainTexture = Texture{"plane"};
   root.add<CircleCollider2D>({.radius = 0.35f, .isTrigger = true});
   root.add<Rigidbody2D>({.bodyType = RigidbodyType2D::Kinematic});
@@ -134,7 +146,7 @@ void buildPlane(ObjectBuilder& root, int plane) {
 void buildDron(ObjectBuilder& root, int index) {
   root.tag("PlayerPet").layer("Dron");
   auto visual = root.child("Dron");
-  visual.add<SpriteRenderer>({.sprite = index == 10 ? "pet" : "drone", .sortingOrder = kDronOrder});
+  visual.add<SpriteRenderer>({.sprite = dronSprite(index), .sortingOrder = kDronOrder});
   root.add<FollowPlayer_Dron>().DronOBJ = &visual.object();
 
   // Which drone carries which script; the others' perks act through the plane and the play.
@@ -185,6 +197,11 @@ void buildDron(ObjectBuilder& root, int index) {
 
 }  // namespace
 
+std::string planeSprite(int plane) {
+  std::string n = std::to_string(plane);
+  return "plane_" + (n.size() < 2 ? "0" + n : n);
+}
+
 std::string dronTemplatePath(int index) {
   return "Dron/Dron" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1);
 }
@@ -194,6 +211,11 @@ void registerPlaneTemplates() {
   Sprites::define("magnet_ring", {Shape::Circle, {2.0f, 2.0f}, rgb(160, 160, 255, 60)});
   Sprites::define("buff_wing", {Shape::Triangle, {1.4f, 0.5f}, rgb(255, 230, 120, 160)});
   Sprites::define("pet", {Shape::Triangle, {0.45f, 0.45f}, rgb(255, 200, 255)});
+  for (int i = 0; i < static_cast<int>(kDronTints.size()); ++i)
+    Sprites::define(dronSprite(i), {i == 10 ? Shape::Triangle : Shape::Circle, i == 10 ? glm::vec2{0.45f, 0.45f} : glm::vec2{0.4f, 0.4f},
+                                    kDronTints[static_cast<size_t>(i)]});
+  for (int n = 1; n <= static_cast<int>(kPlaneTints.size()); ++n)
+    Sprites::define(planeSprite(n), {Shape::Triangle, {0.9f, 1.0f}, kPlaneTints[static_cast<size_t>(n - 1)]});
 
   for (const PlaneFx& fx : kPlaneFx)
     Resources::define(fx.path, [fx](ObjectBuilder& root) { burst(root, fx.color, fx.count); });

@@ -39,6 +39,12 @@ void DrawList::addText(std::span<const glm::vec2> box, DrawText text, Color colo
   items_.back().text = static_cast<uint32_t>(texts_.size());
 }
 
+void DrawList::tagSprite(DrawSprite sprite) {
+  if (items_.empty()) return;
+  sprites_.push_back(std::move(sprite));
+  items_.back().sprite = static_cast<uint32_t>(sprites_.size());
+}
+
 void DrawList::addEllipse(glm::vec2 centre, glm::vec2 axisU, glm::vec2 axisV, Color color,
                           DrawPass pass, int order, float depth) {
   DrawItem& it = push(color, pass, order, depth);

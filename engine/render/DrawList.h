@@ -26,6 +26,16 @@ struct DrawText {
   glm::vec2 rectMin{0}, rectMax{0};  // the widget's rectangle on the screen, axis-aligned
 };
 
+// The sprite an item shows, for a front end that has its drawing: the sprite's box on the
+// screen (centre and the half-axes to its right and top edges; a flip turns an axis round)
+// and the colour its drawing is multiplied by. The item itself stays the sprite's shape,
+// which is what the rasteriser and a front end without the drawing paint.
+struct DrawSprite {
+  std::string name;
+  glm::vec2 centre{0}, axisU{0}, axisV{0};
+  Color tint = Color::white();
+};
+
 struct DrawItem {
   enum class Kind : uint8_t { Polygon, Ellipse };
   Kind kind = Kind::Polygon;
@@ -38,6 +48,7 @@ struct DrawItem {
   float depth = 0;   // distance from the camera: farther paints first
   uint32_t seq = 0;  // submission order, the last tie-break
   uint32_t text = 0; // 1 + its index among the list's texts; 0 for a plain shape
+  uint32_t sprite = 0; // 1 + its index among the list's sprites; 0 when it shows none
 };
 
 class DrawList {
@@ -46,6 +57,7 @@ class DrawList {
     items_.clear();
     points_.clear();
     texts_.clear();
+    sprites_.clear();
     seq_ = 0;
   }
   // Fewer than three corners draw nothing.
@@ -55,6 +67,8 @@ class DrawList {
                   int order, float depth = 0);
   // A text: painted as its box where there are no glyphs.
   void addText(std::span<const glm::vec2> box, DrawText text, Color color, DrawPass pass, int order);
+  // Names the sprite the last item added shows (nothing when the list is empty).
+  void tagSprite(DrawSprite sprite);
   // Paint order: pass, then order, then depth (far first), then submission.
   void sort();
   const std::vector<DrawItem>& items() const { return items_; }
@@ -64,6 +78,8 @@ class DrawList {
   }
   // Null for a plain shape.
   const DrawText* text(const DrawItem& it) const { return it.text ? &texts_[it.text - 1] : nullptr; }
+  // Null for an item that shows no sprite.
+  const DrawSprite* sprite(const DrawItem& it) const { return it.sprite ? &sprites_[it.sprite - 1] : nullptr; }
 
   // Painted under everything (the main camera's background), always opaque.
   Color background = Color::black();
@@ -73,6 +89,7 @@ class DrawList {
   std::vector<DrawItem> items_;
   std::vector<glm::vec2> points_;
   std::vector<DrawText> texts_;
+  std::vector<DrawSprite> sprites_;
   uint32_t seq_ = 0;
 };
 

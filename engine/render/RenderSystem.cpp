@@ -62,6 +62,11 @@ struct WorldPainter {
         break;
       }
     }
+    // A flat flash (no texture) shows the shape in its colour; otherwise the drawing, if any.
+    if (m.mainTexture) {
+      glm::vec2 c(centre);
+      out.tagSprite({r.sprite(), c, screen(at(hx, 0)) - c, screen(at(0, hy)) - c, r.color() * m.color});
+    }
   }
 
   // Quads between successive points; t runs 0..1 along the strip for width and colour.

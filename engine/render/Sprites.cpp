@@ -35,4 +35,10 @@ const SpriteDef& Sprites::resolve(std::string_view name, std::string_view user) 
 
 void Sprites::clear() { sprites().defs.clear(); }
 
+std::vector<std::string> Sprites::names() {
+  std::vector<std::string> out;
+  for (const auto& [name, def] : sprites().defs) out.push_back(name);
+  return out;
+}
+
 }  // namespace zv

@@ -1,9 +1,11 @@
 #pragma once
-// Sprites are named placeholder shapes: there are no image files. Content defines each
-// name once ("enemy_a" is a red circle 0.8 wide); renderers and images refer to the name.
+// Sprites are named shapes: content defines each name once ("enemy_a" is a red circle 0.8
+// wide); renderers and images refer to the name. The shape is what the headless build and
+// screenshots paint; the window shows the name's drawing when it has one (app/SdlSprites).
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Color.h"
 
@@ -28,6 +30,8 @@ class Sprites {
   // plain white 1 x 1 rectangle, so a missing definition is seen, not hidden.
   static const SpriteDef& resolve(std::string_view name, std::string_view user);
   static void clear();
+  // Every defined name, sorted.
+  static std::vector<std::string> names();
 };
 
 }  // namespace zv

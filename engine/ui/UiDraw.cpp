@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
@@ -21,6 +24,8 @@ struct LocalShape {
   std::vector<glm::vec2> pts;  // polygon corners, or centre and two half-axes
   const Text* text = nullptr;  // the box of this text
   RectTransform::Rect rect{};  // a text's widget rectangle
+  std::string_view sprite{};   // the sprite an image shows whole, drawn in `rect`
+  Color tint = Color::white(); // the image's own colour, which multiplies the drawing
 };
 
 // Keeps the part of a convex polygon where dot(n, p - o) >= 0.
@@ -57,14 +62,14 @@ void imageShapes(const Image& img, const RectTransform::Rect& r, const SpriteDef
   bool filled = img.type() == ImageType::Filled && img.fillAmount() < 1.0f;
   if (img.type() == ImageType::Filled && img.fillAmount() <= 0.0f) return;
   if (!filled && shape == Shape::Circle) {
-    out.push_back({true, {c, {half.x, 0}, {0, half.y}}});
+    out.push_back({true, {c, {half.x, 0}, {0, half.y}}, nullptr, r, img.sprite(), img.color()});
     return;
   }
   std::vector<glm::vec2> base = shape == Shape::Circle     ? circleCorners(c, half)
                                 : shape == Shape::Triangle ? std::vector<glm::vec2>{{c.x, hi.y}, lo, {hi.x, lo.y}}
                                                            : rectCorners(lo, hi);
   if (!filled) {
-    out.push_back({false, std::move(base)});
+    out.push_back({false, std::move(base), nullptr, r, img.sprite(), img.color()});
     return;
   }
   float f = img.fillAmount();
@@ -182,6 +187,20 @@ void shapesOf(const Graphic& g, std::vector<LocalShape>& shapes, Color& color) {
   }
 }
 
+// An image shown whole carries its sprite's box, so a front end with the drawing paints
+// that; an outline's copies and an image cut by its scroll view stay shapes.
+void tagSprite(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shift, const Clip& clip) {
+  if (s.sprite.empty() || shift != glm::vec2(0, 0)) return;
+  auto toScreen = [&](glm::vec2 p) { return glm::vec2(t.transformPoint({p, 0})); };
+  glm::vec2 mid = s.rect.center(), half = s.rect.size * 0.5f;
+  glm::vec2 c = toScreen(mid), u = toScreen(mid + glm::vec2(half.x, 0)) - c, v = toScreen(mid + glm::vec2(0, half.y)) - c;
+  if (clip.on) {
+    glm::vec2 ext = glm::abs(u) + glm::abs(v);
+    if (!clip.contains(c - ext) || !clip.contains(c + ext)) return;
+  }
+  out.tagSprite({std::string(s.sprite), c, u, v, s.tint});
+}
+
 void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shift, Color color, int order,
           const Clip& clip) {
   auto toScreen = [&](glm::vec2 p) { return glm::vec2(t.transformPoint({p + shift, 0})); };
@@ -210,6 +229,7 @@ void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shif
     glm::vec2 v = glm::vec2(t.transformPoint({s.pts[0] + shift + s.pts[2], 0})) - c;
     if (!clip.contains(c)) return;
     out.addEllipse(c, u, v, color, DrawPass::Overlay, order);
+    tagSprite(out, t, s, shift, clip);
     return;
   }
   std::vector<glm::vec2> pts;
@@ -222,7 +242,9 @@ void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shif
     pts = clipHalfPlane(pts, clip.hi, {0, -1});
     if (pts.size() < 3) return;
   }
+  size_t before = out.size();
   out.addPolygon(pts, color, DrawPass::Overlay, order);
+  if (out.size() > before) tagSprite(out, t, s, shift, clip);
 }
 
 bool insideQuad(const glm::vec3 (&q)[4], glm::vec2 p) {

@@ -1,0 +1,99 @@
+#include "app/SdlSprites.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+#include <tuple>
+
+#include "engine/Log.h"
+
+#ifndef ZV_ART_DIR
+#define ZV_ART_DIR "content/art"
+#endif
+
+namespace zv::app {
+
+namespace {
+// Past this many pictures in the cache it starts again, so a long play cannot fill memory.
+constexpr size_t kMaxCached = 768;
+constexpr int kMaxPixels = 2048;
+}  // namespace
+
+std::filesystem::path SdlSprites::artDir() {
+  if (const char* dir = std::getenv("ZV_ART_DIR"); dir && *dir) return dir;
+  return ZV_ART_DIR;
+}
+
+std::map<std::string, std::filesystem::path, std::less<>> SdlSprites::index(const std::filesystem::path& dir) {
+  std::map<std::string, std::filesystem::path, std::less<>> out;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return out;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
+    out.emplace(it->path().stem().string(), it->path());
+  }
+  return out;
+}
+
+int SdlSprites::stepSize(float pixels) {
+  if (!(pixels > 1.0f)) return 1;
+  if (pixels <= 64.0f) return static_cast<int>(std::ceil(pixels - 1e-3f));
+  // Sixteen steps an octave above 64 pixels.
+  float steps = std::ceil(std::log2(pixels) * 16.0f - 1e-4f);
+  return std::min(kMaxPixels, static_cast<int>(std::ceil(std::exp2(steps / 16.0f))));
+}
+
+SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
+}
+
+SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir)
+    : renderer_(renderer), files_(index(dir)) {}
+
+SdlSprites::~SdlSprites() {
+  for (auto& [key, tex] : cache_)
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+bool SdlSprites::available(std::string_view name) {
+  if (has(name)) return true;
+  if (reported_.emplace(name).second) Log::info("Sprite \"" + std::string(name) + "\" has no drawing; it shows as its shape");
+  return false;
+}
+
+SDL_Texture* SdlSprites::texture(std::string_view name, float widthPixels, float heightPixels) {
+  if (!available(name)) return nullptr;
+  auto file = files_.find(name);
+  int w = stepSize(std::fabs(widthPixels)), h = stepSize(std::fabs(heightPixels));
+  auto key = std::make_tuple(std::string(name), w, h);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (cache_.size() >= kMaxCached) {
+    for (auto& [k, tex] : cache_)
+      if (tex) SDL_DestroyTexture(tex);
+    cache_.clear();
+  }
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* s = loadSvg(file->second, w, h)) {
+    tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  if (!tex && reported_.emplace(std::string(name) + "#bad").second)
+    Log::error("Sprite \"" + std::string(name) + "\": " + file->second.string() + " does not draw (" + SDL_GetError() +
+               "); it shows as its shape");
+  cache_.emplace(std::move(key), tex);
+  return tex;
+}
+
+}  // namespace zv::app

@@ -1,0 +1,299 @@
+// The sprites' drawings in the window: a tagged item shows its SVG file at its size, an
+// untagged one or a name without a file shows its shape (logged once), and the drawing
+// turns and flips with the sprite.
+#ifdef ZV_HAVE_WINDOW
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/SdlPainter.h"
+#include "app/SdlSprites.h"
+#include "engine/Log.h"
+
+using namespace zv;
+using namespace zv::app;
+
+namespace {
+
+class DrawingTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("zv_art_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "items");
+    // Left half red, right half green: shows where the picture's left edge went.
+    std::ofstream(dir / "items" / "halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+           R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>)"
+           R"(<rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+    std::ofstream(dir / "items" / "broken.svg") << "<svg this is not";
+    ::setenv("ZV_ART_DIR", dir.c_str(), 1);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    mapping.view = fitViewport(108, 192, 1080, 1920);
+    painter.emplace(renderer, nullptr, GetParam());
+  }
+  void TearDown() override {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    ::unsetenv("ZV_ART_DIR");
+    std::filesystem::remove_all(dir);
+  }
+  SDL_Color atScreen(glm::vec2 screen) const {
+    glm::vec2 w = mapping.toWindow(screen);
+    const auto* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<int>(w.y) * surface->pitch +
+                    static_cast<int>(w.x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  // A blue 400 x 200 box at (540, 960), tagged with `sprite` when it is not empty.
+  void box(const char* sprite, glm::vec2 u = {200, 0}, glm::vec2 v = {0, 100}, DrawPass pass = DrawPass::World) {
+    glm::vec2 c{540, 960};
+    const glm::vec2 pts[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+    list.addPolygon(pts, Color{0, 0, 1, 1}, pass, 0);
+    if (*sprite) list.tagSprite({sprite, c, u, v, Color::white()});
+  }
+  void paint() {
+    list.sort();
+    painter->paint(list, mapping, WorldTint{});
+  }
+  static bool is(SDL_Color c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; }
+
+  std::filesystem::path dir;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ScreenMapping mapping;
+  std::optional<SdlPainter> painter;
+  DrawList list;
+  LogCapture log;
+};
+
+TEST_P(DrawingTest, ATaggedSpriteShowsItsDrawingAndTurnsAndFlipsWithIt) {
+  struct Case {
+    const char* what;
+    glm::vec2 u, v;
+    glm::vec2 redAt, greenAt;  // offsets from the centre
+    DrawPass pass;
+  };
+  const Case cases[] = {
+      {"upright", {200, 0}, {0, 100}, {-100, 0}, {100, 0}, DrawPass::World},
+      {"flipped sideways", {-200, 0}, {0, 100}, {100, 0}, {-100, 0}, DrawPass::World},
+      {"turned a quarter left", {0, 200}, {-100, 0}, {0, -100}, {0, 100}, DrawPass::World},
+      {"a UI image", {200, 0}, {0, 100}, {-100, 0}, {100, 0}, DrawPass::Overlay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list.clear();
+    box("halves", c.u, c.v, c.pass);
+    paint();
+    glm::vec2 mid{540, 960};
+    EXPECT_TRUE(is(atScreen(mid + c.redAt), 255, 0, 0));
+    EXPECT_TRUE(is(atScreen(mid + c.greenAt), 0, 255, 0));
+    EXPECT_EQ(painter->lastDrawings(), 1u);
+  }
+  EXPECT_FALSE(log.contains("has no drawing"));
+}
+
+TEST_P(DrawingTest, WithoutAFileOrATagTheShapeShowsAndTheMissingNameIsLoggedOnce) {
+  for (int frame = 0; frame < 3; ++frame) {
+    list.clear();
+    box("nothing_drawn");
+    paint();
+    EXPECT_TRUE(is(atScreen({540, 960}), 0, 0, 255));
+  }
+  int said = 0;
+  for (const LogLine& l : log.lines()) said += l.text.find("\"nothing_drawn\" has no drawing") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  list.clear();
+  box("");
+  paint();
+  EXPECT_TRUE(is(atScreen({540, 960}), 0, 0, 255));
+  EXPECT_EQ(painter->lastDrawings(), 0u);
+}
+
+TEST_P(DrawingTest, AFileThatDoesNotDrawLeavesTheShapeAndSaysSo) {
+  list.clear();
+  box("broken");
+  paint();
+  EXPECT_TRUE(is(atScreen({540, 960}), 0, 0, 255));
+  EXPECT_TRUE(log.contains("\"broken\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
+
+TEST(SpriteSizes, StepUpByAboutATenthAndStayWithinBounds) {
+  EXPECT_EQ(SdlSprites::stepSize(0.2f), 1);
+  EXPECT_EQ(SdlSprites::stepSize(12.3f), 13);
+  for (float px = 17; px < 3000; px *= 1.013f) {
+    int s = SdlSprites::stepSize(px);
+    EXPECT_GE(s, std::min(2048, static_cast<int>(px))) << px;
+    EXPECT_LE(s, px * 1.1f + 1.0f) << px;
+  }
+  EXPECT_EQ(SdlSprites::stepSize(1e9f), 2048);
+}
+
+}  // namespace
+#endif
+
+// ---- the content's drawings
+#ifdef ZV_HAVE_WINDOW
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "content/Content.h"
+#include "content/Looks.h"
+#include "engine/World.h"
+#include "engine/render/Sprites.h"
+
+namespace {
+
+// Sprites still shown as their shapes: effects that flash past, the HUD's plain panels and
+// the grounds, until their drawings land. A name leaves this list when its file comes.
+const std::set<std::string, std::less<>> kStillShapes = {
+    // the grounds: flat strips of each stage's colours
+    "ground_block", "ground_block_10", "ground_block_11", "ground_block_12", "ground_block_13",
+    "ground_block_2", "ground_block_3", "ground_block_4", "ground_block_5", "ground_block_6",
+    "ground_block_7", "ground_block_8", "ground_block_9", "ground_low", "ground_stripe", "ground_stripe_10",
+    "ground_stripe_11", "ground_stripe_12", "ground_stripe_13", "ground_stripe_2", "ground_stripe_3",
+    "ground_stripe_4", "ground_stripe_5", "ground_stripe_6", "ground_stripe_7", "ground_stripe_8",
+    "ground_stripe_9",
+    // flashes, glows, bombs and explosions
+    "bomb_column", "bomb_flash", "bomb_projectile", "bomb_rocket", "bomb_shell", "boss_11_1_halo",
+    "boss_5_5_hp", "boss_7_5_glow", "boss_laser_charge", "charge_glow", "enemy_beam_charge",
+    "fx_boss_explosion", "fx_cancel", "fx_core_glow", "fx_deck_fire", "fx_explosion", "fx_explosion_big",
+    "fx_frame_fire", "fx_hit", "fx_mhit", "fx_ship_fire",
+    // the title's scenery
+    "title_land_a", "title_land_b", "title_land_c", "title_planet", "title_rain",
+    // see-through rings and the remaining skills
+    "buff_wing", "hangar_ring", "magnet_ring", "muzzle_flash", "shield", "shot_bounce_hit", "shot_cancel",
+    "skill_dron22", "skill_field", "skill_guardian", "skill_red",
+};
+
+struct ArtContent : ::testing::Test {
+  void SetUp() override {
+    content::registerContent();
+    files = SdlSprites::index(SdlSprites::artDir());
+  }
+  World w;
+  std::map<std::string, std::filesystem::path, std::less<>> files;
+};
+
+TEST_F(ArtContent, EverySpriteHasItsDrawingOrIsListedAsStillAShapeAndEveryFileBelongsToASprite) {
+  // ZV_ART_TABLE=<file> writes the sprite table content/art/draw.py reads.
+  if (const char* table = std::getenv("ZV_ART_TABLE")) {
+    std::ofstream out(table);
+    for (const std::string& name : Sprites::names()) {
+      const SpriteDef* d = Sprites::find(name);
+      char line[160];
+      std::snprintf(line, sizeof line, "%s %d %.2f %.2f %02x%02x%02x%02x\n", name.c_str(), static_cast<int>(d->shape),
+                    d->size.x, d->size.y, toByte(d->color.r), toByte(d->color.g), toByte(d->color.b), toByte(d->color.a));
+      out << line;
+    }
+  }
+  std::string missing;
+  for (const std::string& name : Sprites::names()) {
+    bool has = files.count(name) > 0, listed = kStillShapes.count(name) > 0;
+    if (!has && !listed) missing += " " + name;
+    EXPECT_FALSE(has && listed) << name << " has its drawing now: take it off the list";
+  }
+  EXPECT_EQ(missing, "") << "sprites with neither a drawing nor a place on the list";
+  for (const auto& [name, path] : files) EXPECT_TRUE(Sprites::exists(name)) << path << " is no sprite's drawing";
+  EXPECT_GE(files.size(), 150u);
+}
+
+// The sizes a sprite is drawn at: its box in the 540 x 960 window and in the full 1080 x 1920.
+TEST_F(ArtContent, EveryDrawingRasterisesAtTheSizesItIsDrawnAndItsBodyCoversTheCentre) {
+  for (const auto& [name, path] : files) {
+    const SpriteDef* def = Sprites::find(name);
+    if (!def) continue;
+    for (float pixelsPerUnit : {50.0f, 100.0f}) {
+      int w = SdlSprites::stepSize(def->size.x * pixelsPerUnit), h = SdlSprites::stepSize(def->size.y * pixelsPerUnit);
+      SDL_Surface* s = loadSvg(path, w, h);
+      ASSERT_NE(s, nullptr) << path << " at " << w << " x " << h << ": " << SDL_GetError();
+      // The loader keeps the drawing's proportions; the painter stretches it onto the box.
+      EXPECT_NEAR(s->w, w, w / 8 + 1) << path;
+      EXPECT_NEAR(s->h, h, h / 8 + 1) << path;
+      w = s->w;
+      h = s->h;
+      auto alpha = [&](int x, int y) { return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
+      int seen = 0;
+      for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) seen += alpha(x, y) > 0;
+      EXPECT_GT(seen, w * h / 8) << path << " is nearly empty at " << w << " x " << h;
+      // What looks like a hit is one: the hit circle at the sprite's centre is drawn.
+      EXPECT_GT(alpha(w / 2, h / 2), 128) << path << " leaves its centre empty";
+      SDL_FreeSurface(s);
+    }
+  }
+}
+
+TEST_F(ArtContent, APlanesBodyCoversItsHitCircleAndNoTwoPlanesShareADrawing) {
+  std::set<std::string> drawings;
+  for (int n = 1; n <= 26; ++n) {
+    std::string name = content::planeSprite(n);
+    ASSERT_TRUE(files.count(name)) << name;
+    std::ifstream in(files[name]);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_TRUE(drawings.insert(text.str()).second) << name << " is the same drawing as another plane";
+    // At the window's 50 pixels a unit the plane is 45 x 50 and its hit circle 0.35 across.
+    SDL_Surface* s = loadSvg(files[name], 45, 50);
+    ASSERT_NE(s, nullptr);
+    auto alpha = [&](float x, float y) {
+      return static_cast<const uint8_t*>(s->pixels)[static_cast<int>(y) * s->pitch + static_cast<int>(x) * 4 + 3];
+    };
+    const float r = 0.35f * 50 * 0.6f;
+    for (glm::vec2 d : {glm::vec2{0, 0}, glm::vec2{r, 0}, glm::vec2{-r, 0}, glm::vec2{0, r}, glm::vec2{0, -r}})
+      EXPECT_GT(alpha(22.5f + d.x, 25 + d.y), 128) << name << " at " << d.x << ", " << d.y;
+    SDL_FreeSurface(s);
+  }
+}
+
+// WCAG's contrast between two colours' relative luminances.
+double luminance(const Color& c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(const Color& a, const Color& b) {
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+std::string hex(const Color& c) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", toByte(c.r), toByte(c.g), toByte(c.b));
+  return out;
+}
+
+TEST_F(ArtContent, EveryEnemyBulletReadsOnEveryGroundAtThreeToOne) {
+  std::vector<std::pair<std::string, Color>> grounds;
+  for (const std::string& name : Sprites::names())
+    if (name.rfind("ground_", 0) == 0) grounds.emplace_back(name, Sprites::find(name)->color);
+  ASSERT_GE(grounds.size(), 27u);  // a block and a stripe for each of the 13 stages, and the low ground
+  for (const content::BulletInk& ink : content::kEnemyBulletInks) {
+    ASSERT_TRUE(files.count(ink.sprite)) << ink.sprite;
+    std::ifstream in(files[ink.sprite]);
+    std::stringstream text;
+    text << in.rdbuf();
+    // The file draws with the inks measured here.
+    EXPECT_NE(text.str().find(hex(ink.rim)), std::string::npos) << ink.sprite << " rim " << hex(ink.rim);
+    EXPECT_NE(text.str().find(hex(ink.core)), std::string::npos) << ink.sprite << " core " << hex(ink.core);
+    EXPECT_GE(contrast(ink.rim, ink.core), 3.0) << ink.sprite;
+    for (const auto& [ground, colour] : grounds)
+      EXPECT_GE(std::max(contrast(ink.rim, colour), contrast(ink.core, colour)), 3.0) << ink.sprite << " on " << ground;
+  }
+  // Every enemy shot the play fires is among them.
+  for (const char* shot : {"shot_enemy", "shot_enemy_big", "shot_enemy_slow", "shot_enemy_fast"})
+    EXPECT_TRUE(std::any_of(std::begin(content::kEnemyBulletInks), std::end(content::kEnemyBulletInks),
+                            [&](const content::BulletInk& i) { return std::string_view(i.sprite) == shot; }))
+        << shot;
+}
+
+}  // namespace
+#endif
