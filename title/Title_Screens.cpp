@@ -18,6 +18,7 @@
 #include "play/Hud.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_Achieve.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 #include "title/TitleUi.h"
 
@@ -624,11 +625,11 @@ void Title_LevelSelect::BackKey() {
     return;
   }
   if (AbilityMenuOn) return CloseAbilityMenu();
-  if (DailyRewardMenuOn && !DailyRewardPopupOn) {
-    CallIfBuilt(Tdaily.get(), "Title_DailyReward", "CloseDailyMenu");
-  } else if (DailyRewardPopupOn) {
-    CallIfBuilt(Tdaily.get(), "Title_DailyReward", "CloseRewardPopup");
-  }
+  if (!Tdaily) return;
+  if (DailyRewardMenuOn && !DailyRewardPopupOn)
+    Tdaily->CloseDailyMenu();
+  else if (DailyRewardPopupOn)
+    Tdaily->CloseRewardPopup();
 }
 
 }  // namespace zv
