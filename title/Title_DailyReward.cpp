@@ -53,11 +53,21 @@ void Title_DailyReward::onStart() {
 }
 
 void Title_DailyReward::StartDailyAttend() {
+  ReadSavedDays();
+  if (RewardNum >= kDays) return;
+  // The first title of a new claim day after the start-up opens the menu by itself.
+  if (EPP::GetInt("fromLogo") > 0 && CheckDateChange()) callLater(&Title_DailyReward::GoDailyMenu, 1.5f);
+}
+
+void Title_DailyReward::ReadSavedDays() {
   RewardNum = EPP::GetInt("dailyrewardNum");
   Log::info("StartDailyAttend========================================");
   Log::info("RewardNum:" + std::to_string(RewardNum) + " strLastday:" + EPP::GetString("Attend_Date"));
   if (RewardNum >= kDays) {
     if (TL) show(TL->DailyIconOBJ, false);
+    stopRoutine(&Title_DailyReward::DailyTimer);
+    stopRoutine(&Title_DailyReward::DailyBtnOuline);
+    show(AlarmEff, false);
     ClaimButtons(false);
     return;
   }
@@ -79,8 +89,6 @@ void Title_DailyReward::StartDailyAttend() {
   const bool twitterPaid = EPP::GetInt("twitterReward") > 0;
   show(TwitterBtnOBJ, !twitterPaid);
   show(TwitterDoneOBJ, twitterPaid);
-  // The first title of a new claim day after the start-up opens the menu by itself.
-  if (EPP::GetInt("fromLogo") > 0 && CheckDateChange()) callLater(&Title_DailyReward::GoDailyMenu, 1.5f);
 }
 
 bool Title_DailyReward::CheckDateChange() const {
@@ -98,8 +106,7 @@ bool Title_DailyReward::CheckDateChange() const {
 }
 
 void Title_DailyReward::LockClearBtn() {
-  for (int i = 0; i < RewardNum && i < static_cast<int>(RewardClearOBJ.size()); ++i)
-    show(RewardClearOBJ[static_cast<size_t>(i)], true);
+  for (int i = 0; i < static_cast<int>(RewardClearOBJ.size()); ++i) show(RewardClearOBJ[static_cast<size_t>(i)], i < RewardNum);
 }
 
 void Title_DailyReward::Claimable() {

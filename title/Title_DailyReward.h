@@ -177,8 +177,12 @@ class Title_DailyReward : public Behaviour {
   void onStart() override;
   void onApplicationFocus(bool focused) override;
 
-  // The menu as the saved state leaves it, at the title's start.
+  // The menu as the saved state leaves it, at the title's start; the first title of a
+  // claim day after the start-up opens it by itself.
   void StartDailyAttend();
+  // The menu as the saved state leaves it, without opening: also after a cloud load has
+  // rewritten the saved days, so that the next claim counts on from them.
+  void ReadSavedDays();
   // A prize may be claimed today.
   bool CheckDateChange() const;
   void LockClearBtn();

@@ -560,6 +560,8 @@ void Title_LevelSelect::GoTitle() {
   if (TU) TU->TUstarting();
   if (PS) PS->PSstarting();
   if (TA) TA->AchieveStarting();
+  // A cloud load rewrites the daily reward's days too: the menu counts on from them.
+  if (Tdaily) Tdaily->ReadSavedDays();
   OptionOn = true;
   CloudCompletePopUpON = false;
   hud::setText(SaveResultText, "");

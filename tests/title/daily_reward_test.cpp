@@ -680,3 +680,22 @@ TEST_F(DailyFileTest, EachClaimIsOneSaveAndComesBackFromTheFile) {
   EXPECT_EQ(EPP::GetInt("Coin"), 3500);
   EXPECT_EQ(EPP::GetInt("twitterReward"), 1);
 }
+
+// A cloud load rewrites the saved days under an open title: the menu counts on from the
+// restored ones, so a claim neither repeats a day nor loses the days of the cloud copy.
+TEST_F(DailyTest, AfterACloudLoadTheMenuCountsOnFromTheRestoredDays) {
+  taken(2, "2026-03-09");
+  openTitle();
+  seconds(0.3f);
+  // What the cloud copy holds, written as its load writes it, and the title reloaded.
+  EPP::SetInt("dailyrewardNum", 12);
+  EPP::SetString("Attend_Date", "2026-03-08");
+  hub().GoTitle();
+  Title_DailyReward& d = daily();
+  EXPECT_EQ(d.RewardNum, 12);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(d.RewardClearOBJ[static_cast<size_t>(i)]->activeSelf(), i < 12) << i;
+  EPP::SetInt("Coin", 0);
+  d.GetReward_NoAD();
+  EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 13);
+  EXPECT_EQ(EPP::GetInt("Coin"), 2200) << "day 13's coins";
+}
