@@ -143,6 +143,8 @@ void Title_DailyReward::GoDailyMenu() {
   if (DailyMenuOBJ) {
     Object& o = *DailyMenuOBJ;
     const float z = title_ui::unitsOf(o).z;
+    // A drop-in still running (the menu opened twice at once) gives way to this one.
+    Tween::stop(o);
     o.setActive(true);
     title_ui::placeAtUnits(o, {0, 1, z});
     Tween::moveBy(o, {{"y", -title_ui::unitScale(o)},
@@ -424,6 +426,7 @@ void Title_DailyReward::RewardGet(int coins, const std::function<void()>& prize)
   if (RewardPopup) {
     Object& o = *RewardPopup;
     const glm::vec3 at = title_ui::unitsOf(o);
+    Tween::stop(o);
     title_ui::placeAtUnits(o, {0, at.y, at.z});
     o.setActive(true);
     title_ui::placeAtUnits(o, {-2, at.y, at.z});
