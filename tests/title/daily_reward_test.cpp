@@ -699,3 +699,52 @@ TEST_F(DailyTest, AfterACloudLoadTheMenuCountsOnFromTheRestoredDays) {
   EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 13);
   EXPECT_EQ(EPP::GetInt("Coin"), 2200) << "day 13's coins";
 }
+
+namespace {
+// The buff offer as the daily reward reaches it: by the name of its daily grant.
+class BuffOfferStandIn : public Behaviour {
+  ZV_METHODS(BuffOfferStandIn, Buff_DailyReward)
+
+ public:
+  int granted = 0;
+  void Buff_DailyReward() { ++granted; }
+};
+}  // namespace
+
+// A buff day: the buff offer in the scene grants the timed buff; without one the hub draws
+// it, with its time from now. The day is booked either way, with no amount on the pop-up.
+TEST_F(DailyTest, ABuffDayGoesToTheBuffOfferByNameOrElseToTheHub) {
+  taken(3, "2026-03-09");
+  openTitle();
+  seconds(0.3f);
+  BuffOfferStandIn& offer = world.createObject("BuffOffer").addComponent<BuffOfferStandIn>();
+  daily().AdBuff = &offer;
+  daily().GetReward_NoAD();
+  EXPECT_EQ(offer.granted, 1);
+  EXPECT_EQ(EPP::GetInt("randombuff"), 0) << "the offer draws the buff, not the hub";
+  EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 4);
+  EXPECT_EQ(daily().RewardPopupTxt->text(), "");
+
+  taken(11, "2026-03-09");
+  openTitle();
+  seconds(0.3f);
+  daily().GetReward_NoAD();
+  EXPECT_GE(EPP::GetInt("randombuff"), 1);
+  EXPECT_EQ(EPP::GetInt("buffmode"), 1);
+  EXPECT_EQ(EPP::GetString("BuffTime"), "03/10/2026 09:00:00");
+  EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 12);
+}
+
+// A development run ("editor") skips the video: the video claim doubles at once.
+TEST_F(DailyTest, ADevelopmentRunSkipsTheVideoOfTheVideoClaim) {
+  Settings::set("editor", "1");
+  taken(0, "");
+  EPP::SetInt("Coin", 0);
+  bool played = false;
+  ads().setViewer([&](const std::string&) { played = true; });
+  openMenu();
+  ASSERT_TRUE(press("GetRewardADBtn"));
+  EXPECT_EQ(coins(), 2000);
+  EXPECT_FALSE(played);
+  EXPECT_TRUE(daily().m_bReadyToPush);
+}
