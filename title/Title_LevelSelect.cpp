@@ -539,6 +539,4 @@ void Title_CollectStars::CollectstarsText() {
   TitleStarsText->setText(formatNumber(std::int64_t{collected}) + " / " + std::to_string(target));
 }
 
-void ScreenNotBuilt::Open() { Log::info("Title: the " + Screen + " screen is not built yet"); }
-
 }  // namespace zv

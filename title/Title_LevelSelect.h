@@ -26,6 +26,7 @@ class Slider;
 class Text;
 class Title_Upgrade;
 class Title_Achieve;
+class Title_DailyReward;
 class PlayerSelect;
 class PlayerDronSelect;
 class Localizing_Language;
@@ -147,7 +148,7 @@ class Title_LevelSelect : public Behaviour {
   Ref<PlayerDronSelect> PDron;
   Ref<AdManager> AdM;
   Ref<zv::SceneMoveTitle> SMove;
-  Ref<Component> Tdaily;  // the daily reward screen, once there is one
+  Ref<Title_DailyReward> Tdaily;  // the daily reward menu
   Ref<Component> FreeCoinsAD;  // the free-coin gift box (scene data), reached by name
   Ref<HangarDoor> Hangar;  // the plane hangar's door
   Ref<AudioSource> AS, BgmAS;
@@ -461,13 +462,6 @@ class Title_CollectStars : public Behaviour {
 
   void onStart() override;
   void CollectstarsText();
-};
-
-// The button of a screen that a later part of the title brings: says so, does nothing else.
-class ScreenNotBuilt : public Behaviour {
-  ZV_METHODS(ScreenNotBuilt, Open)
-  std::string Screen;
-  void Open();
 };
 
 }  // namespace zv

@@ -18,6 +18,7 @@
 #include "play/Hud.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_Achieve.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 #include "title/TitleUi.h"
 
@@ -559,6 +560,8 @@ void Title_LevelSelect::GoTitle() {
   if (TU) TU->TUstarting();
   if (PS) PS->PSstarting();
   if (TA) TA->AchieveStarting();
+  // A cloud load rewrites the daily reward's days too: the menu counts on from them.
+  if (Tdaily) Tdaily->ReadSavedDays();
   OptionOn = true;
   CloudCompletePopUpON = false;
   hud::setText(SaveResultText, "");
@@ -624,11 +627,11 @@ void Title_LevelSelect::BackKey() {
     return;
   }
   if (AbilityMenuOn) return CloseAbilityMenu();
-  if (DailyRewardMenuOn && !DailyRewardPopupOn) {
-    CallIfBuilt(Tdaily.get(), "Title_DailyReward", "CloseDailyMenu");
-  } else if (DailyRewardPopupOn) {
-    CallIfBuilt(Tdaily.get(), "Title_DailyReward", "CloseRewardPopup");
-  }
+  if (!Tdaily) return;
+  if (DailyRewardMenuOn && !DailyRewardPopupOn)
+    Tdaily->CloseDailyMenu();
+  else if (DailyRewardPopupOn)
+    Tdaily->CloseRewardPopup();
 }
 
 }  // namespace zv

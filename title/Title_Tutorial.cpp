@@ -14,6 +14,7 @@
 #include "services/Achievements.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/TitleUi.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv {
@@ -210,7 +211,7 @@ Routine Title_LevelSelect::UpgradeHelp3() {
   show(ADSGetCoinBtn, true);
   show(DailyIconOBJ, true);
   co_await seconds(1);
-  CallIfBuilt(Tdaily.get(), "Title_DailyReward", "GoDailyMenu");
+  if (Tdaily) Tdaily->GoDailyMenu();
   co_await seconds(2);
   startRoutine(&Title_LevelSelect::TutoStart1);
   show(UpgradeFinger, false);

@@ -484,12 +484,12 @@ void Title_Upgrade::BugFixPopupClose() {
 
 // ---------------------------------------------------------------- the store's results
 
-Routine Title_Upgrade::CoinCountUp(int from, int amount, int step, float wait, int pack) {
+Routine Title_Upgrade::CoinCountUp(int from, int amount, int step, float wait, int pack, bool pastAmount) {
   ++countUps_;
   if (CurrentCoins) CurrentCoins->setFontSize(50);
   Title_LevelSelect* tl = hub();
   int added = 0, shown = from;
-  while (added <= amount && step > 0) {
+  while ((pastAmount ? added <= amount : added < amount) && step > 0) {
     added += step;
     if (tl) tl->SoundPlay(0);
     shown += step;

@@ -145,10 +145,13 @@ class Title_Upgrade : public Behaviour {
   bool Selected(Ability a) const;
   // Count-ups running on the coin display (coin packs, goal rewards).
   int CountUpsRunning() const { return countUps_; }
-  // A count-up on the coin display from `from` in `ticks` of `step`, each tick waiting
-  // `wait` and one frame; it ends on the balance. Started by the coin packs and the goals.
-  // `pack` is the coin pack's index (0 to 4), whose end also refreshes the screen; -1 for none.
-  Routine CoinCountUp(int from, int amount, int step, float wait, int pack = -1);
+  // A count-up on the coin display from `from` in ticks of `step`, each tick waiting
+  // `wait` and one frame; it ends on the balance. Started by the coin packs, the goals and
+  // the daily and social rewards. `pack` is the coin pack's index (0 to 4), whose end also
+  // refreshes the screen; -1 for none. With `pastAmount` it ticks until the coins counted
+  // are above `amount` (one step past it, before it ends on the balance), else until they
+  // reach it.
+  Routine CoinCountUp(int from, int amount, int step, float wait, int pack = -1, bool pastAmount = true);
   // The display shows the balance (nothing while a count-up runs: it ends on it).
   void ShowBalance();
 

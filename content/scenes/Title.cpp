@@ -5,8 +5,8 @@
 // Places are written in canvas pixels; the hub thinks in world units of 100 pixels on the
 // design screen (the planet's row of golden-star effects stands at y 1.4, the credits'
 // back button at (3, -4.6)), so the widgets it moves by number sit where those numbers
-// say. Screens of later parts of the title (upgrades, goals, daily reward, hangar, shop,
-// cloud, endless mode) have their buttons here already; they say the screen is not built.
+// say. The upgrades, goals, daily reward, hangar, shop and endless mode are built by the
+// builders of their own files.
 #include <cmath>
 
 #include "content/Content.h"
@@ -154,26 +154,23 @@ void registerTitleScene() {
       const char* name;
       const char* caption;
       float x;
-      const char* method;     // on the hub, or null for a screen of a later part
-      const char* notBuilt;
+      const char* method;  // on the hub, or null for the daily reward's own
     };
     const Icon icons[] = {
-        {"DailyIcon", "DAILY", -340, nullptr, "daily reward"},
-        {"GoShopIconMain", "SHOP", -170, "GoOShopMenu", nullptr},
-        {"AchieveIcon", "GOALS", 0, "GoAchieveMenu", nullptr},
-        {"AbilityBtn", "ABILITY", 170, "GoAbilityMenu", nullptr},
+        {"DailyIcon", "DAILY", -340, nullptr},
+        {"GoShopIconMain", "SHOP", -170, "GoOShopMenu"},
+        {"AchieveIcon", "GOALS", 0, "GoAchieveMenu"},
+        {"AbilityBtn", "ABILITY", 170, "GoAbilityMenu"},
     };
     std::vector<ObjectBuilder> goalsIcon;
+    Button* dailyIcon = nullptr;  // bound to the daily reward once it is built below
     for (const Icon& icon : icons) {
       auto o = rect(ui, icon.name, {kTop, {icon.x, -340}, {155, 110}});
       if (std::string(icon.name) == "AchieveIcon") goalsIcon.push_back(o);
-      if (icon.method) {
+      if (icon.method)
         button(o, icon.caption, kIcon, hub, icon.method);
-      } else {
-        auto& later = o.add<ScreenNotBuilt>();
-        later.Screen = icon.notBuilt;
-        button(o, icon.caption, kIcon, &later, "Open");
-      }
+      else
+        dailyIcon = &button(o, icon.caption, kIcon);
       if (std::string(icon.name) == "DailyIcon") tl.DailyIconOBJ = &o.object();
       if (std::string(icon.name) == "GoShopIconMain") tl.GoShopIconMain = &o.object();
       if (std::string(icon.name) == "AchieveIcon") tl.AchieveIcon = &o.object();
@@ -562,6 +559,7 @@ void registerTitleScene() {
 
     buildUpgradePage(cam, screens, tl, upgradeButton);
     buildGoalsScreen(cam, screens, tl, goalsIcon.front());
+    buildDailyScreen(b, screens, popups, tl, *dailyIcon);
     const HangarScreens hangar = buildHangarScreens(b, cam, ui, screens, start, tl);
     tl.DronMenuOBJ = hangar.dronScreen;
     tl.Hangar = hangar.door;

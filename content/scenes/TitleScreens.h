@@ -8,6 +8,7 @@ namespace zv {
 class Title_LevelSelect;
 class Localizing_Language;
 class Title_Upgrade;
+class Button;
 }  // namespace zv
 
 namespace zv::content {
@@ -21,6 +22,9 @@ void buildGoalsScreen(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
 void buildEndlessPanel(ObjectBuilder stageGroup, Title_LevelSelect& tl);
 // The warp panel on `ui`, its start buttons on the play start component `flow`.
 void buildWarpPanel(ObjectBuilder ui, Title_LevelSelect& tl, Ref<Component> flow);
+// The daily reward's menu on `screens`, its prize pop-up on `popups`, opened by `dailyIcon`.
+void buildDailyScreen(SceneBuilder& b, ObjectBuilder screens, ObjectBuilder popups, Title_LevelSelect& tl,
+                      Button& dailyIcon);
 // The shop on `screens` (its buttons on the store front) and the bought life's pop-up on `popups`.
 void buildShopScreen(ObjectBuilder screens, ObjectBuilder popups, Title_LevelSelect& tl, Title_Upgrade& tu,
                      Localizing_Language& lang);

@@ -172,7 +172,7 @@ constexpr std::string_view kKnownSettings[] = {
     "store.currency",
     "cloud.sync", "cloud.answer", "cloud.delay", "cloud.delay.frames",
     "editor", "device.model", "device.network", "zarvoline.language",
-    "urls.opener", "urls.crossBanner.android", "urls.crossBanner.ios",
+    "urls.opener", "urls.crossBanner.android", "urls.crossBanner.ios", "urls.facebook", "urls.twitter",
     "support.mail", "window.font",
 };
 

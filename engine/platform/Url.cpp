@@ -32,6 +32,7 @@ bool UrlOpener::acceptable(const std::string& url) {
 
 bool RecordingOpener::open(const std::string& url) {
   if (!acceptable(url)) return false;
+  Log::info("Would open " + Log::quoted(url));
   requests_.push_back(url);
   return true;
 }

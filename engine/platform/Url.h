@@ -19,7 +19,8 @@ class UrlOpener {
   static bool acceptable(const std::string& url);
 };
 
-// Headless runs and tests: keeps every request instead of opening anything.
+// Headless runs and tests: says what would be opened and keeps every request; it never
+// starts a program.
 class RecordingOpener : public UrlOpener {
  public:
   bool open(const std::string& url) override;

@@ -26,6 +26,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,7 @@
 #include "hangar/PlayerDronSelect.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 
 using namespace zv;
@@ -48,7 +50,6 @@ namespace {
 // from this list once its screen lands and the walk presses it. The last is the play's
 // own way out of the game.
 const std::set<std::string> kNotBuilt = {
-    "TitleUI/DailyIcon",           // the daily reward
     "TitleUI/GoShopIconMain",      // the shop
     "TitleUI/RankingBtn",          // the leaderboard
     "OptionMenu/CloudSaveBtn",     // the cloud save's pop-ups
@@ -57,6 +58,9 @@ const std::set<std::string> kNotBuilt = {
     "GameOverImg/NoADBtn_inResult",  // the store's no-ads
     // Not a screen: it quits like the title's QUIT, which ends the walk.
     "UIEscape/ExitBtn",
+    // Not screens: they leave the game for a social network's page.
+    "DailyMenu/FaceBookBtn",
+    "DailyMenu/TwitterBtn",
 };
 
 bool inside(const Object& o, const Object& screen) {
@@ -412,7 +416,10 @@ class WindowWalk : public ::testing::Test {
     options.firstScene = "Title";
     options.seconds = 600;
   }
-  ~WindowWalk() override { std::filesystem::remove_all(dir); }
+  ~WindowWalk() override {
+    Clock::useSystem();
+    std::filesystem::remove_all(dir);
+  }
   // A returning player with coins to spend, stage 1 cleared on easy and every endless
   // start wave open.
   void save() {
@@ -497,6 +504,24 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.wait(1.0f);
   w.screen("abilities", [tl] { return obj(tl()->AbilityMenuObj); });
   w.tap("AbilityClose");
+
+  // ---- the daily reward: day 1, then the next day's with its video
+  w.tap("DailyIcon");
+  w.wait(1.0f);
+  w.screen("daily", [tl] { return obj(tl()->Tdaily->DailyMenuOBJ); });
+  w.tap("GetRewardBtn");
+  w.wait(1.0f);
+  w.screen("daily-prize", [tl] { return obj(tl()->Tdaily->RewardPopup); });
+  w.tap("RewardPopupOK");
+  w.act("the next day", [] { Clock::advance(24 * 3600); });
+  w.until("the next day's prize", [tl] { return tl()->Tdaily->GetRewardADBtn->interactable(); }, 5);
+  w.tap("GetRewardADBtn");  // the video, watched to its end
+  w.until("the second prize", [tl] { return tl()->DailyRewardPopupOn; }, 20);
+  w.wait(1.0f);
+  w.tap("RewardPopupOK");
+  w.check("two days taken", [] { return EncryptedPlayerPrefs::GetInt("dailyrewardNum") == 2; });
+  w.tap("DailyClose");
+  w.check("main again", [tl] { return tl()->MainMenuOn && !tl()->DailyRewardMenuOn; });
 
   // ---- the buff menu before a play, closed
   w.tap("ReadyButton");

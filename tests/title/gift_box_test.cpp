@@ -110,6 +110,8 @@ TEST_F(GiftBoxTest, TheTutorialGiftIsPaidOnceAndOpensTheUpgradeAndDroneButtons) 
   ASSERT_TRUE(press("UpBackIMG"));
   seconds(4.0f);  // the daily screen and the buff help follow
   ASSERT_FALSE(again.UpgradeOn);
+  ASSERT_TRUE(again.DailyRewardMenuOn);
+  ASSERT_TRUE(press("DailyClose"));
   ASSERT_TRUE(press("GoUpgradBtn"));
   seconds(2.2f);
   EXPECT_TRUE(again.UpgradeOn) << "UPGRADE opens the upgrade screen";

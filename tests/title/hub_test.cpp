@@ -1,5 +1,4 @@
-// The hub's screens: every screen of the title reachable from its buttons (or saying it
-// is not built yet), the back key's chain and its lock, the exit pop-up, the cloud
+// The hub's screens: every screen of the title reachable from its buttons, the back key's chain and its lock, the exit pop-up, the cloud
 // pop-ups with their time-out, the reload after a cloud operation and the ability list.
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "hangar/PlayerSelect.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/TitleUi.h"
+#include "title/Title_DailyReward.h"
 
 using namespace zv;
 using namespace zv::test;
@@ -97,8 +97,10 @@ TEST_F(HubTest, OneBackPressForEachStateOfTheScreenFlags) {
       {"upgrade screen: back to the main screen", with({&F::UpgradeOn}), with({&F::BackKeyLock}, true)},
       {"upgrade screen under the shop: the shop closes", with({&F::UpgradeOn, &F::ShopOn}), with({&F::UpgradeOn})},
       {"upgrade screen under the ability list", with({&F::UpgradeOn, &F::AbilityMenuOn}), with({&F::UpgradeOn})},
-      {"upgrade screen under the daily reward", with({&F::UpgradeOn, &F::DailyRewardMenuOn}),
-       with({&F::UpgradeOn, &F::DailyRewardMenuOn}), "Title_DailyReward.CloseDailyMenu is not built yet"},
+      {"upgrade screen under the daily reward: the daily menu closes", with({&F::UpgradeOn, &F::DailyRewardMenuOn}),
+       with({&F::UpgradeOn})},
+      {"main screen under the daily reward: the daily menu closes", with({&F::DailyRewardMenuOn}, true),
+       with({}, true)},
       {"main screen: the exit pop-up opens", with({}, true), with({}, true)},
       {"main screen, exit pop-up up: it closes", with({&F::ExitPopUpBool}, true), with({}, true)},
       {"main screen under the buff menu", with({&F::BuffMenuOn}, true), with({}, true)},
@@ -123,8 +125,8 @@ TEST_F(HubTest, OneBackPressForEachStateOfTheScreenFlags) {
       {"buff menu", with({&F::BuffMenuOn}), with({})},
       {"endless warp panel: back to the main screen", with({&F::InfinityWarpON}), with({&F::BackKeyLock}, true)},
       {"ability list", with({&F::AbilityMenuOn}), with({})},
-      {"daily reward's prize pop-up", with({&F::DailyRewardMenuOn, &F::DailyRewardPopupOn}),
-       with({&F::DailyRewardMenuOn, &F::DailyRewardPopupOn}), "Title_DailyReward.CloseRewardPopup is not built yet"},
+      {"daily reward's prize pop-up: it closes, the menu stays", with({&F::DailyRewardMenuOn, &F::DailyRewardPopupOn}),
+       with({&F::DailyRewardMenuOn})},
       {"nothing up", with({}), with({})},
       {"locked: nothing at all", with({&F::UpgradeOn, &F::BackKeyLock}), with({&F::UpgradeOn, &F::BackKeyLock})},
   };
@@ -187,7 +189,7 @@ TEST_F(HubTest, TheExitPopUpClosesOnlyHalfASecondAfterItOpened) {
   EXPECT_TRUE(platform().quitRequested());
 }
 
-TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
+TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButton) {
   Title_LevelSelect& tl = openTitle();
   struct Case {
     const char* button;
@@ -232,21 +234,19 @@ TEST_F(HubTest, EveryScreenOfTheTitleIsReachedFromItsButtonOrSaysItIsNotBuilt) {
   EXPECT_TRUE(tl.OptionOn);
   press("OptionClose");
 
-  // The screens of later parts say so and change nothing.
-  tl.TutorialCheck2 = 6;
-  struct Later {
-    const char* button;
-    const char* said;
-  };
-  const Later later[] = {{"DailyIcon", "the daily reward screen is not built yet"}};
-  for (const Later& l : later) {
-    SCOPED_TRACE(l.button);
-    log.clear();
-    const Flags before = flagsOf(tl);
-    ASSERT_TRUE(press(l.button));
-    EXPECT_TRUE(log.contains(l.said));
-    EXPECT_EQ(flagsOf(tl), before);
-    EXPECT_EQ(log.errors(), 0);
+  // The daily reward, closed with its button and with the back key.
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "close button");
+    ASSERT_TRUE(press("DailyIcon"));
+    seconds(1.0f);
+    EXPECT_TRUE(tl.DailyRewardMenuOn && shown(tl.Tdaily->DailyMenuOBJ));
+    if (byKey)
+      backKey();
+    else
+      ASSERT_TRUE(press("DailyClose"));
+    EXPECT_FALSE(tl.DailyRewardMenuOn || shown(tl.Tdaily->DailyMenuOBJ));
+    EXPECT_TRUE(tl.MainMenuOn);
+    EXPECT_FALSE(shown(tl.ExitPopUp));
   }
   // The shop, and its close.
   ASSERT_TRUE(press("GoShopIconMain"));

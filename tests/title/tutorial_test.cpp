@@ -55,8 +55,9 @@ TEST_F(TitleTutorialTest, AFreshInstallationGoesStraightIntoItsFirstGame) {
 
 // From the gift to the next game: the overlay into the upgrade screen, the finger at an
 // ability and then at the buy button, the first upgrade that ends the tutorial (step 5),
-// the way back, and the buff help with its free buff. The first upgrade has ended the
-// tutorial (step 5) by then, so that buff is a draw like any later one.
+// the way back, the daily screen with the first day's prize, and the buff help with its
+// free buff. The first upgrade has ended the tutorial (step 5) by then, so that buff is a
+// draw like any later one.
 TEST_F(TitleTutorialTest, TheUpgradeAndBuffHelpLeadFromTheGiftToTheNextGame) {
   EPP::SetInt("tutorialCheck", 0);
   EPP::SetInt("tutorialCheck2", 4);  // the gift has been paid
@@ -103,7 +104,22 @@ TEST_F(TitleTutorialTest, TheUpgradeAndBuffHelpLeadFromTheGiftToTheNextGame) {
   EXPECT_FALSE(tl.UpgradeOn);
   EXPECT_FALSE(shown(tl.UpTutoFinger));
   EXPECT_TRUE(shown(tl.DailyIconOBJ));
-  seconds(3.1f);
+
+  // The daily screen a second later, with the first day's prize to take now that the
+  // tutorial is over.
+  seconds(0.9f);
+  EXPECT_FALSE(tl.DailyRewardMenuOn);
+  seconds(0.2f);
+  ASSERT_TRUE(tl.DailyRewardMenuOn) << "the daily screen 1 s after the way back";
+  seconds(0.9f);
+  const int coins = EPP::GetInt("Coin");
+  ASSERT_TRUE(press("GetRewardBtn"));
+  EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 1);
+  EXPECT_EQ(EPP::GetInt("Coin"), coins + 1000);
+  seconds(1.0f);
+  ASSERT_TRUE(press("RewardPopupOK"));
+  ASSERT_TRUE(press("DailyClose"));
+  EXPECT_FALSE(tl.DailyRewardMenuOn);
 
   // The buff help: the menu, the free buff's blinking button, the magnet, then the
   // start button's turn to blink.
