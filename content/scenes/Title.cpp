@@ -25,6 +25,7 @@
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
 #include "services/GPGSMng.h"
+#include "services/VideoAdsManager_Buff.h"
 #include "services/VideoAdsManager_FreeCoins.h"
 #include "text/menu/Localizing_Language.h"
 #include "title/Title_LevelSelect.h"
@@ -347,6 +348,19 @@ void registerTitleScene() {
     dron.DronAlarmObj = &alarm.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
     button(ready, "READY", kButton, f, "ReadyButton");
+    // Beside it, the buff that runs and its time left, or the picture of none; wings on
+    // the plane while it runs.
+    auto buffOn = rect(ui, "BuffUi", {kBottom, {300, 270}, {200, 90}}).active(false);
+    deco(buffOn, rgb(255, 215, 60, 200));
+    tl.BuffTimerText = &label(buffOn, "BuffTimerText", {kCenter, {0, 0}, {200, 90}}, "", 34, rgb(40, 30, 0));
+    tl.BuffUi = &buffOn.object();
+    auto buffOff = rect(ui, "BuffUiOFF", {kBottom, {300, 270}, {200, 90}});
+    deco(buffOff, rgb(60, 60, 80, 200));
+    label(buffOff, "Text", {kCenter, {0, 0}, {200, 90}}, "NO BUFF", 30, rgb(180, 180, 180));
+    tl.BuffUiOFF = &buffOff.object();
+    auto wings = rect(ui, "BuffWings", {kBottom, {0, 630}, {320, 60}}).active(false);
+    deco(wings, rgb(255, 236, 120, 110));
+    tl.BuffWings = &wings.object();
     auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
     ObjectBuilder upgradeButton = upgrade;
     button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
@@ -400,9 +414,29 @@ void registerTitleScene() {
     tl.TutoGet10000TextObj = &giftText.object();
 
     // ---- the buff menu, the endless warp and the small shop of the start flow
+    auto& buffAd = cam.add<VideoAdsManager_Buff>();
+    buffAd.TL = &tl;
+    Ref<Component> buffOffer = &buffAd;
     auto [buff, buffPanel] = screen(screens, "BuffMenu", {900, 900}, "BUFF");
-    auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
-    tl.BuffBuyCoin = &button(buyBuff, "BUY", rgb(200, 160, 40));
+    auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {-220, 120}, {400, 120}});
+    tl.BuffBuyCoin = &button(buyBuff, "1,000 COINS", rgb(200, 160, 40), buffOffer, "Buff_Coin");
+    buffAd.m_BtnBuffer_Coin = tl.BuffBuyCoin;
+    auto adBuff = rect(buffPanel, "BuffAdBtn", {kBottom, {220, 120}, {400, 120}});
+    buffAd.m_BtnBuffer_Ad = &button(adBuff, "WATCH", kButton, buffOffer, "OnBtnVideoAds");
+    // The first run's video, over the menu's own.
+    auto firstAd = rect(buffPanel, "BuffFirstAd", {kBottom, {220, 120}, {400, 120}}).active(false);
+    buffAd._BtnVideoAds = &button(firstAd, "FREE: WATCH", rgb(60, 140, 200), buffOffer, "OnBtnVideoAds");
+    buffAd.m_uiBufferAd = &firstAd.object();
+    auto freePanel = rect(buffPanel, "BuffFree", {kCenter, {0, 40}, {400, 100}}).active(false);
+    deco(freePanel, rgb(60, 140, 200, 120));
+    buffAd.m_uiBufferFree = &freePanel.object();
+    // Plane 22's owners: a buff without coins or a video.
+    auto freeBuff = rect(buffPanel, "FreeBuffButton", {kCenter, {0, 40}, {400, 100}}).active(false);
+    button(freeBuff, "FREE BUFF", rgb(60, 140, 200), buffOffer, "Buff_Tuto");
+    tl.FreeBuffButton = &freeBuff.object();
+    auto buffFail = rect(buffPanel, "BuffFailText", {kCenter, {0, -50}, {800, 50}}).active(false);
+    buffAd.FailText = &text(buffFail, "", 30, rgb(255, 170, 0));
+    buffAd.FailText->setRaycastTarget(false);
     auto buffStart = rect(buffPanel, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
     tl.BuffMenuStarBtn = &button(buffStart, "START", rgb(60, 160, 90), f, "StartButton");
     blinkOutline(buffStart);
@@ -412,8 +446,8 @@ void registerTitleScene() {
     deco(buffEff, rgb(255, 236, 120, 90));
     tl.BuffEffect = &buffEff.object();
     // The tutorial's free buff, in the place of the coin purchase while it is shown.
-    auto tutoBuff = rect(buffPanel, "BuffButton", {kBottom, {0, 120}, {400, 120}}).active(false);
-    tl.Tuto_BuffBtn = &button(tutoBuff, "FREE BUFF", rgb(60, 140, 200), hub, "GoBuff");
+    auto tutoBuff = rect(buffPanel, "BuffButton", {kBottom, {-220, 120}, {400, 120}}).active(false);
+    tl.Tuto_BuffBtn = &button(tutoBuff, "FREE BUFF", rgb(60, 140, 200), buffOffer, "Buff_Tuto");
     blinkOutline(tutoBuff);
     tl.BuffButton = &tutoBuff.object();
     auto buffClose = rect(buffPanel, "BuffClose", {kTopRight, {-70, -70}, {100, 100}});
