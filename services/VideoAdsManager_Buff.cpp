@@ -52,9 +52,10 @@ void VideoAdsManager_Buff::BufferStatusCheck() {
   }
   const DateTime now = Clock::now();
   const std::string started = EPP::GetString("BuffTime");
-  // A start that fails its tag reads empty and runs from now; one that is not a date at
-  // all reads as long over.
-  startTime = started.empty() ? now : parseStoredDate(started);
+  // A start that fails its tag reads empty and runs from now. One that is not there (no
+  // buff was ever had) or is not a date at all reads as long over: no countdown of a buff
+  // nobody has, holding the video back.
+  startTime = !EPP::HasKey("BuffTime") ? DateTime::min() : started.empty() ? now : parseStoredDate(started);
   if (EPP::GetString("FreeStartTime").empty()) EPP::SetString("FreeStartTime", formatDateTime(now));
   compareTime = now.secondsSince(startTime);
   m_nBufferMode = kModeVideo;
@@ -64,7 +65,7 @@ void VideoAdsManager_Buff::BufferStatusCheck() {
   if (compareTime <= BuffTime) {
     CoinButton(true);
     VideoButtons(false);
-    if (started.empty()) EPP::SetString("BuffTime", formatDateTime(now));
+    if (started.empty()) EPP::SetString("BuffTime", formatDateTime(now));  // the tampered start, rewritten
     PlayerPrefs::save();
     if (!m_bBufferTimerOn) startRoutine(&VideoAdsManager_Buff::BuffTimer);
     return;
