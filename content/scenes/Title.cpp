@@ -28,6 +28,7 @@
 #include "services/VideoAdsManager_Buff.h"
 #include "services/VideoAdsManager_FreeCoins.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/TitleSmall.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv::content {
@@ -173,6 +174,7 @@ void registerTitleScene() {
 
     auto planes = b.object("AllPlayerOBJ").at(0, -3.3f, 0);
     planes.add<SpriteRenderer>({.sprite = "title_plane", .sortingOrder = 3});
+    planes.add<TitlePlayerIdle>();
     tl.AllPlayerOBJ = &planes.object();
 
     // Three layers, drawn and pressed in this order: the main screen's widgets, the screens
@@ -196,6 +198,7 @@ void registerTitleScene() {
 
     auto title = rect(ui, "TitleText", {kTop, {0, -200}, {900, 150}});
     text(title, "ZARVOLINE", 110, rgb(255, 230, 120)).setRaycastTarget(false);
+    title.add<TitleIdle>();
     tl.TitleName = &title.object();
 
     struct Icon {
