@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/platform/Device.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "play/GameMnger.h"
@@ -25,7 +24,7 @@ GameMnger* findManager(World& w) {
 void VideoAdsManager::onStart() {
   EncryptedPlayerPrefs::configure();
   GM = findManager(world());
-  if (VideoFailText) VideoFailText->gameObject().setActive(false);
+  offer::sayFailure(VideoFailText, nullptr);
 }
 
 void VideoAdsManager::OnBtnVideoAds() {
@@ -36,8 +35,8 @@ void VideoAdsManager::OnBtnVideoAds() {
   m_bReadyToPush = false;
   m_bResultOut = false;
   m_nResult = 0;
-  if (VideoFailText) VideoFailText->gameObject().setActive(false);
-  if (Device::internetReachability() == NetworkReach::None) {
+  offer::sayFailure(VideoFailText, nullptr);
+  if (!offer::online()) {
     // Offline the press asks for nothing; the offer runs on and the button stays usable
     // for when the network is back.
     m_bReadyToPush = true;
@@ -152,11 +151,7 @@ void VideoAdsManager::UpdateButton() {
   }
 }
 
-void VideoAdsManager::SayFailure(const char* text) {
-  if (!VideoFailText) return;
-  VideoFailText->setText(text);
-  VideoFailText->gameObject().setActive(true);
-}
+void VideoAdsManager::SayFailure(const char* text) { offer::sayFailure(VideoFailText, text); }
 
 void VideoAdsManager::VideoColorStart() {
   if (!_BtnVideoAds || !_BtnVideoAds->interactable()) return;

@@ -6,6 +6,7 @@
 // no video answers (none loaded, no network, a failed show) leaves the offer running, says
 // so on the continue screen, and the button can be pressed again.
 #include "engine/Object.h"
+#include "services/RewardedOffer.h"
 
 namespace zv {
 
@@ -28,8 +29,8 @@ class VideoAdsManager : public Behaviour {
   int m_nContiuneADType = 0;
 
   // What the failure line says.
-  static constexpr const char* kNoNetworkText = "Please check the network connection!";
-  static constexpr const char* kNoVideoText = "No video right now. Try again later.";
+  static constexpr const char* kNoNetworkText = offer::kNoNetworkText;
+  static constexpr const char* kNoVideoText = offer::kNoVideoText;
 
   void onStart() override;
   // The button's handler.

@@ -93,10 +93,6 @@ std::string VideoAdsManager_TestFlight::getSelectedAirplaneName() {
   return m_strSelectedAirPlane;
 }
 
-void VideoAdsManager_TestFlight::SayFailure(bool on) {
-  if (!FailText) return;
-  if (on) FailText->setText(kNoVideoText);
-  FailText->gameObject().setActive(on);
-}
+void VideoAdsManager_TestFlight::SayFailure(bool on) { offer::sayFailure(FailText, on ? kNoVideoText : nullptr); }
 
 }  // namespace zv

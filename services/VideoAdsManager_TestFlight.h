@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "services/RewardedOffer.h"
 
 namespace zv {
 
@@ -22,7 +23,7 @@ class VideoAdsManager_TestFlight : public Behaviour {
 
   static constexpr int kTag = 5, kSecondTag = 15;
   static constexpr int kFlights = 3;
-  static constexpr const char* kNoVideoText = "No video right now. Try again later.";
+  static constexpr const char* kNoVideoText = offer::kNoVideoText;
 
   Ref<PlayerSelect> PS;
   Ref<Title_LevelSelect> TL;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/localTimer.h"
@@ -19,16 +18,6 @@
 #include "title/Title_Upgrade.h"
 
 namespace zv {
-
-namespace {
-// "00:09:59": hours, minutes and seconds, two digits each.
-std::string clockText(std::int64_t seconds) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  return buf;
-}
-}  // namespace
 
 void VideoAdsManager_Title::onStart() {
   EncryptedPlayerPrefs::configure();
@@ -121,7 +110,7 @@ Routine VideoAdsManager_Title::ADSTimer() {
   while (compareTime <= TargetTime) {
     compareTime = Clock::now().secondsSince(startTime);
     const std::int64_t left = std::max<std::int64_t>(0, TargetTime - compareTime);
-    if (TU) hud::setText(TU->GetCoinText, clockText(left));
+    if (TU) hud::setText(TU->GetCoinText, offer::clockText(left));
     co_await seconds(1.0f);
     co_await nextFrame();
   }
@@ -135,10 +124,6 @@ void VideoAdsManager_Title::AdsReturn() {
   if (_BtnVideoAds) _BtnVideoAds->setInteractable(m_bReadyToPush);
 }
 
-void VideoAdsManager_Title::SayFailure(bool on) {
-  if (!FailText) return;
-  if (on) FailText->setText(kNoVideoText);
-  FailText->gameObject().setActive(on);
-}
+void VideoAdsManager_Title::SayFailure(bool on) { offer::sayFailure(FailText, on ? kNoVideoText : nullptr); }
 
 }  // namespace zv

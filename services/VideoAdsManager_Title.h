@@ -10,6 +10,7 @@
 
 #include "engine/Format.h"
 #include "engine/Object.h"
+#include "services/RewardedOffer.h"
 
 namespace zv {
 
@@ -22,7 +23,7 @@ class VideoAdsManager_Title : public Behaviour {
   ZV_METHODS(VideoAdsManager_Title, OnBtnVideoAds, UpdateButton, UpgradeText, ShowRewardAD, ADSTimer, AdsReturn)
 
   static constexpr int kTag = 6, kSecondTag = 16;
-  static constexpr const char* kNoVideoText = "No video right now. Try again later.";
+  static constexpr const char* kNoVideoText = offer::kNoVideoText;
   // The coins of a video at stage progress `stage`: 2,200 at stage 1, 4,600 at stage 13.
   static constexpr int Amount(int stage) { return stage * 200 + 2000; }
 

@@ -357,6 +357,9 @@ void Title_LevelSelect::Starting1() {
     show(AchieveIcon, false);
     hideDroneButtons();
     show(DailyIconOBJ, false);
+    // Started again by a reload after a cloud operation: still one of each.
+    stopRoutine(&Title_LevelSelect::TutoStart1);
+    stopRoutine(&Title_LevelSelect::TutoStartBtnOuline);
     startRoutine(&Title_LevelSelect::TutoStart1);
     startRoutine(&Title_LevelSelect::TutoStartBtnOuline);
   }

@@ -211,6 +211,10 @@ class Title_LevelSelect : public Behaviour {
   Ref<Object> FreeBuffButton, BuffEffect;
   Ref<Text> BuffListText, BuffButtonTimerText;
   int RandomBuffNum = 0;  // the buff for the coming plays, 1 to 5; 0 none
+  // The main screen's buff display: its time left while a buff runs, the wings over the
+  // plane, and the picture of no buff otherwise (the buff offer switches them).
+  Ref<Object> BuffUi, BuffUiOFF, BuffWings;
+  Ref<Text> BuffTimerText;
 
   // ---- the first-run tutorial's own widgets
   Ref<Object> UpTutoFinger, BuffButton, TutoGet10000TextObj;

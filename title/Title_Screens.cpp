@@ -460,6 +460,8 @@ void Title_LevelSelect::GoBuffMenu() {
   if (ScreenMissing(BuffMenuOBJ, "buff")) return;
   SoundPlay(0);
   BuffMenuOn = true;
+  // Plane 22's owners take their buff free, as its daily reward pays coins instead.
+  if (PS && PS->Player22LockOpen > 0) show(FreeBuffButton, true);
   DropIn(BuffMenuOBJ);
 }
 

@@ -45,6 +45,8 @@ bool anyBought(const Title_Upgrade& u) {
 Routine Title_LevelSelect::TutoStart1() {
   while (!BuffMenuOn) co_await nextFrame();
   show(BuffButton, true);
+  // One blink a button, however often the help comes round.
+  stopRoutine(&Title_LevelSelect::TutoBuffOuline);
   startRoutine(&Title_LevelSelect::TutoBuffOuline);
   show(UpgradeFinger, false);
   startRoutine(&Title_LevelSelect::TutoStart2);
@@ -55,6 +57,7 @@ Routine Title_LevelSelect::TutoStart2() {
   stopRoutine(&Title_LevelSelect::TutoBuffOuline);
   outlineOn(outlineOf(Tuto_BuffBtn), false);
   show(BuffButton, false);
+  stopRoutine(&Title_LevelSelect::TutoStartOuline);
   startRoutine(&Title_LevelSelect::TutoStartOuline);
 }
 
@@ -213,6 +216,7 @@ Routine Title_LevelSelect::UpgradeHelp3() {
   co_await seconds(1);
   if (Tdaily) Tdaily->GoDailyMenu();
   co_await seconds(2);
+  stopRoutine(&Title_LevelSelect::TutoStart1);
   startRoutine(&Title_LevelSelect::TutoStart1);
   show(UpgradeFinger, false);
 }

@@ -25,8 +25,11 @@
 #include "play/SceneFlow.h"
 #include "play/Zones.h"
 #include "services/GPGSMng.h"
+#include "services/VideoAdsManager_Buff.h"
 #include "services/VideoAdsManager_FreeCoins.h"
 #include "text/menu/Localizing_Language.h"
+#include "title/TitleSmall.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 
 namespace zv::content {
@@ -111,6 +114,7 @@ void registerTitleScene() {
 
     auto planes = b.object("AllPlayerOBJ").at(0, -3.3f, 0);
     planes.add<SpriteRenderer>({.sprite = "title_plane", .sortingOrder = 3});
+    planes.add<TitlePlayerIdle>();
     tl.AllPlayerOBJ = &planes.object();
 
     // Three layers, drawn and pressed in this order: the main screen's widgets, the screens
@@ -133,6 +137,7 @@ void registerTitleScene() {
     tu.CurrentCoinsUI = &coins.object();
 
     auto title = rect(ui, "TitleText", {kTop, {0, -200}, {900, 150}});
+    title.add<TitleIdle>();
     tl.TitleName = &title.object();
     // The title logos, one shown: 0 the default, 1 Korean, 2 Japanese, 3 traditional
     // Chinese, 4 Thai, 5 simplified Chinese (the menu texts pick it by language).
@@ -297,6 +302,19 @@ void registerTitleScene() {
     dron.DronAlarmObj = &alarm.object();
     auto ready = rect(ui, "ReadyButton", {kBottom, {0, 270}, {360, 110}});
     button(ready, "READY", kButton, f, "ReadyButton");
+    // Beside it, the buff that runs and its time left, or the picture of none; wings on
+    // the plane while it runs.
+    auto buffOn = rect(ui, "BuffUi", {kBottom, {300, 270}, {200, 90}}).active(false);
+    deco(buffOn, rgb(255, 215, 60, 200));
+    tl.BuffTimerText = &label(buffOn, "BuffTimerText", {kCenter, {0, 0}, {200, 90}}, "", 34, rgb(40, 30, 0));
+    tl.BuffUi = &buffOn.object();
+    auto buffOff = rect(ui, "BuffUiOFF", {kBottom, {300, 270}, {200, 90}});
+    deco(buffOff, rgb(60, 60, 80, 200));
+    label(buffOff, "Text", {kCenter, {0, 0}, {200, 90}}, "NO BUFF", 30, rgb(180, 180, 180));
+    tl.BuffUiOFF = &buffOff.object();
+    auto wings = rect(ui, "BuffWings", {kBottom, {0, 630}, {320, 60}}).active(false);
+    deco(wings, rgb(255, 236, 120, 110));
+    tl.BuffWings = &wings.object();
     auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
     ObjectBuilder upgradeButton = upgrade;
     button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
@@ -350,9 +368,29 @@ void registerTitleScene() {
     tl.TutoGet10000TextObj = &giftText.object();
 
     // ---- the buff menu, the endless warp and the small shop of the start flow
+    auto& buffAd = cam.add<VideoAdsManager_Buff>();
+    buffAd.TL = &tl;
+    Ref<Component> buffOffer = &buffAd;
     auto [buff, buffPanel] = screen(screens, "BuffMenu", {900, 900}, "BUFF");
-    auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {0, 120}, {400, 120}});
-    tl.BuffBuyCoin = &button(buyBuff, "BUY", rgb(200, 160, 40));
+    auto buyBuff = rect(buffPanel, "BuffBuyCoin", {kBottom, {-220, 120}, {400, 120}});
+    tl.BuffBuyCoin = &button(buyBuff, "1,000 COINS", rgb(200, 160, 40), buffOffer, "Buff_Coin");
+    buffAd.m_BtnBuffer_Coin = tl.BuffBuyCoin;
+    auto adBuff = rect(buffPanel, "BuffAdBtn", {kBottom, {220, 120}, {400, 120}});
+    buffAd.m_BtnBuffer_Ad = &button(adBuff, "WATCH", kButton, buffOffer, "OnBtnVideoAds");
+    // The first run's video, over the menu's own.
+    auto firstAd = rect(buffPanel, "BuffFirstAd", {kBottom, {220, 120}, {400, 120}}).active(false);
+    buffAd._BtnVideoAds = &button(firstAd, "FREE: WATCH", rgb(60, 140, 200), buffOffer, "OnBtnVideoAds");
+    buffAd.m_uiBufferAd = &firstAd.object();
+    auto freePanel = rect(buffPanel, "BuffFree", {kCenter, {0, 40}, {400, 100}}).active(false);
+    deco(freePanel, rgb(60, 140, 200, 120));
+    buffAd.m_uiBufferFree = &freePanel.object();
+    // Plane 22's owners: a buff without coins or a video.
+    auto freeBuff = rect(buffPanel, "FreeBuffButton", {kCenter, {0, 40}, {400, 100}}).active(false);
+    button(freeBuff, "FREE BUFF", rgb(60, 140, 200), buffOffer, "Buff_Tuto");
+    tl.FreeBuffButton = &freeBuff.object();
+    auto buffFail = rect(buffPanel, "BuffFailText", {kCenter, {0, -50}, {800, 50}}).active(false);
+    buffAd.FailText = &text(buffFail, "", 30, rgb(255, 170, 0));
+    buffAd.FailText->setRaycastTarget(false);
     auto buffStart = rect(buffPanel, "BuffStartButton", {kBottom, {0, 300}, {400, 120}});
     tl.BuffMenuStarBtn = &button(buffStart, "START", rgb(60, 160, 90), f, "StartButton");
     blinkOutline(buffStart);
@@ -362,8 +400,8 @@ void registerTitleScene() {
     deco(buffEff, rgb(255, 236, 120, 90));
     tl.BuffEffect = &buffEff.object();
     // The tutorial's free buff, in the place of the coin purchase while it is shown.
-    auto tutoBuff = rect(buffPanel, "BuffButton", {kBottom, {0, 120}, {400, 120}}).active(false);
-    tl.Tuto_BuffBtn = &button(tutoBuff, "FREE BUFF", rgb(60, 140, 200), hub, "GoBuff");
+    auto tutoBuff = rect(buffPanel, "BuffButton", {kBottom, {-220, 120}, {400, 120}}).active(false);
+    tl.Tuto_BuffBtn = &button(tutoBuff, "FREE BUFF", rgb(60, 140, 200), buffOffer, "Buff_Tuto");
     blinkOutline(tutoBuff);
     tl.BuffButton = &tutoBuff.object();
     auto buffClose = rect(buffPanel, "BuffClose", {kTopRight, {-70, -70}, {100, 100}});
@@ -560,6 +598,8 @@ void registerTitleScene() {
     buildUpgradePage(cam, screens, tl, upgradeButton);
     buildGoalsScreen(cam, screens, tl, goalsIcon.front());
     buildDailyScreen(b, screens, popups, tl, *dailyIcon);
+    // The daily buff is the buff offer's to grant, with its own time and save.
+    tl.Tdaily->AdBuff = cam.object().getComponent<VideoAdsManager_Buff>();
     const HangarScreens hangar = buildHangarScreens(b, cam, ui, screens, start, tl);
     tl.DronMenuOBJ = hangar.dronScreen;
     tl.Hangar = hangar.door;

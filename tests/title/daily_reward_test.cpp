@@ -728,11 +728,26 @@ TEST_F(DailyTest, ABuffDayGoesToTheBuffOfferByNameOrElseToTheHub) {
   taken(11, "2026-03-09");
   openTitle();
   seconds(0.3f);
+  daily().AdBuff = nullptr;
   daily().GetReward_NoAD();
   EXPECT_GE(EPP::GetInt("randombuff"), 1);
   EXPECT_EQ(EPP::GetInt("buffmode"), 1);
   EXPECT_EQ(EPP::GetString("BuffTime"), "03/10/2026 09:00:00");
   EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 12);
+}
+
+// In the title as built, a buff day is the buff offer's: its draw and its time, with the
+// free start, in the store file.
+TEST_F(DailyTest, TheTitlesBuffDayIsGrantedByItsBuffOffer) {
+  taken(3, "2026-03-09");
+  openTitle();
+  seconds(0.3f);
+  ASSERT_TRUE(daily().AdBuff) << "the scene hands the daily screen the buff offer";
+  daily().GetReward_NoAD();
+  EXPECT_GE(EPP::GetInt("randombuff"), 1);
+  EXPECT_EQ(EPP::GetString("BuffTime"), "03/10/2026 09:00:00");
+  EXPECT_EQ(EPP::GetString("FreeStartTime"), "03/10/2026 09:00:00");
+  EXPECT_EQ(EPP::GetInt("dailyrewardNum"), 4);
 }
 
 // A development run ("editor") skips the video: the video claim doubles at once.

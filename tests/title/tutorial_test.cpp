@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphics.h"
 #include "engine/CountingGames.h"
+#include "player/PlayerMove.h"
 #include "services/Achievements.h"
 #include "title/TitleFixture.h"
 #include "title/TitleUi.h"
@@ -139,6 +140,15 @@ TEST_F(TitleTutorialTest, TheUpgradeAndBuffHelpLeadFromTheGiftToTheNextGame) {
   EXPECT_FALSE(shown(tl.BuffButton));
   EXPECT_TRUE(blinks(tl.BuffMenuStarBtn));
   EXPECT_FALSE(outlined(tl.Tuto_BuffBtn));
+  EXPECT_FALSE(EPP::GetString("BuffTime").empty()) << "the free buff's start, which the next play reads";
+
+  // The next game flies with it.
+  const int drawn = tl.RandomBuffNum;
+  ASSERT_TRUE(press("BuffStartButton"));
+  ASSERT_GT(framesUntilScene("Play_01", 600), 0);
+  untilPlay();
+  EXPECT_EQ(gm().PM->RandomBuffNum, drawn);
+  EXPECT_TRUE(gm().PM->BuffWingEff->activeSelf());
 }
 
 // The upgrade tutorial's achievement is marked reported only when the service says it
