@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <tuple>
 
@@ -47,8 +50,53 @@ int SdlSprites::stepSize(float pixels) {
   return std::min(kMaxPixels, static_cast<int>(std::ceil(std::exp2(steps / 16.0f))));
 }
 
+namespace {
+// The number an attribute of `tag` holds (` name="…"`), or 0 for none or not a number.
+float attribute(std::string_view tag, std::string_view name, int index = 0) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    const size_t quote = at + name.size();
+    if (!starts || tag.substr(quote, 2) != "=\"") continue;
+    const size_t end = tag.find('"', quote + 2);
+    if (end == std::string_view::npos) return 0;
+    std::string value(tag.substr(quote + 2, end - quote - 2));
+    const char* p = value.c_str();
+    float number = 0;
+    for (int i = 0; i <= index; ++i) {
+      char* next = nullptr;
+      number = std::strtof(p, &next);
+      if (next == p) return 0;
+      p = next;
+      while (*p == ',' || std::isspace(static_cast<unsigned char>(*p))) ++p;
+    }
+    return std::isfinite(number) ? number : 0;
+  }
+  return 0;
+}
+}  // namespace
+
+bool svgHasSize(std::string_view svg) {
+  const size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  const size_t close = svg.find('>', open);
+  if (close == std::string_view::npos) return false;
+  const std::string_view tag = svg.substr(open, close - open);
+  if (attribute(tag, "width") > 0 && attribute(tag, "height") > 0) return true;
+  return attribute(tag, "viewBox", 2) > 0 && attribute(tag, "viewBox", 3) > 0;
+}
+
 SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  std::ifstream in(file, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    SDL_SetError("it cannot be read");
+    return nullptr;
+  }
+  if (!svgHasSize(svg)) {
+    SDL_SetError("its svg element gives no size");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);

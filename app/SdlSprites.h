@@ -48,5 +48,9 @@ class SdlSprites {
 
 // Rasterises one SVG file at w x h pixels, RGBA; null (with SDL's reason) when it fails.
 SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height);
+// Whether an SVG text's root element gives itself a size: a positive width and height, or
+// a viewBox with one. SDL_image keeps (and never frees) what it made of a file without
+// one, so such a file is refused before it gets there.
+bool svgHasSize(std::string_view svg);
 
 }  // namespace zv::app

@@ -124,6 +124,28 @@ TEST_P(DrawingTest, AFileThatDoesNotDrawLeavesTheShapeAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
 
+// What reaches the SVG reader has a size on its root element; an empty, cut or sizeless
+// file is refused first (the reader would keep what it made of it).
+TEST(SpriteFiles, OnlyAnSvgElementWithASizeGoesToTheReader) {
+  const struct {
+    const char* svg;
+    bool sized;
+  } rows[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect/></svg>)", true},
+      {R"(<?xml version="1.0"?><svg viewBox="0 0 20 10"></svg>)", true},
+      {R"(<svg viewBox="0,0,20,10"/>)", true},
+      {R"(<svg width="20" height="0"></svg>)", false},
+      {R"(<svg width="20"></svg>)", false},
+      {R"(<svg viewBox="0 0 20"></svg>)", false},
+      {R"(<svg strokewidth="20" lineheight="10"></svg>)", false},
+      {R"(<svg width="wide" height="tall"></svg>)", false},
+      {"<svg this is not", false},
+      {"not an svg at all", false},
+      {"", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(svgHasSize(r.svg), r.sized) << r.svg;
+}
+
 TEST(SpriteSizes, StepUpByAboutATenthAndStayWithinBounds) {
   EXPECT_EQ(SdlSprites::stepSize(0.2f), 1);
   EXPECT_EQ(SdlSprites::stepSize(12.3f), 13);
