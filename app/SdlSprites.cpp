@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
-#include <tuple>
 
 #include "engine/Log.h"
 
@@ -17,9 +16,11 @@
 namespace zv::app {
 
 namespace {
-// Past this many pictures in the cache it starts again, so a long play cannot fill memory.
+// Past this many pictures, or this many bytes of them, in the cache it starts again, so a
+// long play cannot fill memory. A stage's ground at the 540 x 960 window is some 8 MB.
 constexpr size_t kMaxCached = 768;
-constexpr int kMaxPixels = 2048;
+constexpr size_t kMaxBytes = size_t{96} << 20;
+constexpr int kMaxPixels = 4096;
 }  // namespace
 
 std::filesystem::path SdlSprites::artDir() {
@@ -47,6 +48,16 @@ int SdlSprites::stepSize(float pixels) {
   return std::min(kMaxPixels, static_cast<int>(std::ceil(std::exp2(steps / 16.0f))));
 }
 
+std::pair<int, int> SdlSprites::pictureSize(float widthPixels, float heightPixels) {
+  float w = std::fabs(widthPixels), h = std::fabs(heightPixels);
+  float longest = std::max(w, h);
+  if (longest > kMaxPixels) {
+    w *= kMaxPixels / longest;
+    h *= kMaxPixels / longest;
+  }
+  return {stepSize(w), stepSize(h)};
+}
+
 SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
   SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!rw) return nullptr;
@@ -58,42 +69,72 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
   return rgba;
 }
 
-SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir)
-    : renderer_(renderer), files_(index(dir)) {}
+namespace {
+bool everyPixelCovered(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+}  // namespace
 
-SdlSprites::~SdlSprites() {
-  for (auto& [key, tex] : cache_)
-    if (tex) SDL_DestroyTexture(tex);
+SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir) : renderer_(renderer) {
+  for (auto& [name, file] : index(dir)) files_.emplace(name, Entry{file, {}});
+}
+
+SdlSprites::~SdlSprites() { clear(); }
+
+void SdlSprites::clear() {
+  for (auto& [name, e] : files_) {
+    for (Sized& s : e.sizes)
+      if (s.picture.texture) SDL_DestroyTexture(s.picture.texture);
+    e.sizes.clear();
+  }
+  cached_ = 0;
+  bytes_ = 0;
 }
 
 bool SdlSprites::available(std::string_view name) {
   if (has(name)) return true;
-  if (reported_.emplace(name).second) Log::info("Sprite \"" + std::string(name) + "\" has no drawing; it shows as its shape");
+  if (reported_.find(name) == reported_.end()) {
+    reported_.emplace(name);
+    Log::info("Sprite \"" + std::string(name) + "\" has no drawing; it shows as its shape");
+  }
   return false;
 }
 
-SDL_Texture* SdlSprites::texture(std::string_view name, float widthPixels, float heightPixels) {
-  if (!available(name)) return nullptr;
-  auto file = files_.find(name);
-  int w = stepSize(std::fabs(widthPixels)), h = stepSize(std::fabs(heightPixels));
-  auto key = std::make_tuple(std::string(name), w, h);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  if (cache_.size() >= kMaxCached) {
-    for (auto& [k, tex] : cache_)
-      if (tex) SDL_DestroyTexture(tex);
-    cache_.clear();
+SdlSprites::Picture SdlSprites::picture(std::string_view name, float widthPixels, float heightPixels) {
+  auto found = files_.find(name);
+  if (found == files_.end()) {
+    available(name);
+    return {};
   }
-  SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = loadSvg(file->second, w, h)) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
+  auto [w, h] = pictureSize(widthPixels, heightPixels);
+  for (const Sized& s : found->second.sizes)
+    if (s.w == w && s.h == h) return s.picture;
+  if (cached_ >= kMaxCached || bytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kMaxBytes) clear();
+  Entry& e = found->second;
+  Picture pic;
+  if (SDL_Surface* s = loadSvg(e.file, w, h)) {
+    pic.opaque = everyPixelCovered(s);
+    pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (pic.texture) {
+      SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+      SDL_QueryTexture(pic.texture, nullptr, nullptr, &pic.width, &pic.height);
+    }
   }
-  if (!tex && reported_.emplace(std::string(name) + "#bad").second)
-    Log::error("Sprite \"" + std::string(name) + "\": " + file->second.string() + " does not draw (" + SDL_GetError() +
+  if (!pic.texture && !e.bad) {
+    e.bad = true;
+    Log::error("Sprite \"" + std::string(name) + "\": " + e.file.string() + " does not draw (" + SDL_GetError() +
                "); it shows as its shape");
-  cache_.emplace(std::move(key), tex);
-  return tex;
+  }
+  e.sizes.push_back({w, h, pic});
+  ++cached_;
+  bytes_ += static_cast<size_t>(pic.width) * static_cast<size_t>(pic.height) * 4;
+  return pic;
 }
 
 }  // namespace zv::app

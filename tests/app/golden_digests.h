@@ -13,10 +13,10 @@ struct GoldenPin {
 
 inline constexpr GoldenPin kGoldenPins[] = {
   {"1-1 easy, plane 1", 254223023489916437ull},  // cleared, 3 stars (perfect), score 14,190, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:44.1 (play 1:41.0)
-  {"1-2 easy, plane 6", 16356137796761955981ull},  // cleared, 3 stars (perfect), score 6,070, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:27.4 (play 1:24.3)
-  {"1-3 easy, plane 11", 8889182452250664446ull},  // cleared, 3 stars (perfect), score 19,020, kills 37 (37 in the stage), lives lost 0, continues 0, time 1:58.6 (play 1:55.4)
-  {"1-4 easy, plane 19", 8161310856081197644ull},  // cleared, 3 stars (perfect), score 11,110, kills 45 (45 in the stage), lives lost 0, continues 0, time 1:40.6 (play 1:37.5)
-  {"1-5 easy, plane 24", 11525282557406693184ull},  // cleared, 3 stars (perfect), score 49,650, kills 52 (47 in the stage), lives lost 0, continues 0, time 2:33.6 (play 2:30.4)
+  {"1-2 easy, plane 6", 5545623877449398779ull},  // cleared, 3 stars (perfect), score 6,070, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:27.4 (play 1:24.3)
+  {"1-3 easy, plane 11", 13007595341172485093ull},  // cleared, 3 stars (perfect), score 19,020, kills 37 (37 in the stage), lives lost 0, continues 0, time 1:58.6 (play 1:55.4)
+  {"1-4 easy, plane 19", 9511687626081365002ull},  // cleared, 3 stars (perfect), score 11,110, kills 45 (45 in the stage), lives lost 0, continues 0, time 1:40.6 (play 1:37.5)
+  {"1-5 easy, plane 24", 660305868815313575ull},  // cleared, 3 stars (perfect), score 49,650, kills 52 (47 in the stage), lives lost 0, continues 0, time 2:33.6 (play 2:30.4)
   {"2-1 easy, plane 1", 7006484658288650080ull},  // cleared, 3 stars (perfect), score 22,680, kills 42 (42 in the stage), lives lost 0, continues 0, time 2:00.2 (play 1:57.1)
   {"2-2 easy, plane 6", 1104113682106792507ull},  // cleared, 3 stars (perfect), score 24,750, kills 46 (46 in the stage), lives lost 0, continues 0, time 1:57.2 (play 1:54.1)
   {"2-3 easy, plane 11", 17767361464224042540ull},  // cleared, 3 stars (perfect), score 27,710, kills 45 (45 in the stage), lives lost 0, continues 0, time 2:17.8 (play 2:14.6)
