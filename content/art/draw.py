@@ -359,7 +359,7 @@ def muzzle(w, h):
 # ---- the title's planet and each stage's land on it
 def planet(w, h):
     r = w / 2
-    d = "<defs>%s%s</defs>" % (rad("p", "#78c8f0", "#143c64", 0.38, 0.32), rad("a", "#ffffff", "#5ab4ff", 0.5, 0.5))
+    d = "<defs>%s%s</defs>" % (rad("p", "#9ad8ff", "#2a64a0", 0.38, 0.32), rad("a", "#ffffff", "#5ab4ff", 0.5, 0.5))
     d += '<circle cx="%g" cy="%g" r="%g" fill="#5ab4ff" opacity="0.35"/>' % (r, r, r)
     d += '<circle cx="%g" cy="%g" r="%g" fill="url(#p)" stroke="#0c2846" stroke-width="%g"/>' % (r, r, r * 0.94, r * 0.03)
     rnd = random.Random("planet")
@@ -377,6 +377,30 @@ def land(name, w, h, c):
     for _ in range(3):
         d += '<polygon points="%s" fill="%s"/>' % (pts(blob(rnd, w * (0.3 + 0.4 * rnd.random()), h * (0.35 + 0.3 * rnd.random()), min(w, h) * 0.14, 7, 0.4)),
                                                    shade(col, 1.35))
+    return svg(w, h, d)
+
+def heart(w, h, c):
+    col = parse(c)
+    d = "<defs>%s</defs>" % rad("h", shade(col, 1.5), c, 0.35, 0.3)
+    d += ('<path d="M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" fill="url(#h)" '
+          'stroke="%s" stroke-width="%g" stroke-linejoin="round"/>') % (
+        w / 2, h * 0.92, w * 0.2, h * 0.7, w * 0.04, h * 0.5, w * 0.06, h * 0.32,
+        w * 0.08, h * 0.1, w * 0.4, h * 0.06, w / 2, h * 0.26,
+        w * 0.6, h * 0.06, w * 0.92, h * 0.1, w * 0.94, h * 0.32,
+        w * 0.96, h * 0.5, w * 0.8, h * 0.7, w / 2, h * 0.92, shade(col, 0.5), w * 0.05)
+    d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.7" transform="rotate(-30 %g %g)"/>' % (
+        w * 0.3, h * 0.3, w * 0.1, h * 0.06, w * 0.3, h * 0.3)
+    return svg(w, h, d)
+
+def store_bag(w, h, c):
+    col = parse(c)
+    d = "<defs>%s</defs>" % lin("b", shade(col, 1.5), shade(col, 0.8))
+    d += '<path d="M%g %g a%g %g 0 0 1 %g 0" fill="none" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.32, h * 0.34, w * 0.18, h * 0.2, w * 0.36, shade(col, 0.45), w * 0.07)
+    d += '<path d="M%g %g L%g %g L%g %g L%g %g Z" fill="url(#b)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        w * 0.14, h * 0.32, w * 0.86, h * 0.32, w * 0.94, h * 0.94, w * 0.06, h * 0.94, shade(col, 0.45), w * 0.05)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="#ffd700" stroke="#a86a00" stroke-width="%g"/>' % (w / 2, h * 0.62, w * 0.17, w * 0.04)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#a86a00"/>' % (w * 0.47, h * 0.53, w * 0.06, h * 0.18)
     return svg(w, h, d)
 
 def write(kind, name, text):
@@ -411,6 +435,8 @@ def main():
         elif name == "item_coin": write("items", name, item_coin(W, H, c))
         elif name in ("item_medal", "item_supermedal"): write("items", name, medal(W, H, c, name == "item_supermedal"))
         elif name == "star": write("ui", name, star(W, H, c))
+        elif name == "icon_heart": write("ui", name, heart(W, H, c))
+        elif name == "icon_store": write("ui", name, store_bag(W, H, c))
         elif name.startswith("ground_block"):
             write("grounds", name, ground(name[len("ground_block_"):] if name != "ground_block" else "1_1", W, H))
         elif name == "ground_low": write("grounds", name, ground("1_1", W, H))

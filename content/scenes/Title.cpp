@@ -129,7 +129,7 @@ void registerTitleScene() {
     auto option = rect(ui, "OptionBtn", {kTopLeft, {90, -80}, {130, 110}});
     button(option, "OPT", kIcon, hub, "GoOptionMenu");
     auto starImg = rect(ui, "TitleStarIMG", {kTopLeft, {250, -80}, {60, 60}});
-    deco(starImg, kGold);
+    starImg.add<Image>({.sprite = "star", .color = Color::white(), .raycastTarget = false});
     tl.TitleStarIMG = &starImg.object();
     tl.TitleStarsText = &label(ui, "TitleStarsText", {kTopLeft, {430, -80}, {260, 80}}, "0/0", 44, kGold,
                                TextAnchor::MiddleLeft);
@@ -227,7 +227,7 @@ void registerTitleScene() {
       auto btn = rect(row, "SubStageButton" + std::to_string(i + 1), {kCenter, {x, 0}, {104, 104}});
       tl.SubStageButton.emplace_back(&button(btn, std::to_string(i + 1), kButton, hub, kSubStage[i]));
       auto gold = rect(btn, "GoldenStar", {kTopRight, {-12, -12}, {26, 26}}).active(false);
-      deco(gold, kGold);
+      gold.add<Image>({.sprite = "star", .color = Color::white(), .raycastTarget = false});
       tl.GoldenStarOBJ.emplace_back(&gold.object());
       auto bar = rect(row, "StarSlider" + std::to_string(i + 1), {kCenter, {x, -86}, {96, 18}});
       deco(bar, rgb(30, 30, 40, 200));
