@@ -166,9 +166,10 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   // turned the other way in the window's pixels (y down).
   // At the picture's own size (the drawn size rounded up to its step): a copy that scales
   // costs a software renderer a picture of its own each time.
-  // A picture capped below its box's size is stretched onto the box.
+  // A picture capped below its box's size is stretched onto the box; any other is copied
+  // at its own size (the loader may make one side a pixel or two short of the step).
   float tw = static_cast<float>(pic.width), th = static_cast<float>(pic.height);
-  if (tw < w * 0.9f || th < h * 0.9f) {
+  if (std::max(w, h) > static_cast<float>(SdlSprites::kMaxPixels)) {
     tw = w;
     th = h;
   }
@@ -179,12 +180,7 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   // A mirrored sprite is the picture flipped sideways, then turned as its flipped axis says.
   const glm::vec2 across = mirrored ? -u : u;
   const float degrees = -std::atan2(across.y, across.x) * 57.29578f;
-  const bool upright = !mirrored && std::fabs(degrees) < 0.01f;
-  // An upright picture that covers its box (a ground) is copied, not blended: the same
-  // pixels, and a software renderer's plain copy is several times quicker. A turned one
-  // leaves see-through corners, so it blends.
-  SDL_SetTextureBlendMode(tex, upright && pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (upright)
+  if (!mirrored && std::fabs(degrees) < 0.01f)
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
   else
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -20,7 +20,6 @@ namespace {
 // long play cannot fill memory. A stage's ground at the 540 x 960 window is some 8 MB.
 constexpr size_t kMaxCached = 768;
 constexpr size_t kMaxBytes = size_t{96} << 20;
-constexpr int kMaxPixels = 4096;
 }  // namespace
 
 std::filesystem::path SdlSprites::artDir() {
@@ -69,17 +68,6 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
   return rgba;
 }
 
-namespace {
-bool everyPixelCovered(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x * 4 + 3] != 255) return false;
-  }
-  return true;
-}
-}  // namespace
-
 SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir) : renderer_(renderer) {
   for (auto& [name, file] : index(dir)) files_.emplace(name, Entry{file, {}});
 }
@@ -118,7 +106,6 @@ SdlSprites::Picture SdlSprites::picture(std::string_view name, float widthPixels
   Entry& e = found->second;
   Picture pic;
   if (SDL_Surface* s = loadSvg(e.file, w, h)) {
-    pic.opaque = everyPixelCovered(s);
     pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (pic.texture) {

@@ -17,6 +17,9 @@ namespace zv::app {
 
 class SdlSprites {
  public:
+  // A picture's longest side.
+  static constexpr int kMaxPixels = 4096;
+
   // The folder the drawings come from: $ZV_ART_DIR when set, else the source tree's.
   static std::filesystem::path artDir();
   // Every drawing under `dir`, by sprite name (the file's name without ".svg").
@@ -39,7 +42,6 @@ class SdlSprites {
   struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool opaque = false;  // every pixel fully covered: it may be copied without blending
   };
   // The drawing at (about) that many pixels, or no texture: no file (logged once) or a file
   // that does not rasterise (logged once, then the shape shows).

@@ -121,6 +121,20 @@ TEST_P(DrawingTest, AFileThatDoesNotDrawLeavesTheShapeAndSaysSo) {
   EXPECT_TRUE(log.contains("\"broken\""));
 }
 
+TEST_P(DrawingTest, APictureCappedBelowItsBoxIsStretchedOntoTheWholeBox) {
+  // 60,000 x 30,000 screen units: 6,000 x 3,000 window pixels, past the largest picture.
+  // Its left edge is just inside the view; a picture left at its capped size would end
+  // far to the right of it.
+  const glm::vec2 c{30300, 960}, u{30000, 0}, v{0, 15000};
+  const glm::vec2 pts[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+  list.addPolygon(pts, Color{0, 0, 1, 1}, DrawPass::World, 0);
+  list.tagSprite({"halves", c, u, v, Color::white()});
+  paint();
+  EXPECT_TRUE(is(atScreen({400, 960}), 255, 0, 0));
+  EXPECT_TRUE(is(atScreen({1000, 960}), 255, 0, 0));
+  EXPECT_EQ(painter->lastDrawings(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
 
