@@ -48,6 +48,14 @@ size_t SdlPainter::rasterWorld(const DrawList& list, const ScreenMapping& mappin
   size_t end = 0;
   // The picture holds the world up to its first drawing; SDL paints on from there.
   while (end < items.size() && items[end].pass == DrawPass::World && !hasDrawing(list, items[end])) ++end;
+  if (end == 0) {
+    // Nothing before the first drawing (the ground comes first): the background is all.
+    SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect view = sdlRect(mapping.view);
+    SDL_RenderFillRect(renderer_, &view);
+    return 0;
+  }
   // The game's screen scaled to the picture's pixels; the rasteriser puts y up itself.
   float k = mapping.view.scale;
   world_.clear();
@@ -143,7 +151,8 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   float k = mapping.view.scale;
   float w = 2.0f * std::hypot(s->axisU.x, s->axisU.y) * k, h = 2.0f * std::hypot(s->axisV.x, s->axisV.y) * k;
   if (w < 0.5f || h < 0.5f) return true;  // too small to see
-  SDL_Texture* tex = sprites_->texture(s->name, w, h);
+  const SdlSprites::Picture pic = sprites_->picture(s->name, w, h);
+  SDL_Texture* tex = pic.texture;
   if (!tex) return false;
   if (s->tint.a <= 0) return true;
   setOpaque(false);
@@ -151,16 +160,21 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   SDL_Color c = sdlColor(s->tint);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
+
   // A copy, turned and mirrored as the sprite's axes say: far quicker than textured
   // triangles on a software renderer. Turned counter-clockwise on the screen (y up) is
   // turned the other way in the window's pixels (y down).
   // At the picture's own size (the drawn size rounded up to its step): a copy that scales
   // costs a software renderer a picture of its own each time.
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  // A picture capped below its box's size is stretched onto the box; any other is copied
+  // at its own size (the loader may make one side a pixel or two short of the step).
+  float tw = static_cast<float>(pic.width), th = static_cast<float>(pic.height);
+  if (std::max(w, h) > static_cast<float>(SdlSprites::kMaxPixels)) {
+    tw = w;
+    th = h;
+  }
   glm::vec2 mid = mapping.toWindow(s->centre);
-  SDL_FRect dst{std::round(mid.x - static_cast<float>(tw) * 0.5f), std::round(mid.y - static_cast<float>(th) * 0.5f),
-                static_cast<float>(tw), static_cast<float>(th)};
+  SDL_FRect dst{std::round(mid.x - tw * 0.5f), std::round(mid.y - th * 0.5f), tw, th};
   const glm::vec2 u = s->axisU, v = s->axisV;
   const bool mirrored = u.x * v.y - u.y * v.x < 0;
   // A mirrored sprite is the picture flipped sideways, then turned as its flipped axis says.

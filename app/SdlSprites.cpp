@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <tuple>
 
 #include "engine/Log.h"
 
@@ -20,9 +19,10 @@
 namespace zv::app {
 
 namespace {
-// Past this many pictures in the cache it starts again, so a long play cannot fill memory.
+// Past this many pictures, or this many bytes of them, in the cache it starts again, so a
+// long play cannot fill memory. A stage's ground at the 540 x 960 window is some 8 MB.
 constexpr size_t kMaxCached = 768;
-constexpr int kMaxPixels = 2048;
+constexpr size_t kMaxBytes = size_t{96} << 20;
 }  // namespace
 
 std::filesystem::path SdlSprites::artDir() {
@@ -85,6 +85,16 @@ bool svgHasSize(std::string_view svg) {
   return attribute(tag, "viewBox", 2) > 0 && attribute(tag, "viewBox", 3) > 0;
 }
 
+std::pair<int, int> SdlSprites::pictureSize(float widthPixels, float heightPixels) {
+  float w = std::fabs(widthPixels), h = std::fabs(heightPixels);
+  float longest = std::max(w, h);
+  if (longest > kMaxPixels) {
+    w *= kMaxPixels / longest;
+    h *= kMaxPixels / longest;
+  }
+  return {stepSize(w), stepSize(h)};
+}
+
 SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
   std::ifstream in(file, std::ios::binary);
   const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -106,42 +116,60 @@ SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height) {
   return rgba;
 }
 
-SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir)
-    : renderer_(renderer), files_(index(dir)) {}
+SdlSprites::SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir) : renderer_(renderer) {
+  for (auto& [name, file] : index(dir)) files_.emplace(name, Entry{file, {}});
+}
 
-SdlSprites::~SdlSprites() {
-  for (auto& [key, tex] : cache_)
-    if (tex) SDL_DestroyTexture(tex);
+SdlSprites::~SdlSprites() { clear(); }
+
+void SdlSprites::clear() {
+  for (auto& [name, e] : files_) {
+    for (Sized& s : e.sizes)
+      if (s.picture.texture) SDL_DestroyTexture(s.picture.texture);
+    e.sizes.clear();
+  }
+  cached_ = 0;
+  bytes_ = 0;
 }
 
 bool SdlSprites::available(std::string_view name) {
   if (has(name)) return true;
-  if (reported_.emplace(name).second) Log::info("Sprite \"" + std::string(name) + "\" has no drawing; it shows as its shape");
+  if (reported_.find(name) == reported_.end()) {
+    reported_.emplace(name);
+    Log::info("Sprite \"" + std::string(name) + "\" has no drawing; it shows as its shape");
+  }
   return false;
 }
 
-SDL_Texture* SdlSprites::texture(std::string_view name, float widthPixels, float heightPixels) {
-  if (!available(name)) return nullptr;
-  auto file = files_.find(name);
-  int w = stepSize(std::fabs(widthPixels)), h = stepSize(std::fabs(heightPixels));
-  auto key = std::make_tuple(std::string(name), w, h);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  if (cache_.size() >= kMaxCached) {
-    for (auto& [k, tex] : cache_)
-      if (tex) SDL_DestroyTexture(tex);
-    cache_.clear();
+SdlSprites::Picture SdlSprites::picture(std::string_view name, float widthPixels, float heightPixels) {
+  auto found = files_.find(name);
+  if (found == files_.end()) {
+    available(name);
+    return {};
   }
-  SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = loadSvg(file->second, w, h)) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
+  auto [w, h] = pictureSize(widthPixels, heightPixels);
+  for (const Sized& s : found->second.sizes)
+    if (s.w == w && s.h == h) return s.picture;
+  if (cached_ >= kMaxCached || bytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kMaxBytes) clear();
+  Entry& e = found->second;
+  Picture pic;
+  if (SDL_Surface* s = loadSvg(e.file, w, h)) {
+    pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (pic.texture) {
+      SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+      SDL_QueryTexture(pic.texture, nullptr, nullptr, &pic.width, &pic.height);
+    }
   }
-  if (!tex && reported_.emplace(std::string(name) + "#bad").second)
-    Log::error("Sprite \"" + std::string(name) + "\": " + file->second.string() + " does not draw (" + SDL_GetError() +
+  if (!pic.texture && !e.bad) {
+    e.bad = true;
+    Log::error("Sprite \"" + std::string(name) + "\": " + e.file.string() + " does not draw (" + SDL_GetError() +
                "); it shows as its shape");
-  cache_.emplace(std::move(key), tex);
-  return tex;
+  }
+  e.sizes.push_back({w, h, pic});
+  ++cached_;
+  bytes_ += static_cast<size_t>(pic.width) * static_cast<size_t>(pic.height) * 4;
+  return pic;
 }
 
 }  // namespace zv::app

@@ -9,14 +9,17 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace zv::app {
 
 class SdlSprites {
  public:
+  // A picture's longest side.
+  static constexpr int kMaxPixels = 4096;
+
   // The folder the drawings come from: $ZV_ART_DIR when set, else the source tree's.
   static std::filesystem::path artDir();
   // Every drawing under `dir`, by sprite name (the file's name without ".svg").
@@ -24,6 +27,9 @@ class SdlSprites {
   // The whole pixel above, up to 64; above that sizes go up in steps of about 4 %, so a
   // sprite that grows in a tween is drawn again a few times, not on every frame.
   static int stepSize(float pixels);
+  // The picture's size for a box of that many pixels: each side stepped, and a side past
+  // the largest picture brings the other down with it, so the drawing keeps its proportions.
+  static std::pair<int, int> pictureSize(float widthPixels, float heightPixels);
 
   explicit SdlSprites(SDL_Renderer* renderer, const std::filesystem::path& dir = artDir());
   ~SdlSprites();
@@ -33,17 +39,36 @@ class SdlSprites {
   bool has(std::string_view name) const { return files_.find(name) != files_.end(); }
   // `has`, logging once a name that has no file.
   bool available(std::string_view name);
-  // The drawing at (about) that many pixels, or null: no file (logged once) or a file that
-  // does not rasterise (logged once, then the shape shows).
-  SDL_Texture* texture(std::string_view name, float widthPixels, float heightPixels);
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  // The drawing at (about) that many pixels, or no texture: no file (logged once) or a file
+  // that does not rasterise (logged once, then the shape shows).
+  Picture picture(std::string_view name, float widthPixels, float heightPixels);
+  SDL_Texture* texture(std::string_view name, float widthPixels, float heightPixels) {
+    return picture(name, widthPixels, heightPixels).texture;
+  }
   size_t files() const { return files_.size(); }
-  size_t cached() const { return cache_.size(); }
+  size_t cached() const { return cached_; }
 
  private:
+  struct Sized {
+    int w, h;
+    Picture picture;
+  };
+  struct Entry {
+    std::filesystem::path file;
+    std::vector<Sized> sizes;  // a sprite is drawn at a few sizes at most
+    bool bad = false;  // said once that it does not draw
+  };
+  void clear();
+
   SDL_Renderer* renderer_;
-  std::map<std::string, std::filesystem::path, std::less<>> files_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*, std::less<>> cache_;
-  std::unordered_set<std::string> reported_;
+  // By name, found by the name's view: no string is made to look a drawing up.
+  std::map<std::string, Entry, std::less<>> files_;
+  std::set<std::string, std::less<>> reported_;  // the names without a file, said once
+  size_t cached_ = 0, bytes_ = 0;
 };
 
 // Rasterises one SVG file at w x h pixels, RGBA; null (with SDL's reason) when it fails.

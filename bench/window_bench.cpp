@@ -25,7 +25,7 @@ namespace {
 // Scrolling ground, 150 enemies, 400 shots, 8 missiles with trails, 3 lasers, 6 bursts
 // of sparks, and a HUD of 14 texts and 12 images. `drawn`: the enemies and shots are
 // sprites with drawings in content/art (the same shapes and sizes), so the window paints
-// the drawings in place of the shapes.
+// the drawings in place of the shapes, over stage 3's ground picture.
 void busyPlay(World& w, bool drawn = false) {
   const char* enemy = drawn ? "enemy_flyer" : "wb_enemy";
   const char* wing = drawn ? "enemy_hunter" : "wb_wing";
@@ -36,14 +36,16 @@ void busyPlay(World& w, bool drawn = false) {
   cam.transform().setPosition({0, 0, -10});
   cam.addComponent<Camera>(Camera::Def{.orthographicSize = 9.6f, .backgroundColor = rgb(20, 30, 70)});
   Sprites::define("wb_ground", {Shape::Rectangle, {10.8f, 4}, rgb(40, 110, 60)});
+  // Drawn, the ground is a stage's picture: two blocks, their seam across the screen.
+  Sprites::define("ground_block_3", {Shape::Rectangle, {16.0f, 47.5f}, rgb(150, 120, 70)});
   Sprites::define(enemy, {Shape::Circle, {0.9f, 0.9f}, rgb(200, 60, 60)});
   Sprites::define(wing, {Shape::Triangle, {1.0f, 0.8f}, rgb(160, 60, 200)});
   Sprites::define(shot, {Shape::Rectangle, {0.15f, 0.5f}, rgb(255, 240, 120)});
   Sprites::define(ball, {Shape::Circle, {0.25f, 0.25f}, rgb(255, 120, 200)});
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < (drawn ? 2 : 6); ++i) {
     auto& o = w.createObject("ground");
-    o.transform().setPosition({0, static_cast<float>(i) * 4 - 10, 1});
-    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = "wb_ground", .sortingOrder = -10});
+    o.transform().setPosition({0, drawn ? 20.0f - 47.5f * static_cast<float>(i) : static_cast<float>(i) * 4 - 10, 1});
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = drawn ? "ground_block_3" : "wb_ground", .sortingOrder = -10});
   }
   for (int i = 0; i < 150; ++i) {
     auto& o = w.createObject("enemy");

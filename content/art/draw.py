@@ -216,6 +216,193 @@ def craft(name, shape, w, h, c, kind):
         d += '<circle cx="%g" cy="%g" r="%g" fill="url(#e)"/>' % (cx, cy * 0.9, min(w, h) * 0.16)
     return svg(int(round(w)), int(round(h)), d)
 
+# ---- grounds: each stage's scrolling strip. Flat, opaque inks only (the contrast test
+# measures the enemy bullets against every colour a ground file names), and nothing crosses
+# the top or bottom edge except bands that leave where they came in, so block follows block.
+import random
+
+def blob(rnd, cx, cy, r, n=9, rough=0.35):
+    p = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 - rough / 2 + rough * rnd.random())
+        p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.8))
+    return p
+
+def band(rnd, W, H, x0, amp, width, steps=8):
+    """A meandering band from the top to the bottom, leaving at the x it came in."""
+    xs = [x0] + [x0 + amp * (rnd.random() * 2 - 1) for _ in range(steps - 1)] + [x0]
+    left = [(x - width / 2, H * i / steps) for i, x in enumerate(xs)]
+    right = [(x + width / 2, H * i / steps) for i, x in reversed(list(enumerate(xs)))]
+    return left + right
+
+# stage key: (base, [(feature, colour, count, size)]) - features: blob, isle (sand then land),
+# wave, dot, rect, band, crater, ring
+GROUNDS = {
+    "1_1": ("#1e5a6e", [("wave", "#3c8296", 90, 70), ("wave", "#8cc8d2", 30, 40)]),
+    "1_2": ("#2d6e78", [("wave", "#4b8c96", 60, 60), ("coast", "#d2c896", 1, 420), ("coastland", "#4e8a4a", 1, 300),
+                        ("dot", "#3a6e36", 30, 40)]),
+    "1_3": ("#23647d", [("wave", "#418aa0", 70, 60), ("isle", "#d8cc98", 6, 170), ("dot", "#2e6a3a", 20, 34)]),
+    "1_4": ("#375564", [("wave", "#4f7180", 50, 60), ("pier", "#96968c", 5, 0), ("ship", "#c8c8be", 7, 0)]),
+    "1_5": ("#1e465f", [("wave", "#34607a", 60, 60), ("pad", "#78828c", 4, 230), ("dot", "#e6d25a", 24, 12)]),
+    "2": ("#46698a", [("blob", "#5f86a6", 14, 160), ("blob", "#dfeaf2", 16, 110), ("dot", "#f5fbff", 40, 14)]),
+    "3": ("#967846", [("wave", "#aa8c55", 80, 110), ("blob", "#7c6236", 12, 70), ("dot", "#be9e64", 40, 18)]),
+    "4": ("#325f37", [("band", "#2e6e8c", 1, 120), ("dot", "#24502a", 140, 60), ("dot", "#4a8048", 110, 45)]),
+    "5": ("#502d28", [("band", "#dc5a28", 1, 70), ("crater", "#32201c", 10, 110), ("dot", "#f0a040", 30, 12)]),
+    "6": ("#1e5f64", [("blob", "#2c7c7c", 20, 120), ("blob", "#e07878", 20, 40), ("dot", "#f0d26e", 40, 16)]),
+    "7": ("#786e3c", [("rect", "#8c8048", 26, 200), ("rect", "#5e5a30", 14, 160), ("dot", "#a09450", 30, 20)]),
+    "8": ("#28506e", [("blob", "#4a7898", 14, 190), ("blob", "#d2ebf5", 12, 120)]),
+    "9": ("#14142d", [("rect", "#22224a", 40, 140), ("dot", "#e6cc6a", 90, 8), ("dot", "#8ca0e6", 40, 6)]),
+    "10": ("#2d1e4b", [("blob", "#4a2e78", 10, 300), ("blob", "#7a4ab4", 8, 140), ("dot", "#f0e6ff", 90, 6)]),
+    "11": ("#788296", [("rect", "#8a94a8", 30, 260), ("rect", "#5a6478", 20, 120), ("dot", "#f0dc96", 40, 10)]),
+    "12": ("#806c59", [("band", "#5e4a3a", 1, 160), ("wave", "#957e66", 50, 140), ("crater", "#64503e", 8, 60)]),
+    "13": ("#5f696c", [("crater", "#4a5356", 18, 120), ("blob", "#7a8488", 12, 80), ("dot", "#a0afb4", 40, 12)]),
+}
+
+def ground(key, W, H):
+    base, layers = GROUNDS[key]
+    rnd = random.Random(key)
+    m = 40  # kept off the top and bottom edges
+    d = '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (W, H, base)
+    def y(r=0):
+        return m + r + rnd.random() * (H - 2 * (m + r))
+    for kind, c, n, size in layers:
+        for _ in range(n):
+            x = rnd.random() * W
+            if kind == "wave":
+                yy = y(10)
+                d += '<path d="M%.0f %.0f q%.0f %.0f %.0f 0" fill="none" stroke="%s" stroke-width="%.0f" stroke-linecap="round"/>' % (
+                    x - size, yy, size, -size * 0.35, size * 2, c, max(6, size * 0.12))
+            elif kind == "dot":
+                d += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="%s"/>' % (x, y(size), size * (0.6 + 0.4 * rnd.random()), c)
+            elif kind == "blob":
+                r = size * (0.6 + 0.6 * rnd.random())
+                d += '<polygon points="%s" fill="%s"/>' % (pts(blob(rnd, x, y(r), r)), c)
+            elif kind == "isle":
+                r = size * (0.7 + 0.5 * rnd.random())
+                cx, cy = rnd.random() * (W - 2 * r) + r, y(r)
+                d += '<polygon points="%s" fill="%s"/>' % (pts(blob(rnd, cx, cy, r)), c)
+                d += '<polygon points="%s" fill="#4c8a4a"/>' % pts(blob(rnd, cx, cy, r * 0.7))
+            elif kind == "coast":
+                d += '<polygon points="%s" fill="%s"/>' % (pts(band(rnd, W, H, W, size / 2, size * 2)), c)
+            elif kind == "coastland":
+                d += '<polygon points="%s" fill="%s"/>' % (pts(band(rnd, W, H, W, size / 3, size * 2)), c)
+            elif kind == "band":
+                d += '<polygon points="%s" fill="%s"/>' % (pts(band(rnd, W, H, W * (0.3 + 0.4 * rnd.random()), W * 0.18, size)), c)
+            elif kind == "rect":
+                w, h = size * (0.5 + rnd.random()), size * (0.4 + rnd.random())
+                d += '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="%s"/>' % (x - w / 2, y(h / 2) - h / 2, w, h, c)
+            elif kind == "crater":
+                r = size * (0.5 + 0.7 * rnd.random())
+                yy = y(r)
+                d += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="%s"/>' % (x, yy, r, c)
+                d += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="%s"/>' % (x + r * 0.15, yy + r * 0.15, r * 0.7, base)
+            elif kind == "pier":
+                yy = y(60)
+                d += '<rect x="0" y="%.0f" width="%.0f" height="60" fill="%s"/>' % (yy, W * (0.25 + 0.3 * rnd.random()), c)
+            elif kind == "ship":
+                yy, w = y(120), 60 + 40 * rnd.random()
+                d += '<path d="M%.0f %.0f h%.0f v%.0f l%.0f %.0f l%.0f %.0f Z" fill="%s"/>' % (
+                    x - w / 2, yy - w, w, w * 1.6, -w / 2, w * 0.6, -w / 2, -w * 0.6, c)
+            elif kind == "pad":
+                r = size
+                cx, yy = W * (0.2 + 0.6 * rnd.random()), y(r)
+                hexp = [(cx + r * math.cos(a), yy + r * math.sin(a)) for a in [i * math.pi / 3 for i in range(6)]]
+                d += '<polygon points="%s" fill="%s"/><circle cx="%.0f" cy="%.0f" r="%.0f" fill="#5a646e"/>' % (
+                    pts(hexp), c, cx, yy, r * 0.45)
+    return svg(W, H, d)
+
+def stripe(key, W, H, colour):
+    """The cross stripe of a ground: a row of dashes in the stripe's ink, with a darker edge."""
+    c = parse(colour)
+    d = '<rect x="0" y="%g" width="%d" height="%g" fill="%s"/>' % (H * 0.3, W, H * 0.4, shade(c, 0.7))
+    n = 16
+    for i in range(n):
+        d += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"/>' % (
+            W * i / n + W / n * 0.1, H * 0.1, W / n * 0.8, H * 0.8, H * 0.3, colour)
+    return svg(W, H, d)
+
+# ---- effects: the explosion's fireball, the hit's spark and the gun's muzzle flash
+def explosion(w, h):
+    cx, cy = w / 2, h / 2
+    p = []
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        rr = (0.48 if i % 2 == 0 else 0.32) * w
+        p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    d = "<defs>%s</defs>" % rad("x", "#ffffff", "#ff7a1a", 0.5, 0.5)
+    d += '<polygon points="%s" fill="#ff5a14" stroke="#b42d0a" stroke-width="%g" stroke-linejoin="round"/>' % (pts(p), w * 0.03)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="url(#x)"/>' % (cx, cy, w * 0.33)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="#fff6b4"/>' % (cx, cy, w * 0.14)
+    return svg(w, h, d)
+
+def spark(w, h):
+    cx, cy = w / 2, h / 2
+    p = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8 + math.pi / 8
+        rr = (0.5 if i % 2 == 0 else 0.2) * w
+        p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    d = "<defs>%s</defs>" % rad("s", "#ffffff", "#ffd23c", 0.5, 0.5)
+    d += '<polygon points="%s" fill="url(#s)"/>' % pts(p)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="#ffffff"/>' % (cx, cy, w * 0.18)
+    return svg(w, h, d)
+
+def muzzle(w, h):
+    cx = w / 2
+    d = "<defs>%s</defs>" % rad("m", "#ffffff", "#ffb428", 0.5, 0.6)
+    d += '<path d="M%g %g Q%g %g %g %g Q%g %g %g %g Z" fill="url(#m)"/>' % (
+        cx, 0, w * 1.05, h * 0.75, cx, h, -w * 0.05, h * 0.75, cx, 0)
+    d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff"/>' % (cx, h * 0.62, w * 0.2, h * 0.24)
+    return svg(w, h, d)
+
+# ---- the title's planet and each stage's land on it
+def planet(w, h):
+    r = w / 2
+    d = "<defs>%s%s</defs>" % (rad("p", "#9ad8ff", "#2a64a0", 0.38, 0.32), rad("a", "#ffffff", "#5ab4ff", 0.5, 0.5))
+    d += '<circle cx="%g" cy="%g" r="%g" fill="#5ab4ff" opacity="0.35"/>' % (r, r, r)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="url(#p)" stroke="#0c2846" stroke-width="%g"/>' % (r, r, r * 0.94, r * 0.03)
+    rnd = random.Random("planet")
+    for _ in range(7):
+        d += '<polygon points="%s" fill="#ffffff" opacity="0.25"/>' % pts(blob(rnd, r + (rnd.random() - 0.5) * r, r + (rnd.random() - 0.5) * r, r * 0.2, 8, 0.6))
+    d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.35" transform="rotate(-30 %g %g)"/>' % (
+        r * 0.62, r * 0.5, r * 0.3, r * 0.14, r * 0.62, r * 0.5)
+    return svg(w, h, d)
+
+def land(name, w, h, c):
+    col = parse(c)
+    rnd = random.Random(name)
+    d = '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        pts(blob(rnd, w / 2, h / 2, min(w, h) * 0.55, 11, 0.3)), c, shade(col, 0.55), w * 0.04)
+    for _ in range(3):
+        d += '<polygon points="%s" fill="%s"/>' % (pts(blob(rnd, w * (0.3 + 0.4 * rnd.random()), h * (0.35 + 0.3 * rnd.random()), min(w, h) * 0.14, 7, 0.4)),
+                                                   shade(col, 1.35))
+    return svg(w, h, d)
+
+def heart(w, h, c):
+    col = parse(c)
+    d = "<defs>%s</defs>" % rad("h", shade(col, 1.5), c, 0.35, 0.3)
+    d += ('<path d="M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" fill="url(#h)" '
+          'stroke="%s" stroke-width="%g" stroke-linejoin="round"/>') % (
+        w / 2, h * 0.92, w * 0.2, h * 0.7, w * 0.04, h * 0.5, w * 0.06, h * 0.32,
+        w * 0.08, h * 0.1, w * 0.4, h * 0.06, w / 2, h * 0.26,
+        w * 0.6, h * 0.06, w * 0.92, h * 0.1, w * 0.94, h * 0.32,
+        w * 0.96, h * 0.5, w * 0.8, h * 0.7, w / 2, h * 0.92, shade(col, 0.5), w * 0.05)
+    d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.7" transform="rotate(-30 %g %g)"/>' % (
+        w * 0.3, h * 0.3, w * 0.1, h * 0.06, w * 0.3, h * 0.3)
+    return svg(w, h, d)
+
+def store_bag(w, h, c):
+    col = parse(c)
+    d = "<defs>%s</defs>" % lin("b", shade(col, 1.5), shade(col, 0.8))
+    d += '<path d="M%g %g a%g %g 0 0 1 %g 0" fill="none" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.32, h * 0.34, w * 0.18, h * 0.2, w * 0.36, shade(col, 0.45), w * 0.07)
+    d += '<path d="M%g %g L%g %g L%g %g L%g %g Z" fill="url(#b)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        w * 0.14, h * 0.32, w * 0.86, h * 0.32, w * 0.94, h * 0.94, w * 0.06, h * 0.94, shade(col, 0.45), w * 0.05)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="#ffd700" stroke="#a86a00" stroke-width="%g"/>' % (w / 2, h * 0.62, w * 0.17, w * 0.04)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#a86a00"/>' % (w * 0.47, h * 0.53, w * 0.06, h * 0.18)
+    return svg(w, h, d)
+
 def write(kind, name, text):
     os.makedirs(os.path.join(HERE, kind), exist_ok=True)
     with open(os.path.join(HERE, kind, name + ".svg"), "w") as f:
@@ -248,6 +435,17 @@ def main():
         elif name == "item_coin": write("items", name, item_coin(W, H, c))
         elif name in ("item_medal", "item_supermedal"): write("items", name, medal(W, H, c, name == "item_supermedal"))
         elif name == "star": write("ui", name, star(W, H, c))
+        elif name == "icon_heart": write("ui", name, heart(W, H, c))
+        elif name == "icon_store": write("ui", name, store_bag(W, H, c))
+        elif name.startswith("ground_block"):
+            write("grounds", name, ground(name[len("ground_block_"):] if name != "ground_block" else "1_1", W, H))
+        elif name == "ground_low": write("grounds", name, ground("1_1", W, H))
+        elif name.startswith("ground_stripe"): write("grounds", name, stripe(name, W, H, c))
+        elif name == "fx_explosion": write("effects", name, explosion(W, H))
+        elif name == "fx_hit": write("effects", name, spark(W, H))
+        elif name == "muzzle_flash": write("effects", name, muzzle(W, H))
+        elif name == "title_planet": write("ui", name, planet(W, H))
+        elif name.startswith("title_land_"): write("ui", name, land(name, W, H, c))
         elif name.startswith("enemy_") and name not in ("enemy_beam_charge",): write("enemies", name, craft(name, shape, W, H, c, "enemies"))
         elif name.startswith("boss_") and not name.endswith(("_hp", "_glow", "_halo", "_charge")): write("bosses", name, craft(name, shape, W, H, c, "bosses"))
         elif name.startswith("dron_") or name in ("drone", "pet", "skill_escort", "skill_dron15", "skill_dron21", "side_pod", "special_pod"):

@@ -174,7 +174,7 @@ void registerPlayScene() {
     // The spare lives: a heart, its count and the pips of the gauge.
     auto lives = rect(play, "Lives", {kTopRight, {-330, -175}, {300, 60}});
     auto heartIcon = rect(lives, "HeartIcon", {kCenter, {-120, 0}, {50, 50}});
-    image(heartIcon, rgb(255, 80, 120)).setRaycastTarget(false);
+    image(heartIcon, Color::white(), "icon_heart").setRaycastTarget(false);
     auto livesCount = rect(lives, "LivesCount", {kCenter, {-50, 0}, {90, 60}});
     text(livesCount, "x0", 40, rgb(255, 200, 210)).setRaycastTarget(false);
     auto hearts = rect(lives, "HeartSlider", {kCenter, {80, 0}, {150, 24}});

@@ -46,9 +46,16 @@ Text* captionOf(ObjectBuilder o, const char* child = "Text") {
 
 void registerTitleScene() {
   Sprites::define("title_planet", {Shape::Circle, {3.2f, 3.2f}, rgb(40, 120, 170)});
-  Sprites::define("title_land_a", {Shape::Circle, {1.0f, 0.7f}, rgb(90, 190, 110)});
-  Sprites::define("title_land_b", {Shape::Circle, {1.1f, 0.8f}, rgb(200, 170, 90)});
-  Sprites::define("title_land_c", {Shape::Triangle, {1.0f, 0.9f}, rgb(230, 230, 240)});
+  // Each stage's land on the planet, in its ground's colours: the first ring's six, the
+  // inner ring's six and stage 13's at the top.
+  const Color lands[13] = {rgb(60, 150, 170), rgb(150, 190, 220), rgb(200, 160, 90),  rgb(70, 150, 80),
+                           rgb(170, 70, 50),  rgb(60, 180, 180), rgb(190, 170, 90),  rgb(120, 190, 230),
+                           rgb(60, 60, 120),  rgb(130, 90, 200), rgb(170, 180, 200), rgb(170, 140, 110),
+                           rgb(140, 150, 155)};
+  for (int i = 0; i < 13; ++i)
+    Sprites::define("title_land_" + std::to_string(i + 1),
+                    {Shape::Circle, i < 6 ? glm::vec2{1.0f, 0.7f} : (i < 12 ? glm::vec2{1.1f, 0.8f} : glm::vec2{1.0f, 0.9f}),
+                     lands[i]});
   Sprites::define("title_rain", {Shape::Rectangle, {3.6f, 3.4f}, rgb(140, 170, 255, 70)});
   Sprites::define("title_plane", {Shape::Triangle, {1.1f, 1.3f}, rgb(90, 200, 255)});
   Sprites::define("title_coin", {Shape::Circle, {0.22f, 0.22f}, rgb(255, 215, 60, 200)});
@@ -90,13 +97,12 @@ void registerTitleScene() {
     auto earth = model.child("Earth");
     earth.add<SpriteRenderer>({.sprite = "title_planet", .sortingOrder = 1});
     tl.Earth = &earth.object();
-    const char* lands[3] = {"title_land_a", "title_land_b", "title_land_c"};
     for (int i = 0; i < 13; ++i) {
       const float angle = -60.0f * static_cast<float>(i % 6) * 3.14159265f / 180.0f;
       const float r = i < 6 ? 1.15f : (i < 12 ? 0.7f : 0.3f);
       auto img = earth.child("EarthStage" + std::to_string(i)).at(-std::sin(angle) * r, std::cos(angle) * r);
       img.rotation(-60.0f * static_cast<float>(i % 6));
-      img.add<SpriteRenderer>({.sprite = lands[i / 6 < 2 ? i / 6 : 2], .sortingOrder = 2 + i / 6});
+      img.add<SpriteRenderer>({.sprite = "title_land_" + std::to_string(i + 1), .sortingOrder = 2 + i / 6});
       img.active(i == 0);
       tl.EarthStage.emplace_back(&img.object());
     }
@@ -127,7 +133,7 @@ void registerTitleScene() {
     auto option = rect(ui, "OptionBtn", {kTopLeft, {90, -80}, {130, 110}});
     button(option, "OPT", kIcon, hub, "GoOptionMenu");
     auto starImg = rect(ui, "TitleStarIMG", {kTopLeft, {250, -80}, {60, 60}});
-    deco(starImg, kGold);
+    starImg.add<Image>({.sprite = "star", .color = Color::white(), .raycastTarget = false});
     tl.TitleStarIMG = &starImg.object();
     tl.TitleStarsText = &label(ui, "TitleStarsText", {kTopLeft, {430, -80}, {260, 80}}, "0/0", 44, kGold,
                                TextAnchor::MiddleLeft);
@@ -223,7 +229,7 @@ void registerTitleScene() {
       auto btn = rect(row, "SubStageButton" + std::to_string(i + 1), {kCenter, {x, 0}, {104, 104}});
       tl.SubStageButton.emplace_back(&button(btn, std::to_string(i + 1), kButton, hub, kSubStage[i]));
       auto gold = rect(btn, "GoldenStar", {kTopRight, {-12, -12}, {26, 26}}).active(false);
-      deco(gold, kGold);
+      gold.add<Image>({.sprite = "star", .color = Color::white(), .raycastTarget = false});
       tl.GoldenStarOBJ.emplace_back(&gold.object());
       auto bar = rect(row, "StarSlider" + std::to_string(i + 1), {kCenter, {x, -86}, {96, 18}});
       deco(bar, rgb(30, 30, 40, 200));

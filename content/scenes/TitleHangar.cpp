@@ -56,6 +56,7 @@ Text* captionOf(ObjectBuilder& o) {
 
 void registerHangarTemplates() {
   Sprites::define("hangar_ring", {Shape::Circle, {1.6f, 1.6f}, rgb(255, 255, 255, 60)});
+  Sprites::define("icon_store", {Shape::Rectangle, {1.1f, 1.1f}, rgb(200, 160, 40)});
   Sprites::define("preview_shot", {Shape::Rectangle, {0.16f, 0.6f}, rgb(255, 240, 150)});
   auto burst = [](Color c) {
     return [c](ObjectBuilder& root) {
@@ -214,7 +215,7 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   text(sale, "50%", 36);
   ps.SaleIcon = &sale.object();
   auto store = rect(screen, "StoreIcon", {kCenter, {320, 530}, {110, 110}});
-  image(store, kBuy);
+  image(store, Color::white(), "icon_store");
   ps.StoreIconOBJ = &store.object();
 
   auto upMenu = rect(screen, "UpgradeMenu", {kCenter, {0, -330}, {900, 220}});
@@ -275,12 +276,13 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   button(close, "BACK", kButton, &tl, "GoDronMenuClose");
   for (int n = 1; n <= hangar::kDrons; ++n) {
     auto pic = rect(dron, "DronPicture" + std::to_string(n), {kCenter, {0, 420}, {360, 360}}).active(false);
-    image(pic, kDronTints[static_cast<size_t>(n - 1)]);
-    auto num = rect(pic, "Number", {kCenter, {0, 0}, {300, 120}});
-    text(num, std::to_string(n), 80, rgb(20, 20, 20));
+    // The drone's own drawing, its number in the corner in its colour.
+    image(pic, Color::white(), std::string(n < 10 ? "dron_0" : "dron_") + std::to_string(n));
+    auto num = rect(pic, "Number", {kTopLeft, {40, -40}, {80, 80}});
+    text(num, std::to_string(n), 56, kDronTints[static_cast<size_t>(n - 1)]);
     if (n >= 10) {
       auto uses = rect(pic, "Uses", {kBottom, {0, 30}, {300, 60}});
-      Text& t = text(uses, "", 36, rgb(20, 20, 20));
+      Text& t = text(uses, "", 36, rgb(230, 235, 255));
       (n == 10 ? pd.Dron10NumTxt : n == 11 ? pd.Dron11NumTxt : pd.Dron12NumTxt) = &t;
     }
     pd.DronObj.emplace_back(&pic.object());

@@ -76,7 +76,7 @@ void buildShopScreen(ObjectBuilder screens, ObjectBuilder popups, Title_LevelSel
   // A bought life: its heart blinks until the pop-up is closed.
   auto [lifePop, lifePanel] = screen(popups, "BuyLifePopUp", {800, 700}, "EXTRA LIFE");
   auto heart = rect(lifePanel, "ADdHeartImg", {kCenter, {0, 40}, {160, 160}});
-  deco(heart, rgb(230, 60, 80));
+  heart.add<Image>({.sprite = "icon_heart", .color = Color::white(), .raycastTarget = false});
   tl.ADdHeartImg = &heart.object();
   auto ok = rect(lifePanel, "CloseHeartPopUp", {kBottom, {0, 100}, {300, 110}});
   button(ok, "OK", kButton, &tu, "CloseHeartPopUp");

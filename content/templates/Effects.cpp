@@ -16,6 +16,7 @@ void registerSprites() {
   Sprites::define("ground_block", {Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(40, 90, 110)});
   Sprites::define("ground_stripe", {Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(60, 120, 140)});
   Sprites::define("star", {Shape::Triangle, {1.0f, 1.0f}, rgb(255, 220, 60)});
+  Sprites::define("icon_heart", {Shape::Circle, {0.5f, 0.5f}, rgb(255, 80, 120)});
 }
 
 void registerEffectTemplates() {

@@ -23,7 +23,8 @@ namespace zv::content {
 
 namespace {
 
-// The grounds' looks: the sea of stage 1, the ice coast of stage 2, the desert of stage 3,
+// The grounds' looks: stage 1's open sea, its coast, its islands, its harbour and its sea
+// fort (sub-stages 1 to 5), the ice coast of stage 2, the desert of stage 3,
 // the forest of stage 4, the volcano of stage 5, the reef of stage 6, the plateau of stage 7,
 // the glacier sky of stage 8, the night of stage 9,
 // the nebula of stage 10, the sky fort of stage 11, the badlands of stage 12 and the grey
@@ -35,6 +36,10 @@ struct BlockLook {
 };
 constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock", "ground_block", "ground_stripe"},
+    {"Prefab/GroundBlock1_2", "ground_block_1_2", "ground_stripe_1_2"},
+    {"Prefab/GroundBlock1_3", "ground_block_1_3", "ground_stripe_1_3"},
+    {"Prefab/GroundBlock1_4", "ground_block_1_4", "ground_stripe_1_4"},
+    {"Prefab/GroundBlock1_5", "ground_block_1_5", "ground_stripe_1_5"},
     {"Prefab/GroundBlock2", "ground_block_2", "ground_stripe_2"},
     {"Prefab/GroundBlock3", "ground_block_3", "ground_stripe_3"},
     {"Prefab/GroundBlock4", "ground_block_4", "ground_stripe_4"},
@@ -49,6 +54,14 @@ constexpr BlockLook kBlocks[] = {
     {"Prefab/GroundBlock13", "ground_block_13", "ground_stripe_13"},
 };
 constexpr Look kGroundLooks[] = {
+    {"ground_block_1_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(45, 110, 120)},
+    {"ground_stripe_1_2", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(210, 200, 150)},
+    {"ground_block_1_3", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(35, 100, 125)},
+    {"ground_stripe_1_3", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(90, 160, 110)},
+    {"ground_block_1_4", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(55, 85, 100)},
+    {"ground_stripe_1_4", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(150, 150, 140)},
+    {"ground_block_1_5", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(30, 70, 95)},
+    {"ground_stripe_1_5", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(120, 130, 140)},
     {"ground_block_2", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(70, 105, 135)},
     {"ground_stripe_2", Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(190, 215, 235)},
     {"ground_block_3", Shape::Rectangle, {kGroundWidth, 47.5f}, rgb(150, 120, 70)},

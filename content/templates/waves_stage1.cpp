@@ -71,11 +71,14 @@ constexpr WaveGroupDef kTestLevel1[] = {{2, kFlyer, 5, -3.2f, 1.6f}, {7, kSwayer
 // The practice stage keeps the ground the play laid.
 constexpr StageWaveDef kPracticeStage[] = {{"Prefab/Tutorial/TestLevel_1", nullptr, kTestLevel1, "Prefab/Boss/Boss11", 70, 40}};
 
-// The grounds by sub-stage, with the lighting preset each one has (none for 1-3 and 1-5).
+// The grounds by sub-stage, each its own picture, with the lighting preset each one has
+// (none for 1-3 and 1-5).
 constexpr GroundDef kGrounds[] = {
-    {"Prefab/Level/Stage11", &Block_Loop::Stage11}, {"Prefab/Level/Stage12", &Block_Loop::Stage12},
-    {"Prefab/Level/Stage13", nullptr},              {"Prefab/Level/Stage14", &Block_Loop::Stage14},
-    {"Prefab/Level/Stage15", nullptr},
+    {"Prefab/Level/Stage11", &Block_Loop::Stage11},
+    {"Prefab/Level/Stage12", &Block_Loop::Stage12, "Prefab/GroundBlock1_2"},
+    {"Prefab/Level/Stage13", nullptr, "Prefab/GroundBlock1_3"},
+    {"Prefab/Level/Stage14", &Block_Loop::Stage14, "Prefab/GroundBlock1_4"},
+    {"Prefab/Level/Stage15", nullptr, "Prefab/GroundBlock1_5"},
 };
 
 }  // namespace

@@ -13,10 +13,10 @@ struct GoldenPin {
 
 inline constexpr GoldenPin kGoldenPins[] = {
   {"1-1 easy, plane 1", 7643980227940587999ull},  // cleared, 3 stars (perfect), score 14,190, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:44.1 (play 1:41.0)
-  {"1-2 easy, plane 6", 9982840494929773305ull},  // cleared, 3 stars (perfect), score 6,070, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:27.4 (play 1:24.3)
-  {"1-3 easy, plane 11", 7967961395764102324ull},  // cleared, 3 stars (perfect), score 19,020, kills 37 (37 in the stage), lives lost 0, continues 0, time 1:58.6 (play 1:55.4)
-  {"1-4 easy, plane 19", 6129339249676186506ull},  // cleared, 3 stars (perfect), score 11,110, kills 45 (45 in the stage), lives lost 0, continues 0, time 1:40.6 (play 1:37.5)
-  {"1-5 easy, plane 24", 16541645625316662746ull},  // cleared, 3 stars (perfect), score 49,650, kills 52 (47 in the stage), lives lost 0, continues 0, time 2:33.6 (play 2:30.4)
+  {"1-2 easy, plane 6", 2606202070624779647ull},  // cleared, 3 stars (perfect), score 6,070, kills 38 (38 in the stage), lives lost 0, continues 0, time 1:27.4 (play 1:24.3)
+  {"1-3 easy, plane 11", 1035475691529832059ull},  // cleared, 3 stars (perfect), score 19,020, kills 37 (37 in the stage), lives lost 0, continues 0, time 1:58.6 (play 1:55.4)
+  {"1-4 easy, plane 19", 10866729648420431588ull},  // cleared, 3 stars (perfect), score 11,110, kills 45 (45 in the stage), lives lost 0, continues 0, time 1:40.6 (play 1:37.5)
+  {"1-5 easy, plane 24", 7943731230418412973ull},  // cleared, 3 stars (perfect), score 49,650, kills 52 (47 in the stage), lives lost 0, continues 0, time 2:33.6 (play 2:30.4)
   {"2-1 easy, plane 1", 17818477609231356220ull},  // cleared, 3 stars (perfect), score 22,680, kills 42 (42 in the stage), lives lost 0, continues 0, time 2:00.2 (play 1:57.1)
   {"2-2 easy, plane 6", 10584403058020008521ull},  // cleared, 3 stars (perfect), score 24,750, kills 46 (46 in the stage), lives lost 0, continues 0, time 1:57.2 (play 1:54.1)
   {"2-3 easy, plane 11", 14125508687025525740ull},  // cleared, 3 stars (perfect), score 27,710, kills 45 (45 in the stage), lives lost 0, continues 0, time 2:17.8 (play 2:14.6)

@@ -121,6 +121,20 @@ TEST_P(DrawingTest, AFileThatDoesNotDrawLeavesTheShapeAndSaysSo) {
   EXPECT_TRUE(log.contains("\"broken\""));
 }
 
+TEST_P(DrawingTest, APictureCappedBelowItsBoxIsStretchedOntoTheWholeBox) {
+  // 60,000 x 30,000 screen units: 6,000 x 3,000 window pixels, past the largest picture.
+  // Its left edge is just inside the view; a picture left at its capped size would end
+  // far to the right of it.
+  const glm::vec2 c{30300, 960}, u{30000, 0}, v{0, 15000};
+  const glm::vec2 pts[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+  list.addPolygon(pts, Color{0, 0, 1, 1}, DrawPass::World, 0);
+  list.tagSprite({"halves", c, u, v, Color::white()});
+  paint();
+  EXPECT_TRUE(is(atScreen({400, 960}), 255, 0, 0));
+  EXPECT_TRUE(is(atScreen({1000, 960}), 255, 0, 0));
+  EXPECT_EQ(painter->lastDrawings(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
 
@@ -151,10 +165,22 @@ TEST(SpriteSizes, StepUpByAboutATenthAndStayWithinBounds) {
   EXPECT_EQ(SdlSprites::stepSize(12.3f), 13);
   for (float px = 17; px < 3000; px *= 1.013f) {
     int s = SdlSprites::stepSize(px);
-    EXPECT_GE(s, std::min(2048, static_cast<int>(px))) << px;
+    EXPECT_GE(s, std::min(4096, static_cast<int>(px))) << px;
     EXPECT_LE(s, px * 1.1f + 1.0f) << px;
   }
-  EXPECT_EQ(SdlSprites::stepSize(1e9f), 2048);
+  EXPECT_EQ(SdlSprites::stepSize(1e9f), 4096);
+}
+
+TEST(SpriteSizes, APictureCappedOnItsLongSideKeepsItsProportions) {
+  // A stage's ground in the full 1080 x 1920 window: 16 x 47.5 units at 100 pixels a unit.
+  auto [w, h] = SdlSprites::pictureSize(1600, 4750);
+  EXPECT_EQ(h, 4096);
+  EXPECT_NEAR(static_cast<float>(w) / static_cast<float>(h), 1600.0f / 4750.0f, 0.01f);
+  // Within the cap each side is only stepped.
+  auto [sw, sh] = SdlSprites::pictureSize(800, 2375);
+  EXPECT_EQ(sw, SdlSprites::stepSize(800));
+  EXPECT_EQ(sh, SdlSprites::stepSize(2375));
+  EXPECT_EQ(SdlSprites::pictureSize(-30, 12), std::make_pair(30, 12));
 }
 
 }  // namespace
@@ -176,25 +202,18 @@ TEST(SpriteSizes, StepUpByAboutATenthAndStayWithinBounds) {
 
 namespace {
 
-// Sprites still shown as their shapes: effects that flash past, the HUD's plain panels and
-// the grounds, until their drawings land. A name leaves this list when its file comes.
+// Sprites still shown as their shapes: glows, rings and flashes that are see-through light,
+// until their drawings land. A name leaves this list when its file comes.
 const std::set<std::string, std::less<>> kStillShapes = {
-    // the grounds: flat strips of each stage's colours
-    "ground_block", "ground_block_10", "ground_block_11", "ground_block_12", "ground_block_13",
-    "ground_block_2", "ground_block_3", "ground_block_4", "ground_block_5", "ground_block_6",
-    "ground_block_7", "ground_block_8", "ground_block_9", "ground_low", "ground_stripe", "ground_stripe_10",
-    "ground_stripe_11", "ground_stripe_12", "ground_stripe_13", "ground_stripe_2", "ground_stripe_3",
-    "ground_stripe_4", "ground_stripe_5", "ground_stripe_6", "ground_stripe_7", "ground_stripe_8",
-    "ground_stripe_9",
     // flashes, glows, bombs and explosions
     "bomb_column", "bomb_flash", "bomb_projectile", "bomb_rocket", "bomb_shell", "boss_11_1_halo",
     "boss_5_5_hp", "boss_7_5_glow", "boss_laser_charge", "charge_glow", "enemy_beam_charge",
-    "fx_boss_explosion", "fx_cancel", "fx_core_glow", "fx_deck_fire", "fx_explosion", "fx_explosion_big",
-    "fx_frame_fire", "fx_hit", "fx_mhit", "fx_ship_fire",
+    "fx_boss_explosion", "fx_cancel", "fx_core_glow", "fx_deck_fire", "fx_explosion_big",
+    "fx_frame_fire", "fx_mhit", "fx_ship_fire",
     // the title's scenery
-    "title_land_a", "title_land_b", "title_land_c", "title_planet", "title_rain",
+    "title_rain",
     // see-through rings and the remaining skills
-    "buff_wing", "hangar_ring", "magnet_ring", "muzzle_flash", "shield", "shot_bounce_hit", "shot_cancel",
+    "buff_wing", "hangar_ring", "magnet_ring", "shield", "shot_bounce_hit", "shot_cancel",
     "skill_dron22", "skill_field", "skill_guardian", "skill_red",
 };
 
@@ -236,7 +255,7 @@ TEST_F(ArtContent, EveryDrawingRasterisesAtTheSizesItIsDrawnAndItsBodyCoversTheC
     const SpriteDef* def = Sprites::find(name);
     if (!def) continue;
     for (float pixelsPerUnit : {50.0f, 100.0f}) {
-      int w = SdlSprites::stepSize(def->size.x * pixelsPerUnit), h = SdlSprites::stepSize(def->size.y * pixelsPerUnit);
+      auto [w, h] = SdlSprites::pictureSize(def->size.x * pixelsPerUnit, def->size.y * pixelsPerUnit);
       SDL_Surface* s = loadSvg(path, w, h);
       ASSERT_NE(s, nullptr) << path << " at " << w << " x " << h << ": " << SDL_GetError();
       // The loader keeps the drawing's proportions; the painter stretches it onto the box.
@@ -293,11 +312,49 @@ std::string hex(const Color& c) {
   return out;
 }
 
+// Every ink a drawing names (#rrggbb).
+std::vector<Color> inksOf(const std::string& text) {
+  std::vector<Color> out;
+  for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+    if (at + 7 > text.size()) break;
+    unsigned v = 0;
+    bool hexDigits = true;
+    for (size_t i = at + 1; i < at + 7; ++i) {
+      char c = text[i];
+      int d = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : (c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1));
+      if (d < 0) hexDigits = false;
+      v = v * 16 + static_cast<unsigned>(std::max(d, 0));
+    }
+    if (hexDigits) out.push_back(rgb(static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)));
+  }
+  return out;
+}
+
+TEST(GroundInks, EveryInkOfADrawingIsRead) {
+  auto inks = inksOf(R"(<rect fill="#1e5a6e"/><path stroke="#FFfF00"/><a href="#b"/> #12)");
+  ASSERT_EQ(inks.size(), 2u);
+  EXPECT_EQ(hex(inks[0]), "#1e5a6e");
+  EXPECT_EQ(hex(inks[1]), "#ffff00");
+}
+
 TEST_F(ArtContent, EveryEnemyBulletReadsOnEveryGroundAtThreeToOne) {
+  // Every ground is a picture: the bullets are measured against every ink it is drawn in
+  // (the grounds are drawn in flat, opaque inks), and against its shape's colour.
   std::vector<std::pair<std::string, Color>> grounds;
-  for (const std::string& name : Sprites::names())
-    if (name.rfind("ground_", 0) == 0) grounds.emplace_back(name, Sprites::find(name)->color);
-  ASSERT_GE(grounds.size(), 27u);  // a block and a stripe for each of the 13 stages, and the low ground
+  size_t named = 0;
+  for (const std::string& name : Sprites::names()) {
+    if (name.rfind("ground_", 0) != 0) continue;
+    ++named;
+    grounds.emplace_back(name, Sprites::find(name)->color);
+    ASSERT_TRUE(files.count(name)) << name << " has no picture";
+    std::ifstream in(files[name]);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Color> inks = inksOf(text.str());
+    EXPECT_FALSE(inks.empty()) << name;
+    for (const Color& c : inks) grounds.emplace_back(name + " " + hex(c), c);
+  }
+  ASSERT_GE(named, 35u);  // a block and a stripe for each of the 17 grounds, and the low ground
   for (const content::BulletInk& ink : content::kEnemyBulletInks) {
     ASSERT_TRUE(files.count(ink.sprite)) << ink.sprite;
     std::ifstream in(files[ink.sprite]);

@@ -84,6 +84,8 @@ class WindowArt : public ::testing::Test {
   void SetUp() override {
     const char* keep = std::getenv("ZV_SHOT_DIR");
     if (!keep || !*keep) GTEST_SKIP() << "set ZV_SHOT_DIR to a folder for the pictures to take them";
+    // A folder not made yet is made: the window cannot write its picture into nothing.
+    std::filesystem::create_directories(shots);
   }
   void run(const std::string& name, app::RunOptions o, std::function<void(World&, int)> each) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zv-art-" + std::to_string(::getpid()) + name);

@@ -326,6 +326,7 @@ TEST_F(WindowSmoke, TheSelectionScreenShowsTheStageAndItsStars) {
   options.firstScene = "Title";
   options.frames = 30;
   options.screenshot = ((keep && *keep) ? std::filesystem::path(keep) : dir) / "selection.png";
+  std::filesystem::create_directories(std::filesystem::path(options.screenshot).parent_path());
   std::string why;
   auto window = app::openWindow(options, why);
   ASSERT_TRUE(window) << why;
