@@ -28,7 +28,9 @@ using EPP = EncryptedPlayerPrefs;
 
 constexpr int kTries = 3;
 // At most this many replays for stars before one stage.
-constexpr int kReplays = 40;
+constexpr int kReplays = 300;
+// A cleared sub-stage is replayed for stars until this many replays in a row win it nothing.
+constexpr int kDryReplays = 4;
 
 // What the campaign reads of its save between plays.
 struct SaveView {
@@ -205,7 +207,8 @@ int runCampaign(const RunOptions& options) {
     const SaveView before = readSave(folder);
     if (!options.openAll && !p.endless && before.cleared(p.difficulty, p.stage, p.subStage)) continue;
     // A stage that wants more stars than the save has: first the cleared sub-stages with the
-    // fewest stars again, the earliest first, each until a replay wins it nothing; then, as a
+    // fewest stars again, the earliest first, each until four replays in a row win it nothing
+    // (a star is often a lucky play away, and a play costs half a second); then, as a
     // player who has bettered what he could, the sub-stages a harder difficulty opened on the
     // stages before (the title's star table asks for more than the campaign's difficulties
     // hold from stage 8 on), the earliest first, each until cleared (at most 3 tries).
@@ -213,6 +216,7 @@ int runCampaign(const RunOptions& options) {
       using Place = std::tuple<int, int, int>;  // difficulty, stage, sub-stage
       std::set<Place> done;                     // given up on at this gate
       std::map<Place, int> failed;              // tries of a new one that did not clear it
+      std::map<Place, int> dry;                 // replays in a row that won a cleared one nothing
       // Counted from each gate, which a campaign in pieces meets at the start of a piece.
       for (int gate = 0; code == kExitDone && gate < kReplays; ++gate) {
         const SaveView now = readSave(folder);
@@ -247,7 +251,9 @@ int runCampaign(const RunOptions& options) {
         bool cleared = false;
         ++replays;
         if (!play(*again, kTries + 1 + gate, "for stars, try ", cleared)) break;
-        if (had > 0 ? readSave(folder).starsOf(*again) <= had : !cleared && ++failed[at] >= kTries) done.insert(at);
+        const bool won = readSave(folder).starsOf(*again) > had;
+        if (had > 0 ? (won ? dry[at] = 0 : ++dry[at]) >= kDryReplays : !cleared && ++failed[at] >= kTries)
+          done.insert(at);
       }
       if (code != kExitDone) break;
     }

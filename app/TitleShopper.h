@@ -3,7 +3,7 @@
 // as a careful player would, through the title's own buttons, one tap at a time.
 //
 // - Upgrades first: the cheapest step of the gun, the missile or the skill (the magnet only
-//   saves walking to coins), while that step costs at most a tenth of the next plane.
+//   saves walking to coins), while that step costs at most half the next plane.
 // - Then a better plane, once the cheapest plane it does not own that sells for coins is
 //   affordable: it is bought in the hangar and flown from then on.
 // - Then, while its drone slot is empty, the drone on view once its star opens it: opened
@@ -32,7 +32,7 @@ class TitleShopper {
   int spent() const { return spent_; }
 
   // The share of the next plane's price that an upgrade step may cost at most.
-  static constexpr int kPlaneShare = 10;
+  static constexpr int kPlaneShare = 2;
   // Frames a screen has to answer a tap (the upgrade screen opens after 1.5 s).
   static constexpr int kPatience = 300;
 

@@ -52,11 +52,11 @@ constexpr WaveGroupDef k122[] = {
     {64, kMesaSniper, 4, -3, 2}, {69, kSlider, 5, -3, 1.5f},
 };
 constexpr WaveGroupDef k123[] = {
-    {4, kMesaSniper, 4, -3, 2}, {9, kSlider, 5, -3, 1.5f}, {14, kDustSprayer, 4, -3, 2},
-    {19, kSwayer, 5, -3.2f, 1.6f}, {24, kZigzagger, 4, -3.3f, 2.2f}, {29, kHeavy, 2, -2, 4},
-    {34, kMesaSniper, 5, -3.2f, 1.6f}, {39, kLancer, 5, -3, 1.5f}, {44, kDustSprayer, 3, -2.5f, 2.5f},
-    {49, kBurster, 3, -2.5f, 2.5f}, {54, kHeavy, 3, -3, 3}, {59, kDustSprayer, 4, -3, 2},
-    {64, kSwayer, 4, -3, 2}, {69, kMesaSniper, 4, -3, 2},
+    {4, kSwayer, 5, -3.2f, 1.6f}, {9, kMesaSniper, 4, -3, 2}, {14, kSlider, 5, -3, 1.5f},
+    {19, kHeavy, 2, -2, 4}, {24, kDustSprayer, 4, -3, 2}, {29, kLancer, 5, -3, 1.5f},
+    {34, kZigzagger, 4, -3.3f, 2.2f}, {39, kDustSprayer, 3, -2.5f, 2.5f}, {44, kMesaSniper, 5, -3.2f, 1.6f},
+    {49, kBurster, 3, -2.5f, 2.5f}, {54, kHeavy, 3, -3, 3}, {59, kSwayer, 4, -3, 2},
+    {64, kDustSprayer, 4, -3, 2}, {69, kMesaSniper, 4, -3, 2},
 };
 constexpr WaveGroupDef k124[] = {
     {4, kSlider, 5, -3, 1.5f}, {9, kMesaSniper, 4, -3, 2}, {14, kSwayer, 5, -3.2f, 1.6f},

@@ -105,11 +105,11 @@ TEST_F(CampaignRun, ItClearsThePlaysInTurnSpendsAtTheTitleAndTheSameSeedReplaysL
 }
 
 TEST_F(CampaignRun, WithCoinsToSpareItBuysItsStepsThenTheNextPlaneAndTakesTheDroneItsStarOpened) {
-  // A save with 1-1 cleared, 30,000 coins, and the star that opens drone 1.
+  // A save with 1-1 cleared, 210,000 coins, and the star that opens drone 1.
   std::filesystem::create_directories(base / "rich");
   ASSERT_TRUE(PlayerPrefs::open(base / "rich" / "prefs.db"));
   EPP::configure();
-  EPP::SetInt("Coin", 30000);
+  EPP::SetInt("Coin", 210000);
   EPP::SetInt(starKey(0, 1, 1), 3);
   EPP::SetInt("SubStageName", 1);
   EPP::SetInt(starKey(0, 1, 5), 3);
@@ -118,10 +118,10 @@ TEST_F(CampaignRun, WithCoinsToSpareItBuysItsStepsThenTheNextPlaneAndTakesTheDro
 
   const std::vector<std::string> lines = run("rich", "1-2");
   ASSERT_EQ(lines.size(), 2u) << "1-1 is not played again";
-  // Each of gun, missile and skill up to the step that costs a tenth of plane 2
-  // (200 + 400 + 600 + 800 + 1,000 each), then plane 2 for 10,000.
+  // Each of gun, missile and skill up to the step that costs half of plane 2
+  // (200 + 400 + ... + 5,000: 65,000 each), then plane 2 for 10,000.
   EXPECT_NE(lines[0].find("1-2 easy, plane 2: cleared"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find(", spent 19,000, gun 1.5, missile 1.5, skill 1.5, magnet 1.0"), std::string::npos)
+  EXPECT_NE(lines[0].find(", spent 205,000, gun 3.5, missile 3.5, skill 3.5, magnet 1.0"), std::string::npos)
       << lines[0];
   EXPECT_NE(lines[1].find(", plane 2"), std::string::npos) << lines[1];
   EXPECT_TRUE(log.contains("Campaign: bought plane 2"));

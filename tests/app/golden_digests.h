@@ -73,7 +73,7 @@ inline constexpr GoldenPin kGoldenPins[] = {
   {"endless, plane 5", 11024239894385630102ull},  // gave up, score 10,410, kills 30, lives lost 0, continues 0, wave 1, time 1:30.0 (play 1:23.9)
   {"12-1 easy, plane 1", 16953917495037618596ull},  // cleared, 1 star, score 27,990, kills 11 (55 in the stage), lives lost 0, continues 0, time 3:20.5 (play 3:17.3)
   {"12-2 easy, plane 6", 235701507871775162ull},  // game over, 0 stars, score 660, kills 4 (56 in the stage), lives lost 3, continues 1, time 1:29.5 (play 1:26.4)
-  {"12-3 easy, plane 11", 17664946248867810291ull},  // cleared, 1 star, score 1,230, kills 6 (55 in the stage), lives lost 1, continues 0, time 1:44.6 (play 1:41.5)
+  {"12-3 easy, plane 11", 6301895642443060694ull},  // game over, 0 stars, score 4,510, kills 11 (55 in the stage), lives lost 3, continues 1, time 1:35.0 (play 1:31.8)
   {"12-4 easy, plane 19", 10915134813135344323ull},  // cleared, 1 star, score 5,330, kills 10 (56 in the stage), lives lost 0, continues 0, time 1:43.9 (play 1:40.8)
   {"12-5 easy, plane 24", 13028086812470914858ull},  // cleared, 1 star, score 38,580, kills 10 (60 in the stage), lives lost 1, continues 0, time 3:59.6 (play 3:56.5)
   {"13-1 easy, plane 1", 11257915357082536639ull},  // cleared, 1 star, score 38,990, kills 15 (55 in the stage), lives lost 1, continues 0, time 3:20.3 (play 3:17.2)
