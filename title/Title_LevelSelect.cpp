@@ -506,13 +506,13 @@ void Title_LevelSelect::onDestroy() { Log::info("tl onDestroy:" + std::to_string
 bool Title_LevelSelect::CallIfBuilt(Component* target, std::string_view owner, std::string_view method) {
   if (target && target->methods().find(method)) return target->callMethod(method);
   const std::string what = std::string(target ? std::string_view(target->typeName()) : owner) + "." + std::string(method);
-  if (saidMissing_.insert(what).second) Log::info("Title: " + what + " is not built yet");
+  if (saidMissing_.insert(what).second) Log::info("Title: " + what + " is not in this scene");
   return false;
 }
 
 bool Title_LevelSelect::ScreenMissing(const Ref<Object>& screen, std::string_view what) {
   if (screen) return false;
-  Log::info("Title: the " + std::string(what) + " screen is not built yet");
+  Log::info("Title: this scene has no " + std::string(what) + " screen");
   return true;
 }
 

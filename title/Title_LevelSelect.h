@@ -438,8 +438,9 @@ class Title_LevelSelect : public Behaviour {
   void Close(const Ref<Object>& screen);
   // A screen of the hub that the scene does not hold yet: said once, nothing else done.
   bool ScreenMissing(const Ref<Object>& screen, std::string_view what);
-  // A method of a part not built yet, by name: run when it is there, said once (info)
-  // when not. `owner` names the class for a target that is not there at all.
+  // A method of a component of another library (the offers), by name: run when the scene
+  // holds it, said once (info) when not. `owner` names the class for a target that is not
+  // there at all.
   bool CallIfBuilt(Component* target, std::string_view owner, std::string_view method);
   void BannerRequest();
   void LockBackKeyFor(float seconds);

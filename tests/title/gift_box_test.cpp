@@ -58,7 +58,7 @@ TEST_F(GiftBoxTest, TheTutorialGiftIsPaidOnceAndOpensTheUpgradeAndDroneButtons) 
   EXPECT_FALSE(shown(tl.Tuto10000CoinMunu));
   EXPECT_TRUE(tl.FreeCoinBoxOn);
   EXPECT_FALSE(shown(tl.DailyIconOBJ));
-  EXPECT_FALSE(log.contains("not built yet"));
+  EXPECT_FALSE(log.contains("is not in this scene"));
   EXPECT_FALSE(press("GoUpgradBtn") && tl.UpgradeOn) << "the box holds the main screen";
 
   ASSERT_TRUE(press("FreeBoxONBtn"));

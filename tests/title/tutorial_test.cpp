@@ -48,7 +48,7 @@ TEST_F(TitleTutorialTest, AFreshInstallationGoesStraightIntoItsFirstGame) {
   EXPECT_EQ(tl.StageCurrentNum, 1);
   EXPECT_EQ(tl.StageSubNumber, 1);
   EXPECT_FALSE(shown(tl.DailyIconOBJ));
-  EXPECT_FALSE(log.contains("not built yet; the first run"));
+  EXPECT_FALSE(log.contains("is not in this scene"));
   seconds(0.2f);
   EXPECT_EQ(EPP::GetInt("tutorialCheck2"), 1);
   EXPECT_NE(SceneManager::activeScene(), "Title") << "the first game is on its way";
