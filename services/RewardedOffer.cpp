@@ -4,6 +4,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Graphics.h"
+#include "services/AdManager.h"
 
 namespace zv::offer {
 
@@ -13,6 +14,16 @@ void sayFailure(const Ref<Text>& line, const char* text) {
   if (!line) return;
   if (text) line->setText(text);
   line->gameObject().setActive(text != nullptr);
+}
+
+void showVideo(Component& owner, int tag, int secondTag, std::function<void(int)> done) {
+  AdManager::GetInstance()->ShowRewardAD(tag, {owner, [&owner, secondTag, done](int code) {
+                                           if (code == 1 || code == 2) {
+                                             AdManager::GetInstance()->ShowRewardAD(secondTag, {owner, done});
+                                             return;
+                                           }
+                                           done(code);
+                                         }});
 }
 
 std::string clockText(std::int64_t seconds) {

@@ -37,18 +37,12 @@ void VideoAdsManager_TestFlight::OnBtnVideoAds() {
   startRoutine(&VideoAdsManager_TestFlight::ShowRewardAD);
 }
 
-void VideoAdsManager_TestFlight::Answer(int code, bool second) {
-  if (!second && (code == 1 || code == 2)) {
-    AdManager::GetInstance()->ShowRewardAD(kSecondTag, {*this, [this](int c) { Answer(c, true); }});
-    return;
-  }
-  m_nResult = code;
-  m_bReadyToPush = true;
-  m_bResultOut = true;
-}
-
 Routine VideoAdsManager_TestFlight::ShowRewardAD() {
-  AdManager::GetInstance()->ShowRewardAD(kTag, {*this, [this](int c) { Answer(c, false); }});
+  offer::showVideo(*this, kTag, kSecondTag, [this](int code) {
+    m_nResult = code;
+    m_bReadyToPush = true;
+    m_bResultOut = true;
+  });
   while (!m_bResultOut) co_await seconds(0.5f);
   UpdateButton();
 }

@@ -48,7 +48,6 @@ class VideoAdsManager_TestFlight : public Behaviour {
   std::string getSelectedAirplaneName();
 
  private:
-  void Answer(int code, bool second);
   void SayFailure(bool on);
   // The hangar index of the plane the waiting video is for; -1 when none waits.
   int forIndex_ = -1;

@@ -56,18 +56,12 @@ void VideoAdsManager_Title::OnBtnVideoAds() {
   startRoutine(&VideoAdsManager_Title::ShowRewardAD);
 }
 
-void VideoAdsManager_Title::Answer(int code, bool second) {
-  if (!second && (code == 1 || code == 2)) {
-    AdManager::GetInstance()->ShowRewardAD(kSecondTag, {*this, [this](int c) { Answer(c, true); }});
-    return;
-  }
-  m_nResult = code;
-  m_bReadyToPush = true;
-  m_bResultOut = true;
-}
-
 Routine VideoAdsManager_Title::ShowRewardAD() {
-  AdManager::GetInstance()->ShowRewardAD(kTag, {*this, [this](int c) { Answer(c, false); }});
+  offer::showVideo(*this, kTag, kSecondTag, [this](int code) {
+    m_nResult = code;
+    m_bReadyToPush = true;
+    m_bResultOut = true;
+  });
   while (!m_bResultOut) co_await seconds(0.5f);
   UpdateButton();
 }

@@ -56,7 +56,6 @@ class VideoAdsManager_Title : public Behaviour {
   bool Resting() const { return resting_; }
 
  private:
-  void Answer(int code, bool second);
   void SayFailure(bool on);
   bool resting_ = false;
 };
