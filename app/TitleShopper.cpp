@@ -178,6 +178,11 @@ bool TitleShopper::step() {
         if (hud_.pressIn("DronMenu", "CloseButton")) wait_ = 0;
         return false;
       }
+      // The drone screen closes onto the upgrade screen; the start is on the main screen.
+      if (hud_.shown("Upgrade")) {
+        tap("UpBackIMG");
+        return false;
+      }
       stage_ = Stage::Done;
       return true;
     case Stage::Done: return true;
