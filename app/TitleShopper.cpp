@@ -45,6 +45,73 @@ int nextPlane(const PlayerSelect& ps) {
 }
 }  // namespace
 
+// The upgrade help's step, saved once the first step is bought.
+constexpr int kUpgradeHelp = 4, kBuffHelp = 5;
+
+bool TitleGuide::step() {
+  Title_LevelSelect* tl = hub();
+  if (!tl) return false;
+  // The daily screen, whenever it is up: the prize claimed, its popup and the screen closed.
+  if (hud_.shown("RewardPopup")) {
+    hud_.press("RewardPopupOK");
+    return true;
+  }
+  if (hud_.shown("DailyMenu")) {
+    if (!hud_.press("GetRewardBtn")) hud_.press("DailyClose");
+    return true;
+  }
+  // The gift box: opened, its coins counted, then taken.
+  if (hud_.shown("FreeBoxONBtn") || hud_.shown("GetCoinBtn")) {
+    if (!hud_.press("FreeBoxONBtn")) hud_.press("GetCoinBtn");
+    return true;
+  }
+  if (tl->TutorialCheck2 == kUpgradeHelp) {
+    // The help's popup, then the upgrade screen (it opens after a moment) with its finger.
+    if (hud_.press("GoUpgradeBtn")) return true;
+    Title_Upgrade* tu = tl->TU.get();
+    if (tu && hud_.shown("UpTutoFinger")) {
+      if (!tu->Selected(Ability::Gun)) hud_.press("GunRow");
+      else hud_.press("UpgradeCoinBtn");
+    }
+    return true;
+  }
+  return false;
+}
+
+bool TitleGuide::buffHelp() {
+  Title_LevelSelect* tl = hub();
+  if (!tl) return false;
+  if (tl->TutorialCheck2 == kBuffHelp && tl->RandomBuffNum <= 0) {
+    // The finger goes to the back button; then the buff menu, where the help hands out its
+    // buff once it has come round.
+    if (hud_.shown("Upgrade")) {
+      hud_.press("UpBackIMG");
+      return true;
+    }
+    if (!hud_.shown("BuffMenu")) {
+      hud_.press("ReadyButton");
+      return true;
+    }
+    hud_.press("BuffButton");
+    return true;
+  }
+  // A free buff on offer in the buff menu is taken.
+  if (hud_.shown("BuffMenu") && hud_.press("FreeBuffButton")) return true;
+  return false;
+}
+
+bool TitleGuide::buffStart() { return hud_.press("BuffStartButton"); }
+
+bool TitleGuide::closeOne() {
+  static constexpr const char* kCloses[] = {
+      "RewardPopupOK", "DailyClose",   "GetCoinBtn",      "CloudCompleteOK", "ExitNo",     "CloseHeartPopUp",
+      "AbilityClose",  "ShopMiniClose", "ShopClose",      "AchieveClose",    "InfiWarpClose", "BuffClose",
+      "CreditBackIMG", "UpBackIMG"};
+  for (const char* name : kCloses)
+    if (hud_.press(name)) return true;
+  return hud_.pressIn("DronMenu", "CloseButton") || hud_.pressIn("PlaneHangar", "BackButton");
+}
+
 int TitleShopper::wantedStep(const Title_Upgrade& tu) const {
   const int balance = coins::balance();
   const PlayerSelect* ps = hub() ? hub()->PS.get() : nullptr;
