@@ -97,11 +97,13 @@ void Autoplay::onTitle() {
     return;
   }
   if (sceneFrame_ < kTitleWaitFrames) return;
-  if (guide_.step()) return;
+  const bool guided = guide_.step();
+  outcome_.spent = guide_.spent() + (shopper_ ? shopper_->spent() : 0);
+  if (guided) return;
   if (shop_) {
     if (!shopper_) shopper_ = std::make_unique<TitleShopper>(pilot_.hud());
     const bool done = shopper_->step();
-    outcome_.spent = shopper_->spent();
+    outcome_.spent = guide_.spent() + shopper_->spent();
     if (!done) return;
   }
   if (guide_.buffHelp()) return;

@@ -1,5 +1,7 @@
 #include "app/TitleShopper.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "core/EncryptedPlayerPrefs.h"
@@ -71,7 +73,10 @@ bool TitleGuide::step() {
     Title_Upgrade* tu = tl->TU.get();
     if (tu && hud_.shown("UpTutoFinger")) {
       if (!tu->Selected(Ability::Gun)) hud_.press("GunRow");
-      else hud_.press("UpgradeCoinBtn");
+      else {
+        const int before = coins::balance();
+        if (hud_.press("UpgradeCoinBtn")) spent_ += std::max(0, before - coins::balance());
+      }
     }
     return true;
   }

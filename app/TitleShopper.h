@@ -74,9 +74,12 @@ class TitleGuide {
   bool buffStart();
   // Closes one screen or popup that has a close, OK or back button; false when none did.
   bool closeOne();
+  // Coins the helps' step cost.
+  int spent() const { return spent_; }
 
  private:
   Hud& hud_;
+  int spent_ = 0;
 };
 
 }  // namespace zv::app
