@@ -34,6 +34,9 @@ class Autoplay {
   // The campaign's player: its pilot flies within `limits`, and on the title it first
   // spends its coins at the shops (when `shop`).
   Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop);
+  // The title's guide and shopper hold on to this player's HUD: it stays where it is made.
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
 
   // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
