@@ -57,10 +57,10 @@ const char* resultName(Autoplay::Result r) {
 }
 
 Autoplay::Autoplay(PlayChoice choice, std::optional<double> seconds, double giveUpMargin)
-    : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin) {}
+    : choice_(choice), seconds_(seconds), giveUpMargin_(giveUpMargin), guide_(pilot_.hud()) {}
 
 Autoplay::Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop)
-    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), shop_(shop), measure_(true) {}
+    : choice_(choice), giveUpMargin_(kGiveUpMargin), pilot_(limits), guide_(pilot_.hud()), shop_(shop), measure_(true) {}
 
 void Autoplay::afterFrame() {
   // The run's own time, as the runner counts it: real seconds a frame in a window.
@@ -87,14 +87,27 @@ void Autoplay::afterFrame() {
 }
 
 void Autoplay::onTitle() {
-  if (started_ || sceneFrame_ < kTitleWaitFrames) return;
+  if (started_ || titleStuck_) return;
+  titleSeconds_ += Time::unscaledDeltaTime();
+  if (titleSeconds_ >= kTitleGiveUpSeconds) {
+    titleStuck_ = true;
+    Log::info("Autoplay: the title did not let " + choice_.name() + " start in " +
+              std::to_string(static_cast<int>(kTitleGiveUpSeconds)) + " s; this play ends unplayed");
+    platform().requestQuit();
+    return;
+  }
+  if (sceneFrame_ < kTitleWaitFrames) return;
+  const bool guided = guide_.step();
+  outcome_.spent = guide_.spent() + (shopper_ ? shopper_->spent() : 0);
+  if (guided) return;
   if (shop_) {
     if (!shopper_) shopper_ = std::make_unique<TitleShopper>(pilot_.hud());
     const bool done = shopper_->step();
-    outcome_.spent = shopper_->spent();
+    outcome_.spent = guide_.spent() + shopper_->spent();
     if (!done) return;
   }
-  if (pilot_.hud().press("StartButton")) {
+  if (guide_.buffHelp()) return;
+  if (pilot_.hud().press("StartButton") || guide_.buffStart()) {
     started_ = true;
     // The shops may have changed the plane: the title starts the hangar's.
     if (shop_)
@@ -102,7 +115,10 @@ void Autoplay::onTitle() {
         if (const auto* tl = cam->gameObject().getComponent<Title_LevelSelect>(); tl && tl->PS)
           choice_.plane = tl->PS->playerIndex + 1;
     Log::info("Autoplay: " + choice_.name() + ": start");
+    return;
   }
+  // Something stands over the start: closed, one screen a frame.
+  guide_.closeOne();
 }
 
 void Autoplay::record() {

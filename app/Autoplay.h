@@ -34,6 +34,9 @@ class Autoplay {
   // The campaign's player: its pilot flies within `limits`, and on the title it first
   // spends its coins at the shops (when `shop`).
   Autoplay(PlayChoice choice, Pilot::Limits limits, bool shop);
+  // The title's guide and shopper hold on to this player's HUD: it stays where it is made.
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
 
   // Looks at the frame just stepped and queues what the player does next.
   void afterFrame();
@@ -44,6 +47,8 @@ class Autoplay {
   const std::vector<std::string>& states() const { return states_; }
   bool backOnTitle() const { return backOnTitle_; }
   bool played() const { return played_; }
+  // The title did not let the play start in time: the run ended there, unplayed.
+  bool titleStuck() const { return titleStuck_; }
   const Pilot& pilot() const { return pilot_; }
 
   // What the play came to, as its HUD and result screen showed it.
@@ -67,6 +72,9 @@ class Autoplay {
   static constexpr double kGiveUpMargin = 3, kWindowGiveUpMargin = 9;
   // A play in which no enemy has been seen for this long has nothing left to fight.
   static constexpr double kStallSeconds = 60;
+  // A title that does not let the play start in this long (its helps and shops included)
+  // ends the run.
+  static constexpr double kTitleGiveUpSeconds = 60;
 
  private:
   void onTitle();
@@ -80,12 +88,13 @@ class Autoplay {
   std::optional<double> seconds_;
   double giveUpMargin_;
   Pilot pilot_;
+  TitleGuide guide_;
   int64_t sceneFrame_ = 0, playFrames_ = 0, leaveWait_ = 0;
-  double runSeconds_ = 0, playSeconds_ = 0;
+  double runSeconds_ = 0, playSeconds_ = 0, titleSeconds_ = 0;
   double quietSince_ = 0;  // play time when an enemy was last seen
   std::string scene_;
   int state_ = -1;
-  bool started_ = false, played_ = false, backOnTitle_ = false;
+  bool started_ = false, played_ = false, backOnTitle_ = false, titleStuck_ = false;
   bool givingUp_ = false, backKey_ = false, adPressed_ = false;
   bool shop_ = false;
   bool measure_ = false;  // the campaign's figures: kill times, the group phase

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/UiDraw.h"
 #include "play/GameMnger.h"
 
 namespace zv::app {
@@ -146,18 +147,25 @@ bool Hud::shown(const char* name) {
   return o && o->activeInHierarchy();
 }
 
-bool Hud::press(const char* name) {
-  Object* o = find(name);
-  Button* b = o && o->activeInHierarchy() ? o->getComponent<Button>() : nullptr;
-  return b && b->click();
-}
+bool Hud::press(const char* name) { return tap(find(name)); }
 
 bool Hud::pressIn(const char* parent, const char* child) {
   Object* o = find(parent);
   Transform* t = o && o->activeInHierarchy() ? o->transform().find(child) : nullptr;
-  Object* c = t ? &t->gameObject() : nullptr;
-  Button* b = c && c->activeInHierarchy() ? c->getComponent<Button>() : nullptr;
-  return b && b->click();
+  return tap(t ? &t->gameObject() : nullptr);
+}
+
+// A finger on the middle of the button as it is drawn: the press goes to whatever is drawn
+// on top there, as a player's does, and only counts when that is this button.
+bool Hud::tap(Object* o) {
+  Button* b = o && o->activeInHierarchy() ? o->getComponent<Button>() : nullptr;
+  if (!b || !b->interactable()) return false;
+  const std::optional<glm::vec2> at = pressPointOf(*o);
+  if (!at || at->x < 0 || at->y < 0 || at->x >= static_cast<float>(Screen::width()) ||
+      at->y >= static_cast<float>(Screen::height()))
+    return false;
+  if (pressAt(*at).button != b) return false;
+  return tapAt(*at).button == b;
 }
 
 Camera* Pilot::camera() {
@@ -437,8 +445,9 @@ bool Pilot::useSkill() {
       }
       return true;
     default:
+      // The menu stays, and the play stands still, until its X takes the press.
+      if (hud_.shown("ItemButton") && !hud_.press("ItemUIOff")) return true;
       menuStep_ = 0;
-      hud_.press("ItemUIOff");
       return true;
   }
 }

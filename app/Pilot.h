@@ -40,7 +40,8 @@ class Hud {
  public:
   Object* find(const char* name);
   bool shown(const char* name);
-  // Taps the button on the named object when it is shown and can be pressed.
+  // Taps the button on the named object where it is drawn, when it is shown, can be
+  // pressed and nothing drawn over it takes the press there.
   bool press(const char* name);
   // The same for a child of the named object ("A/B" descends), where the name alone is
   // not one object's.
@@ -48,6 +49,7 @@ class Hud {
   void clear() { found_.clear(); }
 
  private:
+  bool tap(Object* button);
   std::unordered_map<std::string, Ref<Object>> found_;
 };
 

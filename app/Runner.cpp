@@ -221,7 +221,9 @@ int runGame(const RunOptions& options, FrontEnd* front, RunReport* report) {
   Log::info("Stopped after " + std::to_string(frame) + " frames");
   if (!saved || !filesKept) Log::error("This run's save was not completely written; see the lines above");
   // Without a limit an autoplay run ends back on the title; anything else cut it short.
-  const bool asAsked = !pilot || options.seconds || options.frames || pilot->backOnTitle();
+  // A campaign's title that would not start ends that try, which the campaign counts as failed.
+  const bool asAsked = !pilot || options.seconds || options.frames || pilot->backOnTitle() ||
+                       (options.campaign && pilot->titleStuck());
   return saved && filesKept && shot && asAsked ? kExitDone : kExitFailed;
 }
 

@@ -1,5 +1,7 @@
 #include "app/TitleShopper.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "core/EncryptedPlayerPrefs.h"
@@ -44,6 +46,76 @@ int nextPlane(const PlayerSelect& ps) {
   return 0;
 }
 }  // namespace
+
+// The upgrade help's step, saved once the first step is bought.
+constexpr int kUpgradeHelp = 4, kBuffHelp = 5;
+
+bool TitleGuide::step() {
+  Title_LevelSelect* tl = hub();
+  if (!tl) return false;
+  // The daily screen, whenever it is up: the prize claimed, its popup and the screen closed.
+  if (hud_.shown("RewardPopup")) {
+    hud_.press("RewardPopupOK");
+    return true;
+  }
+  if (hud_.shown("DailyMenu")) {
+    if (!hud_.press("GetRewardBtn")) hud_.press("DailyClose");
+    return true;
+  }
+  // The gift box: opened, its coins counted, then taken.
+  if (hud_.shown("FreeBoxONBtn") || hud_.shown("GetCoinBtn")) {
+    if (!hud_.press("FreeBoxONBtn")) hud_.press("GetCoinBtn");
+    return true;
+  }
+  if (tl->TutorialCheck2 == kUpgradeHelp) {
+    // The help's popup, then the upgrade screen (it opens after a moment) with its finger.
+    if (hud_.press("GoUpgradeBtn")) return true;
+    Title_Upgrade* tu = tl->TU.get();
+    if (tu && hud_.shown("UpTutoFinger")) {
+      if (!tu->Selected(Ability::Gun)) hud_.press("GunRow");
+      else {
+        const int before = coins::balance();
+        if (hud_.press("UpgradeCoinBtn")) spent_ += std::max(0, before - coins::balance());
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+bool TitleGuide::buffHelp() {
+  Title_LevelSelect* tl = hub();
+  if (!tl) return false;
+  if (tl->TutorialCheck2 == kBuffHelp && tl->RandomBuffNum <= 0) {
+    // The finger goes to the back button; then the buff menu, where the help hands out its
+    // buff once it has come round.
+    if (hud_.shown("Upgrade")) {
+      hud_.press("UpBackIMG");
+      return true;
+    }
+    if (!hud_.shown("BuffMenu")) {
+      hud_.press("ReadyButton");
+      return true;
+    }
+    hud_.press("BuffButton");
+    return true;
+  }
+  // A free buff on offer in the buff menu is taken.
+  if (hud_.shown("BuffMenu") && hud_.press("FreeBuffButton")) return true;
+  return false;
+}
+
+bool TitleGuide::buffStart() { return hud_.press("BuffStartButton"); }
+
+bool TitleGuide::closeOne() {
+  static constexpr const char* kCloses[] = {
+      "RewardPopupOK", "DailyClose",   "GetCoinBtn",      "CloudCompleteOK", "ExitNo",     "CloseHeartPopUp",
+      "AbilityClose",  "ShopMiniClose", "ShopClose",      "AchieveClose",    "InfiWarpClose", "BuffClose",
+      "CreditBackIMG", "UpBackIMG"};
+  for (const char* name : kCloses)
+    if (hud_.press(name)) return true;
+  return hud_.pressIn("DronMenu", "CloseButton") || hud_.pressIn("PlaneHangar", "BackButton");
+}
 
 int TitleShopper::wantedStep(const Title_Upgrade& tu) const {
   const int balance = coins::balance();
@@ -176,6 +248,11 @@ bool TitleShopper::step() {
     case Stage::LeaveDrones:
       if (hud_.shown("DronMenu")) {
         if (hud_.pressIn("DronMenu", "CloseButton")) wait_ = 0;
+        return false;
+      }
+      // The drone screen closes onto the upgrade screen; the start is on the main screen.
+      if (hud_.shown("Upgrade")) {
+        tap("UpBackIMG");
         return false;
       }
       stage_ = Stage::Done;

@@ -55,4 +55,31 @@ class TitleShopper {
   int spent_ = 0;
 };
 
+// The title's first visit after the first game, as a new player goes through it: the gift
+// box opened and its coins taken, the upgrade help's first step bought, the daily prize
+// claimed whenever its screen is up, and the free buff of the buff help taken before the
+// start.
+// It also closes what stands over the start button before the play.
+class TitleGuide {
+ public:
+  explicit TitleGuide(Hud& hud) : hud_(hud) {}
+
+  // One frame on the title; true while the guide has the title's buttons (a press made or
+  // a help on its way), so nothing else is pressed in that frame.
+  bool step();
+  // The buff help, after the shops: the buff menu opened and its free buff taken. True
+  // while it has the title's buttons.
+  bool buffHelp();
+  // Presses the buff screen's start (the buff help leads to it).
+  bool buffStart();
+  // Closes one screen or popup that has a close, OK or back button; false when none did.
+  bool closeOne();
+  // Coins the helps' step cost.
+  int spent() const { return spent_; }
+
+ private:
+  Hud& hud_;
+  int spent_ = 0;
+};
+
 }  // namespace zv::app

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -41,6 +44,26 @@ void TimedFill::onUpdate() {
   elapsed_ += Time::deltaTime();
   if (Slider* s = gameObject().getComponent<Slider>())
     s->setValue(seconds > 0 ? std::min(elapsed_ / seconds, 1.0f) : 1.0f);
+}
+
+void UnderRect::place() {
+  Object* r = rect.get();
+  Camera* cam = Camera::main();
+  const RectTransform* rt = r ? r->getComponent<RectTransform>() : nullptr;
+  if (!rt || !cam) return;
+  // The canvas laid out for this screen, as the picture is.
+  for (Transform* t = &r->transform(); t; t = t->parent())
+    if (Canvas* c = t->gameObject().getComponent<Canvas>(); c && c->isRootCanvas()) c->fit();
+  glm::vec3 c[4];
+  rt->getWorldCorners(c);
+  const float along = -cam->transform().position().z;
+  const glm::vec3 a = cam->screenToWorldPoint({c[0].x, c[0].y, along});
+  const glm::vec3 b = cam->screenToWorldPoint({c[2].x, c[2].y, along});
+  transform().setPosition({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, depth});
+  if (BoxCollider2D* box = gameObject().getComponent<BoxCollider2D>()) {
+    const glm::vec2 size{std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (box->size() != size) box->setSize(size);
+  }
 }
 
 }  // namespace zv::content

@@ -47,4 +47,17 @@ class TimedFill : public Behaviour {
   float elapsed_ = 0;
 };
 
+// Keeps its object, and the trigger box on it, under a HUD rectangle as the screen shows
+// it: a thing of the field that stands where a control is drawn. It follows the
+// rectangle to either side and the view as it follows the plane, before each physics
+// step. It lies behind the field (z `depth`) so a press on the plane still finds the plane.
+class UnderRect : public Behaviour {
+  ZV_CLASS(UnderRect)
+  Ref<Object> rect;
+  float depth = 1;
+  void onStart() override { place(); }
+  void onFixedUpdate() override { place(); }
+  void place();
+};
+
 }  // namespace zv::content

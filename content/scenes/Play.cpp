@@ -225,7 +225,6 @@ void registerPlayScene() {
     auto controlBox = rect(inGame, "ControlBox", {kBottom, {-300, 270}, {440, 440}});
     image(controlBox, rgb(255, 255, 255, 30)).setRaycastTarget(false);
     gm.ControlBoxOBJ = &controlBox.object();
-    gm.ControlBoxCol = &controlBox.object();
     // The special: shown once a bar is full, it fires at once.
     auto special = rect(controlBox, "SkillLaser", {kCenter, {95, 95}, {190, 190}}).active(false);
     Image& specialImage = image(special, rgb(200, 80, 200));
@@ -262,7 +261,13 @@ void registerPlayScene() {
     auto stockCount = rect(controlBox, "MedalCount", {kCenter, {180, -170}, {60, 50}});
     text(stockCount, "0", 32, rgb(255, 220, 60)).setRaycastTarget(false);
     stockCount.add<SliderCount>().source = gm.StarSlider;
-    auto& fader = controlBox.add<ControlBoxArea>();
+    // Its trigger lies in the field under the box, wherever the box is drawn: the plane
+    // flying over it meets it there.
+    auto boxArea = b.object("ControlBoxCol").layer("ControlBox");
+    boxArea.add<BoxCollider2D>({.size = {4.4f, 4.4f}, .isTrigger = true});
+    boxArea.add<UnderRect>().rect = &controlBox.object();
+    gm.ControlBoxCol = &boxArea.object();
+    auto& fader = boxArea.add<ControlBoxArea>();
     fader.ChargeIMG = &specialImage;
     fader.BombSliderIMG = gm.BombOnSlider->gameObject().getComponent<Image>();
     fader.ShieldSliderIMG = gm.ShieldOnSlider->gameObject().getComponent<Image>();
@@ -301,14 +306,17 @@ void registerPlayScene() {
     auto closeMenu = rect(itemBtn, "ItemUIOff", {kTopRight, {-55, -55}, {90, 90}});
     button(closeMenu, "X", rgb(90, 90, 90), g, "ItemUIOff");
     gm.ItemButton = &itemBtn.object();
-    // The menu's special sits in the third slot; firing it closes the menu first, so the
-    // special runs in the play and not behind a standing menu.
-    auto charge = rect(inGame, "ChargeButton", {kBottom, {300, 550}, {200, 200}}).active(false);
+    // The menu's special sits in the third slot, part of the menu, which goes with it;
+    // firing it closes the menu first, so the special runs in the play and not behind a
+    // standing menu.
+    auto charge = rect(itemBtn, "ChargeButton", {kCenter, {300, 10}, {200, 200}}).active(false);
     auto chargeOpen = rect(charge, "ChargeBtnObj", {kCenter, {0, 0}, {200, 200}});
     Button& chargeButton = button(chargeOpen, "SP", rgb(200, 80, 200), g, "ItemUIOff");
     chargeButton.addBinding(g, "ChargeSkill");
     gm.ChargeBtnObj = &chargeOpen.object();
-    auto chargeLocked = rect(charge, "ChargeLockBtnObj", {kCenter, {0, 0}, {200, 200}}).active(false);
+    // The locked face stands in the same slot on its own: the menu opened while a special
+    // fires shows it without the charge button.
+    auto chargeLocked = rect(itemBtn, "ChargeLockBtnObj", {kCenter, {300, 10}, {200, 200}}).active(false);
     image(chargeLocked, rgb(90, 60, 90));
     auto lockedWord = rect(chargeLocked, "Text", {kCenter, {0, 0}, {200, 200}});
     text(lockedWord, "FIRING", 36, rgb(200, 170, 200)).setRaycastTarget(false);
@@ -372,8 +380,10 @@ void registerPlayScene() {
     };
     tuto.Tuto1Star = mark("Tuto1Star", {-160, 420});
     tuto.Tuto3Star = mark("Tuto3Star", {-160, 300});
-    auto controlIcon = rect(hud, "ControlBox_Icon", {kBottom, {0, 120}, {200, 80}});
-    image(controlIcon, rgb(255, 255, 255, 120));
+    // The tutorial's mark of the control box: shown by the tutorial only, so no play
+    // outside it carries a blank box at the foot of the field.
+    auto controlIcon = rect(hud, "ControlBox_Icon", {kBottom, {0, 120}, {200, 80}}).active(false);
+    controlIcon.add<Image>({.color = rgb(255, 255, 255, 120), .raycastTarget = false});
     tuto.ControlBox_Icon = &controlIcon.object();
     tuto.TutoSelctEff = Resources::load("Prefab/Tutorial/TutoSelect");
     tuto.TestLevel_0 = Resources::load("Prefab/Tutorial/TestLevel_0");

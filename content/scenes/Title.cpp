@@ -321,13 +321,14 @@ void registerTitleScene() {
     auto wings = rect(ui, "BuffWings", {kBottom, {0, 630}, {320, 60}}).active(false);
     deco(wings, rgb(255, 236, 120, 110));
     tl.BuffWings = &wings.object();
-    auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {200, 90}, {320, 110}});
+    // Beside READY, clear of the banner strip along the bottom edge.
+    auto upgrade = rect(ui, "GoUpgradBtn", {kBottomLeft, {190, 270}, {320, 110}});
     ObjectBuilder upgradeButton = upgrade;
     button(upgrade, "UPGRADE", kIcon, hub, "GoUpgradeMenu");
     tl.GoUpgradBtn = &upgrade.object();
     // The first-run tutorial's finger on the upgrade button, and its way into the upgrade
     // screen after the gift.
-    auto upFinger = rect(ui, "UpgradeFinger", {kBottomLeft, {200, 220}, {90, 90}}).active(false);
+    auto upFinger = rect(ui, "UpgradeFinger", {kBottomLeft, {190, 350}, {90, 90}}).active(false);
     deco(upFinger, rgb(255, 220, 80, 220));
     tl.UpgradeFinger = &upFinger.object();
     auto [tutoUp, tutoUpPanel] = screen(popups, "Tuto_UpgradeMunu", {800, 500}, "");
@@ -369,8 +370,11 @@ void registerTitleScene() {
       giftBox.GetCoinBtnText = &label(closeBtn, "Label", {kCenter, {0, 0}, {340, 110}}, "OK", 44);
       giftBox.GetCoinBtn = &closeBtn.object();
     }
-    auto giftText = rect(popups, "TutoGet10000TextObj", {kCenter, {0, 400}, {900, 160}}).active(false);
+    // Under the gift box, clear of its caption; a press on it is the box's dim layer's, not
+    // the title's under it.
+    auto giftText = rect(popups, "TutoGet10000TextObj", {kCenter, {0, -530}, {900, 160}}).active(false);
     tl.TutoGet10000Text = &text(giftText, "", 44);
+    tl.TutoGet10000Text->setRaycastTarget(false);
     tl.TutoGet10000TextObj = &giftText.object();
 
     // ---- the buff menu, the endless warp and the small shop of the start flow

@@ -234,14 +234,15 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   ps.PlayerLockMessage = &lockMsg.object();
 
   // The purchase group: the coin button goes where the refresh puts it, 2 units above the
-  // group's centre (fewer on a tall screen).
-  auto buyGroup = rect(screen, "PlayerBuyBtn", {kCenter, {0, -760}, {1080, 400}});
+  // group's centre (fewer on a tall screen). Its lowest line stays above the banner strip
+  // along the bottom edge, and the notes over the coin button under the plane's name.
+  auto buyGroup = rect(screen, "PlayerBuyBtn", {kCenter, {0, -685}, {1080, 400}});
   ps.PlayerBuyBtn = &buyGroup.object();
   auto coinBtn = rect(buyGroup, "PlayerBuyCoin", {kCenter, {0, 200}, {420, 120}});
   ps.BuyCoinBtn = &button(coinBtn, "0", kBuy, psRef, "PlayerSell");
   ps.BuyCoinText = captionOf(coinBtn);
   ps.PlayerBuyCoin = &coinBtn.object();
-  auto iapBtn = rect(buyGroup, "PlayerBuyIAP", {kCenter, {0, 60}, {420, 100}});
+  auto iapBtn = rect(buyGroup, "PlayerBuyIAP", {kCenter, {0, 85}, {420, 100}});
   // The plane on view for money, through the store front.
   auto& planeStore = iapBtn.add<Store_InApp>();
   button(iapBtn, "", rgb(90, 90, 120), &planeStore, "BuyPlayerNonConsumable");
@@ -251,19 +252,19 @@ HangarScreens buildHangarScreens(SceneBuilder& b, ObjectBuilder cam, ObjectBuild
   // Three free flights of the plane on view for a video.
   auto& ut = cam.add<VideoAdsManager_TestFlight>();
   ps.UT = &ut;
-  auto adsBtn = rect(buyGroup, "PlayerBuyAds", {kCenter, {0, -70}, {420, 100}});
+  auto adsBtn = rect(buyGroup, "PlayerBuyAds", {kCenter, {0, -20}, {420, 100}});
   ut._BtnAdsTestFlight = &button(adsBtn, "FREE PLAY", kWatch, &ut, "OnBtnVideoAds");
-  auto adsFail = rect(buyGroup, "PlayerBuyAdsFail", {kCenter, {0, -160}, {900, 60}}).active(false);
+  auto adsFail = rect(buyGroup, "PlayerBuyAdsFail", {kCenter, {0, -100}, {900, 50}}).active(false);
   ut.FailText = &text(adsFail, "", 28, rgb(255, 200, 120));
   auto coinMain = rect(ui, "BuyCoinMain", {kBottom, {0, 330}, {520, 60}}).active(false);
   ps.BuyCoinText_main = &text(coinMain, "", 30);
   ps.BuyInAppText_main = ps.BuyInAppText;  // one in-app price on this layout
   auto notes = rect(screen, "PGradeText", {kCenter, {0, -560}, {900, 10}});
   ps.PGradeTextOBJ = &notes.object();
-  auto buffNote = rect(notes, "PGradeBuff", {kCenter, {0, 190}, {900, 70}}).active(false);
+  auto buffNote = rect(notes, "PGradeBuff", {kCenter, {0, 170}, {900, 70}}).active(false);
   ps.PGradeBuffTxt = &text(buffNote, "", 28, rgb(120, 255, 200));
   ps.PGradeBuffOBJ = &buffNote.object();
-  auto saleNote = rect(notes, "PGradeSale", {kCenter, {0, 120}, {900, 60}}).active(false);
+  auto saleNote = rect(notes, "PGradeSale", {kCenter, {0, 100}, {900, 60}}).active(false);
   ps.PGradeSaleTxt = &text(saleNote, "", 28);
   ps.PGradeSaleOBJ = &saleNote.object();
 

@@ -74,27 +74,31 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
     r.handle = &handle.object();
   }
 
-  auto pay = rect(page, "UpgradeCoinBtn", {kCenter, {0, -330}, {460, 140}});
+  // Under the rows: what the chosen row does, the price to pay, the drones and the coin
+  // video, all in a middle column that keeps clear of BACK on the side the controls take
+  // (the control option puts it 3.1 units out); nothing reaches the banner strip along the
+  // bottom edge.
+  auto pay = rect(page, "UpgradeCoinBtn", {kCenter, {0, -330}, {320, 140}});
   tu.CoinButtonBtn = &button(pay, "", kPay, up, "UpgradeButton");
   tu.CoinButtonBtn->setInteractable(false);
-  tu.UpgradCoins = &label(pay, "Price", {kCenter, {0, 0}, {440, 120}}, "200", 52);
-  auto sale = rect(page, "UpgradSaleIcon", {kCenter, {300, -290}, {140, 70}}).active(false);
+  tu.UpgradCoins = &label(pay, "Price", {kCenter, {0, 0}, {300, 120}}, "200", 52);
+  auto sale = rect(page, "UpgradSaleIcon", {kCenter, {190, -270}, {140, 70}}).active(false);
   deco(sale, rgb(230, 60, 60));
   label(sale, "Text", {kCenter, {0, 0}, {140, 70}}, "SALE", 34);
   tu.UpgradSaleIcon = &sale.object();
-  auto msg = rect(page, "UpMessage", {kCenter, {0, -480}, {960, 90}});
+  auto msg = rect(page, "UpMessage", {kCenter, {0, -220}, {960, 76}});
   tu.UPMessage = &text(msg, "", 32);
   tl.UpMessageOBj = &msg.object();
   // Coins for a video, then a rest of ten minutes counted down on the button.
   auto& video = cam.add<VideoAdsManager_Title>();
   video.UpgradeCoin = &cam.object();
-  auto videoBtn = rect(page, "ADSGetCoinBtn", {kCenter, {0, -810}, {460, 110}});
+  auto videoBtn = rect(page, "ADSGetCoinBtn", {kCenter, {0, -640}, {320, 110}});
   video._BtnVideoAds = &button(videoBtn, "", rgb(170, 80, 170), &video, "OnBtnVideoAds");
-  tu.GetCoinText = &label(videoBtn, "Amount", {kCenter, {0, 0}, {440, 100}}, "", 40);
-  auto videoFail = rect(page, "ADSGetCoinFail", {kCenter, {0, -890}, {960, 50}});
+  tu.GetCoinText = &label(videoBtn, "Amount", {kCenter, {0, 0}, {300, 100}}, "", 40);
+  auto videoFail = rect(page, "ADSGetCoinFail", {kCenter, {0, -720}, {960, 50}});
   video.FailText = &label(videoFail, "Text", {kCenter, {0, 0}, {960, 50}}, "", 28, rgb(255, 200, 120));
   video.FailText->gameObject().setActive(false);
-  auto back = rect(page, "UpBackIMG", {kCenter, {310, -660}, {300, 120}});
+  auto back = rect(page, "UpBackIMG", {kCenter, {310, -440}, {280, 120}});
   button(back, "BACK", kButton, &tl, "GoMainMenu");
   tl.UpBackIMG = &back.object();
   // The first-run tutorial's finger on this screen: at an ability, then the buy button,
@@ -102,7 +106,7 @@ void buildUpgradePage(ObjectBuilder cam, ObjectBuilder ui, Title_LevelSelect& tl
   auto upTuto = rect(page, "UpTutoFinger", {kCenter, {-200, -200}, {90, 90}}).active(false);
   deco(upTuto, rgb(255, 220, 80, 220));
   tl.UpTutoFinger = &upTuto.object();
-  auto drones = rect(page, "PSelectBtn", {kCenter, {-310, -660}, {300, 120}});
+  auto drones = rect(page, "PSelectBtn", {kCenter, {0, -500}, {280, 110}});
   button(drones, "DRONES", kButton, &tl, "GoDronMenu");
   tl.PSelectBtnOBJ = &drones.object();
   tu.UpgradeEff = Resources::load("Prefab/PlayerGetEff");

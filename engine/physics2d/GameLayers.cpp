@@ -17,6 +17,8 @@ constexpr int kPlayerShotTargets[] = {kLayerEnemy, kLayerEnemyPart, kLayerZone};
 constexpr int kEnemyShotTargets[] = {kLayerPlayer, kLayerDron, kLayerZone};
 constexpr int kItemTargets[] = {kLayerPlayer, kLayerZone};
 constexpr int kEnemyTargets[] = {kLayerPlayer, kLayerZone};  // player shots: the first row
+constexpr int kControlBox[] = {kLayerControlBox};
+constexpr int kControlBoxTargets[] = {kLayerPlayer};
 
 struct MeetRule {
   std::span<const int> these;
@@ -28,6 +30,7 @@ constexpr MeetRule kGameMatrix[] = {
     {kEnemyShots, kEnemyShotTargets},
     {kItems, kItemTargets},
     {kEnemies, kEnemyTargets},
+    {kControlBox, kControlBoxTargets},
 };
 
 }  // namespace

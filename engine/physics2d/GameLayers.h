@@ -25,6 +25,7 @@ enum GameLayer : int {
   kLayerSuperPowerUp = 22,
   kLayerItemCoin = 23,
   kLayerZone = 24,
+  kLayerControlBox = 25,  // the skill icons' place in the field, where the plane fades them
 };
 
 struct GameLayerName {
@@ -52,11 +53,13 @@ inline constexpr GameLayerName kGameLayerNames[] = {
     {kLayerSuperPowerUp, "SuperPowerUp"},
     {kLayerItemCoin, "Item_Coin"},
     {kLayerZone, "Zone"},
+    {kLayerControlBox, "ControlBox"},
 };
 
 // Names the layers above (through Layers) and sets the current world's matrix: player shots meet the
 // enemy layers and zones; enemy shots the player, drones and zones; items the player and
-// zones; enemies the player, zones and player shots. No other pair meets.
+// zones; enemies the player, zones and player shots; the control box the player alone. No
+// other pair meets.
 void installGameCollisionMatrix();
 
 }  // namespace zv

@@ -450,6 +450,58 @@ TEST_F(AutoplayRun, AnAchievementEarnedSignedOutReachesTheServiceAtTheNextTitle)
   service.close();
 }
 
+// A first-timer back on the title after the lesson, with the campaign's player: the gift box
+// opened and taken, the upgrade help's first step bought, the daily prize claimed, the help's
+// free buff taken, then the start, all through the buttons where they are drawn.
+TEST_F(AutoplayRun, TheCampaignPlayerGoesThroughTheFirstTitlesHelpsIntoThePlay) {
+  std::filesystem::create_directories(dir);
+  openStore();
+  EPP::SetInt("tutorialCheck", 0);
+  EPP::SetInt("tutorialCheck2", 3);
+  EPP::SetInt("Coin", 0);
+  PlayerPrefs::close();
+  app::RunOptions o = options();
+  o.campaign = true;
+  o.shop = true;
+  o.frames = 60 * 45;
+  app::RunReport report;
+  EXPECT_EQ(app::runHeadless(o, &report), 0);
+  EXPECT_TRUE(log.contains("Autoplay: 1-1 easy, plane 1: start")) << report.summary;
+  EXPECT_FALSE(log.contains("did not let"));
+  EXPECT_FALSE(log.contains("did not answer"));
+  openStore();
+  EXPECT_EQ(EPP::GetInt("tutorialCheck2"), 5) << "the upgrade help's step bought";
+  EXPECT_GE(EPP::GetInt("randombuff"), 1) << "the help's free buff";
+  EXPECT_LE(EPP::GetInt("randombuff"), 5);
+  EXPECT_GE(EPP::GetInt("GunSlider") + EPP::GetInt("GunLevel", 1), 2) << "the first gun step";
+  // The gift's 10,000 and the first day's prize, less what the shops paid.
+  EXPECT_EQ(EPP::GetInt("Coin") + report.outcome.spent, 11000);
+}
+
+// A title whose start never takes a press: the campaign's player ends the run after a
+// minute with a line saying so, instead of waiting for ever.
+TEST_F(AutoplayRun, ATitleThatWillNotStartEndsTheCampaignPlayAfterAMinute) {
+  std::filesystem::create_directories(dir);
+  openStore();
+  EPP::SetInt("tutorialCheck", 0);
+  EPP::SetInt("tutorialCheck2", 6);
+  World w;
+  Title_LevelSelect& hub = openTitle(w);
+  app::Autoplay player(app::PlayChoice{}, app::Pilot::kPlayer, false);
+  int frames = 0;
+  while (!player.titleStuck() && frames < 60 * 70) {
+    if (hub.startbutton) hub.startbutton->setInteractable(false);
+    w.step(1.0f / 60.0f);
+    player.afterFrame();
+    ++frames;
+  }
+  EXPECT_TRUE(player.titleStuck());
+  EXPECT_NEAR(frames / 60.0, app::Autoplay::kTitleGiveUpSeconds, 0.5);
+  EXPECT_TRUE(platform().quitRequested());
+  EXPECT_TRUE(log.contains("the title did not let")) << "a clear line";
+  EXPECT_EQ(player.result(), app::Autoplay::Result::None);
+}
+
 // The batch over every built sub-stage, a stage at a time so the stages run side by side.
 class AutoplayBatch : public AutoplayRun, public ::testing::WithParamInterface<int> {};
 

@@ -99,7 +99,7 @@ TEST(Determinism, ASeededAutoplayReplaysExactlyToTheEndOfItsPlay) {
 }
 
 TEST(Determinism, TheSeededAutoplayMatchesItsPinnedDigest) {
-  constexpr uint64_t kPinned = 8136086574246754160ull;
+  constexpr uint64_t kPinned = 3877132545778485510ull;
   Trace a = autoplay(7, 20);
   if (kPinned == 0) GTEST_SKIP() << "no digest pinned yet; this run gives " << a.last;
   EXPECT_EQ(a.last, kPinned) << "the seeded autoplay now ends elsewhere: " << a.last;

@@ -8,7 +8,10 @@
 
 #include "app/Pilot.h"
 #include "enemies/EnemyShots.h"
+#include "engine/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -167,6 +170,48 @@ TEST_F(PilotTest, WhenNoMoveAvoidsAHitItTapsTheBombOrTheShieldThroughTheSkillMen
     EXPECT_FALSE(g.ItemButton->activeSelf()) << r.name << ": the skill menu is closed again";
     EXPECT_FLOAT_EQ(Time::timeScale(), 1) << r.name;
   }
+}
+
+// The pilot presses as a player's finger does: where the button is drawn, and only when the
+// button is what lies on top there.
+TEST_F(PilotTest, ItsPressLandsWhereTheButtonIsDrawnAndNeverThroughWhatCoversIt) {
+  GameMnger& g = quietPlay();
+  while (g.SPLevel < 1) g.EnemyHitSlider();
+  frame();
+  ASSERT_TRUE(g.SkillLaser->activeInHierarchy());
+  // A panel on a canvas drawn over the HUD, across the whole screen.
+  Object& over = world.createObject("Over");
+  over.setLayer(Layers::nameToLayer("UI"));
+  over.addComponent<Canvas>(Canvas::Def{.sortingOrder = 100});
+  Object& panel = world.createObject("Panel");
+  panel.setLayer(Layers::nameToLayer("UI"));
+  panel.transform().setParent(&over.transform(), false);
+  panel.addComponent<RectTransform>(RectTransform::Def{.sizeDelta = {1080, 1920}});
+  Image& cover = panel.addComponent<Image>(Image::Def{.color = rgb(0, 0, 0, 120)});
+  struct Row {
+    const char* name;
+    bool shown, takesPresses, fires;
+  };
+  const Row rows[] = {{"a dim layer that takes presses", true, true, false},
+                      {"a picture that lets presses through", true, false, true},
+                      {"nothing over it", false, true, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    g.LaserFire = false;
+    while (g.SPLevel < 1) g.EnemyHitSlider();
+    g.SkillLaser->setActive(true);
+    panel.setActive(r.shown);
+    cover.setRaycastTarget(r.takesPresses);
+    app::Hud hud;
+    EXPECT_EQ(hud.press("SkillLaser"), r.fires);
+    EXPECT_EQ(g.LaserFire, r.fires);
+    EXPECT_EQ(g.SkillLaser->activeSelf(), !r.fires) << "the special button goes once it fires";
+  }
+  // A button that cannot be pressed is not pressed.
+  app::Hud hud;
+  g.ItemOnBtn->getComponent<Button>()->setInteractable(false);
+  EXPECT_FALSE(hud.press("ItemOnBtn"));
+  EXPECT_FALSE(g.ItemButton->activeSelf());
 }
 
 TEST_F(PilotTest, ThePlayersPilotSeesAShotAFifthOfASecondLateAndItsFingerSpeedsUpAndSlowsDown) {

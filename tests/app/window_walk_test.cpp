@@ -1,10 +1,14 @@
 // The real window through every screen a player meets: the title and each of its
-// screens, the hangar's planes and drones, the upgrades, the goals, the endless mode with
-// its warp list, then a play with its pause and skill controls, a continue, a game over
-// and a stage's result. Every press is a mouse press and release on the window where the
-// button is drawn; at each step the walk checks that the press landed on that button,
-// that the screen meant to be on top is, and that no button under it takes a press inside
-// it, and keeps a picture of each screen (into ZV_SHOT_DIR when it names a folder).
+// screens, the options with the cloud copy's questions, the store front, the hangar's
+// planes and drones with the test-flight video, the upgrades with the coin video, the
+// goals, the endless mode with its warp list, then a play with its pause and skill
+// controls, a continue, a game over and a stage's result; a second visit leaves the game
+// from a game over's QUIT, and a first-timer back from the first game takes the gift box,
+// the upgrade help and the free buff. Every press is a mouse press and release on the
+// window where the button is drawn; at each step the walk checks that the press landed on
+// that button, that the screen meant to be on top is, that no button under it takes a
+// press inside it and that none of its buttons lies under the banner, and keeps a picture
+// of each screen (into ZV_SHOT_DIR when it names a folder).
 // Set SDL_VIDEODRIVER=x11 to watch it under Xvfb; SDL's dummy driver runs it anywhere.
 #ifdef ZV_HAVE_WINDOW
 #include <SDL.h>
@@ -21,12 +25,14 @@
 
 #include "app/SdlWindow.h"
 #include "app/Window.h"
+#include "app/WindowAds.h"
 #include "app/WindowLayout.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "engine/EngineFixture.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
-#include "engine/platform/Clock.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -38,7 +44,8 @@
 #include "hangar/PlayerDronSelect.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
-#include "title/Title_DailyReward.h"
+#include "services/GPGSMng.h"
+#include "services/VideoAdsManager_FreeCoins.h"
 #include "title/Title_LevelSelect.h"
 
 using namespace zv;
@@ -47,20 +54,12 @@ using namespace zv::test;
 namespace {
 
 // Buttons a player sees that open a screen not built yet: pressed by no step. Each goes
-// from this list once its screen lands and the walk presses it. The last is the play's
-// own way out of the game.
+// from this list once its screen lands and the walk presses it.
 const std::set<std::string> kNotBuilt = {
-    "TitleUI/GoShopIconMain",      // the shop
-    "TitleUI/RankingBtn",          // the leaderboard
-    "OptionMenu/CloudSaveBtn",     // the cloud save's pop-ups
-    "OptionMenu/CloudLoadBtn",     //
-    "BuffMenu/BuffBuyCoin",        // the buff's purchase
-    "GameOverImg/NoADBtn_inResult",  // the store's no-ads
-    // Not a screen: it quits like the title's QUIT, which ends the walk.
-    "UIEscape/ExitBtn",
-    // Not screens: they leave the game for a social network's page.
-    "DailyMenu/FaceBookBtn",
-    "DailyMenu/TwitterBtn",
+    "TitleUI/DailyIcon",             // the daily reward screen
+    "TitleUI/RankingBtn",            // the endless mode's leaderboard on the game service
+    "BuffMenu/BuffBuyCoin",          // the buff's purchase for coins
+    "GameOverImg/NoADBtn_inResult",  // the ad removal's store front in the play
 };
 
 bool inside(const Object& o, const Object& screen) {
@@ -71,6 +70,24 @@ bool inside(const Object& o, const Object& screen) {
 
 bool onScreen(glm::vec2 p) {
   return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
+}
+
+// Whether the object's box and the banner strip, while it is shown, overlap.
+bool underBanner(const Object& o) {
+  const LocalAds* ads = dynamic_cast<LocalAds*>(&platform().ads());
+  const RectTransform* rt = o.getComponent<RectTransform>();
+  if (!ads || !ads->bannerVisible() || !rt) return false;
+  const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  app::AdOverlay::Box strip = app::AdOverlay::bannerStrip(size);
+  if (ads->bannerPosition() != BannerPosition::BottomCenter) {
+    strip.min.y = size.y - strip.max.y;
+    strip.max.y = size.y;
+  }
+  glm::vec3 c[4];
+  rt->getWorldCorners(c);
+  const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+  const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+  return x0 < strip.max.x && x1 > strip.min.x && y0 < strip.max.y && y1 > strip.min.y;
 }
 
 bool within(glm::vec2 p, const Object& o) {
@@ -345,6 +362,8 @@ class Walk : public app::FrontEnd {
       if (!at || !onScreen(*at)) continue;
       if (inside(*o, *top)) {
         if (b->interactable() && pressAt(*at).button == b) seen_.push_back(path(*o));
+        // The banner is painted over the game: a button under it is hidden from the player.
+        if (underBanner(*o)) failures.push_back(name + ": \"" + o->name() + "\" lies under the banner");
         continue;
       }
       // A button of a screen under this one, aimed at where it lies inside this one.
@@ -395,6 +414,16 @@ bool playing() {
   GameMnger* g = manager();
   return g && g->GS == GameState::Play && g->GunFire && g->UIInGame && g->UIInGame->activeInHierarchy();
 }
+std::string signInLabel() {
+  Object* o = currentWorld().find("LoginText");
+  const Text* t = o ? o->getComponent<Text>() : nullptr;
+  return t ? t->text() : std::string();
+}
+// The skill controls are shown and take presses.
+bool controlsUp() {
+  GameMnger* g = manager();
+  return g && g->ControlBoxOBJ && g->ControlBoxOBJ->activeInHierarchy();
+}
 bool inTitle() {
   Object* cam = currentWorld().findWithTag("MainCamera");
   return cam && cam->getComponent<Title_LevelSelect>();
@@ -416,10 +445,7 @@ class WindowWalk : public ::testing::Test {
     options.firstScene = "Title";
     options.seconds = 600;
   }
-  ~WindowWalk() override {
-    Clock::useSystem();
-    std::filesystem::remove_all(dir);
-  }
+  ~WindowWalk() override { std::filesystem::remove_all(dir); }
   // A returning player with coins to spend, stage 1 cleared on easy and every endless
   // start wave open.
   void save() {
@@ -445,7 +471,7 @@ class WindowWalk : public ::testing::Test {
 }  // namespace
 
 TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
-  // Two and a half minutes of real time at the window's pace: run where its pictures are
+  // Three and a half minutes of real time at the window's pace: run where its pictures are
   // kept, as CI does under Xvfb.
   const char* keep = std::getenv("ZV_SHOT_DIR");
   if (!keep || !*keep) GTEST_SKIP() << "set ZV_SHOT_DIR to a folder for the walk's pictures to take the walk";
@@ -487,12 +513,64 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   for (const char* b : {"SoundBtn", "SoundBtn", "SfxBtn", "SfxBtn", "GraphicsBtn", "GraphicsBtn", "ControlBtn",
                         "ControlBtn", "MailBtn"})
     w.tap(b);
+  // The returning player is signed in to the game service: out, then in again; the label
+  // follows the platform's answer.
+  w.check("signed in at the start", [] { return platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignOut; });
+  w.tap("GPGSBtn");
+  w.until("signed out", [] { return !platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignIn; }, 5);
+  w.tap("GPGSBtn");
+  w.until("signed in", [] { return platform().games().isSignedIn() && signInLabel() == GPGSBtn::kSignOut; }, 5);
+  // The cloud copy: each question turned down, then taken; the load ends on its pop-up,
+  // whose OK reads the title again.
+  w.tap("CloudSaveBtn");
+  w.screen("cloud-save", [tl] { return obj(tl()->CloudSavePopUp); });
+  w.tap("CloudSaveNo");
+  w.check("options again", [tl] { return tl()->OptionOn && !tl()->CloudPopUpON; });
+  w.tap("CloudSaveBtn");
+  w.tap("CloudSaveYes");
+  w.until("the save's answer", [tl] { return !tl()->CloudLoading; }, 30);
+  w.screen("cloud-saved", [tl] { return obj(tl()->OptionMenu); });
+  w.tap("CloudLoadBtn");
+  w.screen("cloud-load", [tl] { return obj(tl()->CloudLoadPopUp); });
+  w.tap("CloudLoadNo");
+  w.check("options again", [tl] { return tl()->OptionOn && !tl()->CloudPopUpON; });
+  w.tap("CloudLoadBtn");
+  w.tap("CloudLoadYes");
+  w.until("the load's answer", [tl] { return tl()->CloudCompleteBtn && tl()->CloudCompleteBtn->activeInHierarchy(); }, 30);
+  w.screen("cloud-loaded", [tl] { return obj(tl()->CloudCompleteBtn); });
+  w.tap("CloudCompleteOK");
+  w.check("options again", [tl] { return tl()->OptionOn && !tl()->CloudCompletePopUpON; });
   w.tap("CreditBtn");
   w.screen("credits", [tl] { return obj(tl()->CreditCanv); });
   w.tap("CreditBackIMG");
   w.check("options again", [tl] { return tl()->OptionOn; });
   w.tap("OptionClose");
   w.check("main again", [tl] { return tl()->MainMenuOn; });
+
+  // ---- the store front: every coin pack, the extra life, the restore
+  w.tap("GoShopIconMain");
+  w.wait(1.0f);
+  w.screen("shop", [tl] { return obj(tl()->ShopMenu); });
+  auto storeAnswered = [] {
+    Object* wait = named("InappLoadingIcon");
+    return !wait || !wait->activeInHierarchy();
+  };
+  for (int i = 1; i <= 5; ++i) {
+    w.tap("CoinPack" + std::to_string(i));
+    w.until("the store's answer", storeAnswered, 10);
+  }
+  w.check("the packs paid", [] { return EncryptedPlayerPrefs::GetInt("Coin") > 20000; });
+  w.tap("AddLifeBtn");
+  w.until("the life bought", [tl] { return tl()->BuyLifePopUp && tl()->BuyLifePopUp->activeInHierarchy(); }, 10);
+  w.screen("life-bought", [tl] { return obj(tl()->BuyLifePopUp); });
+  w.tap("CloseHeartPopUp");
+  w.screen("shop-life-sold", [tl] { return obj(tl()->ShopMenu); });
+  w.tap("RestoreBtn");
+  w.until("the store's answer", storeAnswered, 10);
+  w.tap("ShopClose");
+  w.wait(0.5f);
+  w.check("main again", [tl] { return tl()->MainMenuOn && !tl()->ShopOn; });
+  w.act("coins as they were", [tl] { tl()->TU->Coins = 20000; });
 
   // ---- goals and abilities
   w.tap("AchieveIcon");
@@ -504,24 +582,6 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.wait(1.0f);
   w.screen("abilities", [tl] { return obj(tl()->AbilityMenuObj); });
   w.tap("AbilityClose");
-
-  // ---- the daily reward: day 1, then the next day's with its video
-  w.tap("DailyIcon");
-  w.wait(1.0f);
-  w.screen("daily", [tl] { return obj(tl()->Tdaily->DailyMenuOBJ); });
-  w.tap("GetRewardBtn");
-  w.wait(1.0f);
-  w.screen("daily-prize", [tl] { return obj(tl()->Tdaily->RewardPopup); });
-  w.tap("RewardPopupOK");
-  w.act("the next day", [] { Clock::advance(24 * 3600); });
-  w.until("the next day's prize", [tl] { return tl()->Tdaily->GetRewardADBtn->interactable(); }, 5);
-  w.tap("GetRewardADBtn");  // the video, watched to its end
-  w.until("the second prize", [tl] { return tl()->DailyRewardPopupOn; }, 20);
-  w.wait(1.0f);
-  w.tap("RewardPopupOK");
-  w.check("two days taken", [] { return EncryptedPlayerPrefs::GetInt("dailyrewardNum") == 2; });
-  w.tap("DailyClose");
-  w.check("main again", [tl] { return tl()->MainMenuOn && !tl()->DailyRewardMenuOn; });
 
   // ---- the buff menu before a play, closed
   w.tap("ReadyButton");
@@ -546,6 +606,13 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.screen("hangar-plane2", [tl] { return obj(tl()->Hangar->PlaneScreen); });
   w.tap("PlayerBuyCoin");
   w.check("plane 2 bought", [] { return EncryptedPlayerPrefs::GetInt("P2LockOpen") == 1; });
+  // The test-flight video on plane 3: it flies a few plays for free.
+  w.tap("RightArrow");
+  w.screen("hangar-plane3", [tl] { return obj(tl()->Hangar->PlaneScreen); });
+  w.tap("PlayerBuyAds");
+  w.wait(0.5f);
+  w.screen("hangar-test-flight", [tl] { return obj(tl()->Hangar->PlaneScreen); });
+  w.tap("LeftArrow");
   w.tap("LeftArrow");
   w.tap("UpgradeBtn");
   w.wait(2.1f);
@@ -585,6 +652,10 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.screen("upgrades", [tl] { return obj(tl()->Upgrade); });
   for (const char* row : {"MissileRow", "SkillRow", "MagnetRow", "GunRow"}) w.tap(row);
   w.tap("UpgradeCoinBtn");
+  // The coin video, watched to its end.
+  w.tap("ADSGetCoinBtn");
+  w.wait(0.5f);
+  w.screen("upgrades-video-paid", [tl] { return obj(tl()->Upgrade); });
   w.tap("PSelectBtn");
   w.screen("drones-from-upgrades", [tl] { return obj(tl()->DronMenuOBJ); });
   w.backKey();
@@ -607,7 +678,7 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.backKey();
   w.wait(1.1f);
 
-  // ---- the small shop when the coins fall short
+  // ---- the store front over the drones when the coins fall short
   w.act("coins spent", [tl] { tl()->TU->Coins = 0; });
   w.tap("DronBtnR");
   w.wait(2.1f);
@@ -616,8 +687,11 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
     tl()->PDron->DronSelect();
   });
   w.tap("DronCoinBtn");
-  w.screen("small-shop", [tl] { return obj(tl()->ShopMenu_Mini); });
-  w.tap("ShopMiniClose");
+  w.wait(1.0f);
+  w.screen("shop-short", [tl] { return obj(tl()->ShopMenu); });
+  w.tap("ShopClose");
+  w.wait(0.5f);
+  w.screen("drones-12", [tl] { return obj(tl()->DronMenuOBJ); });
   w.tap("DronADBtn");
   w.wait(0.5f);
   w.until("the video's answer", [] { return hub().PDron->m_bReadyToPush; }, 20);
@@ -669,13 +743,50 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.until("the play again", [] { return playing(); }, 20);
   w.tap("PauseBtn");
   w.tap("ResumeBtn");
-  w.wait(0.5f);
+  // The slowed count back in; the skill controls come with its end.
+  w.until("the controls back", [] { return controlsUp() && Time::timeScale() == 1; }, 5);
+  // The skill menu with no medal in stock: the slots, and nothing to use.
+  w.tap("ItemOnBtn");
+  w.screen("skills-empty", [] { return named("ItemButton"); });
+  w.check("the play stands still", [] { return Time::timeScale() == 0 && !named("ShieldBTN") && !named("BombBTN"); });
+  w.tap("ItemUIOff");
+  w.check("the play runs on", [] { return Time::timeScale() == 1 && !named("ItemButton"); });
+  // Two medals picked up and the special's first bar filled by hits: every skill at hand.
+  w.act("two medals and a charged special", [] {
+    GameMnger* g = manager();
+    for (int i = 0; i < 2; ++i) instantiate(*Resources::load("Prefab/Item/Medal"), g->PM->transform().position(), {});
+    for (int hit = 0; hit < 100000 && g->SPLevel < 1; ++hit) g->EnemyHitSlider();
+  }, 3);
+  w.check("the stock holds two", [] { return manager()->StarSlider->value() == 2 && manager()->SPLevel == 1; });
+  w.screen("play-charged", [] { return obj(manager()->UIInGame); }, true);
   w.tap("ItemOnBtn");
   w.screen("skills", [] { return named("ItemButton"); });
+  w.tap("ShieldBTN");
+  w.check("the shield is up", [] { return manager()->ShieldState && manager()->StarSlider->value() == 1; });
+  w.tap("BombBTN");
+  w.check("the bomb is spent", [] { return !manager()->BombOn && manager()->StarSlider->value() == 0; });
+  w.screen("skills-spent", [] { return named("ItemButton"); });
+  // The menu's special closes the menu: it fires in a running play.
+  w.tap("ChargeBtnObj");
+  w.check("the special fires in the play", [] {
+    return manager()->LaserFire && Time::timeScale() > 0 && !named("ItemButton");
+  });
+  // The menu opened while it fires shows the special's locked face.
+  w.tap("ItemOnBtn");
+  w.screen("skills-firing", [] { return named("ItemButton"); });
+  w.check("the locked face", [] { return named("ChargeLockBtnObj") && !named("ChargeBtnObj"); });
   w.tap("ItemUIOff");
-  w.wait(0.5f);
+  w.until("the special over", [] { return !manager()->LaserFire; }, 30);
+  // Charged again: the control box's own special button.
+  w.act("the special charged again", [] {
+    GameMnger* g = manager();
+    for (int hit = 0; hit < 100000 && g->SPLevel < 1; ++hit) g->EnemyHitSlider();
+  });
+  w.tap("SkillLaser");
+  w.check("the special fires", [] { return manager()->LaserFire && !named("SkillLaser"); });
+  w.until("the special over", [] { return !manager()->LaserFire; }, 30);
   // Down: hit until the last heart goes, and the offer stands.
-  auto down = [&w](const char* what) {
+  auto downIn = [](Walk& w, const char* what) {
     w.until(what, [] {
       GameMnger* g = manager();
       if (g && g->PM && g->GS == GameState::Play) g->PM->OnDamage(g->PM->transform().position(), 9999);
@@ -683,6 +794,7 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
              g->OBJ_ContineCoinBtn->activeSelf();
     }, 30);
   };
+  auto down = [&w, downIn](const char* what) { downIn(w, what); };
   down("the continue");
   w.screen("continue", [] { return obj(manager()->UIContinue); });
   w.tap("ContinueAdBtn");  // the video, watched to its end
@@ -695,6 +807,7 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.wait(3.0f);
   down("the third continue");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
+  w.wait(1.2f);
   w.screen("game-over", [] { return obj(manager()->GameOverImg); });
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverReplayBtn") != nullptr; }, 10);
@@ -703,6 +816,8 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.until("the play again", [] { return playing(); }, 20);
   down("the continue of the replay");
   w.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
+  // The game-over panel drops into place over a second: a finger waits for it to stand.
+  w.wait(1.2f);
   w.tap("GameOverSkipBtn");
   w.until("the way on", [] { return named("GameOverTitleBtn") != nullptr; }, 10);
   w.tap("GameOverTitleBtn");
@@ -726,6 +841,18 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.tap("ClearTitleBtn");
   w.until("the title again", [] { return inTitle() && named("StartButton"); }, 20, 30);
 
+  // ---- the ad removal, last: the banner goes with it
+  w.tap("GoShopIconMain");
+  w.wait(1.0f);
+  w.tap("NoADBtn");
+  w.until("the store's answer", storeAnswered, 10);
+  w.check("the ad removal sold", [tl] {
+    return EncryptedPlayerPrefs::GetInt("NoAD") == 1 && tl()->NoADBtn && !tl()->NoADBtn->interactable();
+  });
+  w.screen("shop-no-ads", [tl] { return obj(tl()->ShopMenu); });
+  w.tap("ShopClose");
+  w.wait(0.5f);
+
   // ---- and out
   w.backKey();
   w.wait(0.6f);
@@ -737,8 +864,100 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   EXPECT_FALSE(walk.aborted());
   EXPECT_EQ(walk.stepsLeft(), 1u) << "QUIT ends the game before the walk's last look";
   EXPECT_TRUE(walk.lastPressClicked());
-  // Every button a player was shown was pressed, but for those of screens not built yet.
-  const std::set<std::string> seen = walk.seen(), pressed = walk.pressed();
+  for (const std::string& p : walk.pictures) EXPECT_TRUE(std::filesystem::file_size(p) > 0) << p;
+
+  // ---- back in the game: a play lost, and the game left from its game over's EXIT
+  auto again = app::openWindow(options, why);
+  ASSERT_TRUE(again) << why;
+  std::filesystem::create_directories(shots / "leave");
+  Walk leave(std::move(again), shots / "leave");
+  leave.wait(0.5f);
+  leave.screen("title", [] { return named("TitleUI"); }, true);
+  leave.tap("StartButton");
+  leave.until("the play", [] { return playing(); }, 20);
+  downIn(leave, "the continue");
+  leave.until("the game over", [] { return manager()->GameOverSkipBtn && manager()->GameOverSkipBtn->activeSelf(); }, 15);
+  leave.wait(1.2f);
+  leave.tap("GameOverSkipBtn");
+  leave.until("the way on", [] { return named("ExitBtn") != nullptr; }, 10);
+  leave.screen("game-over-leave", [] { return named("UIEscape"); });
+  // QUIT takes no press in the first half second of its screen, which a stray tap could hit.
+  leave.wait(0.6f);
+  leave.tap("ExitBtn");
+  EXPECT_EQ(app::runGame(options, &leave), 0);
+  for (const std::string& f : leave.failures) ADD_FAILURE() << f;
+  EXPECT_FALSE(leave.aborted());
+  EXPECT_EQ(leave.stepsLeft(), 1u) << "EXIT ends the game before the walk's last look";
+  EXPECT_TRUE(leave.lastPressClicked());
+  for (const std::string& p : leave.pictures) EXPECT_TRUE(std::filesystem::file_size(p) > 0) << p;
+
+  // ---- a first-timer back from the first game: the gift box, the upgrade help, the free
+  // buff and the next play
+  const std::filesystem::path firstDir = dir / "first";
+  std::filesystem::create_directories(firstDir);
+  EncryptedPlayerPrefs::configure();
+  ASSERT_TRUE(PlayerPrefs::open(firstDir / "prefs.db"));
+  EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+  EncryptedPlayerPrefs::SetInt("tutorialCheck2", 3);
+  EncryptedPlayerPrefs::SetInt("Coin", 0);
+  PlayerPrefs::close();
+  app::RunOptions firstRun = options;
+  firstRun.dataDir = firstDir.string();
+  auto third = app::openWindow(firstRun, why);
+  ASSERT_TRUE(third) << why;
+  std::filesystem::create_directories(shots / "first");
+  Walk first(std::move(third), shots / "first");
+  auto giftBox = [] {
+    Object* cam = currentWorld().findWithTag("MainCamera");
+    auto* box = cam ? cam->getComponent<VideoAdsManager_FreeCoins>() : nullptr;
+    return box ? obj(box->GetCoinMassage) : nullptr;
+  };
+  first.wait(0.5f);
+  first.screen("gift", giftBox);
+  first.tap("FreeBoxONBtn");
+  first.until("the coins counted", [] {
+    Object* ok = named("GetCoinBtn");
+    return ok && ok->activeInHierarchy();
+  }, 10);
+  first.check("the gift paid", [] { return EncryptedPlayerPrefs::GetInt("Coin") == 10000; });
+  first.screen("gift-paid", giftBox);
+  first.tap("GetCoinBtn");
+  first.until("the upgrade help", [tl] { return tl()->Tuto_UpgradeMunu && tl()->Tuto_UpgradeMunu->activeInHierarchy(); }, 5);
+  first.screen("upgrade-help", [tl] { return obj(tl()->Tuto_UpgradeMunu); });
+  first.tap("GoUpgradeBtn");
+  first.wait(2.1f);
+  first.screen("upgrade-tutorial", [tl] { return obj(tl()->Upgrade); });
+  first.tap("GunRow");
+  first.tap("UpgradeCoinBtn");
+  first.check("the upgrade help done", [] { return EncryptedPlayerPrefs::GetInt("tutorialCheck2") == 5; });
+  first.screen("upgrade-tutorial-done", [tl] { return obj(tl()->Upgrade); });
+  first.tap("UpBackIMG");
+  // The daily screen's turn (not built), then the buff help waits for the buff menu.
+  first.wait(3.5f);
+  first.tap("ReadyButton");
+  first.wait(1.0f);
+  first.screen("buff-tutorial", [tl] { return obj(tl()->BuffMenuOBJ); });
+  first.tap("BuffButton");
+  first.check("a buff drawn", [tl] {
+    return tl()->RandomBuffNum >= 1 && tl()->RandomBuffNum <= 5 && EncryptedPlayerPrefs::GetInt("randombuff") == tl()->RandomBuffNum;
+  });
+  first.screen("buff-tutorial-drawn", [tl] { return obj(tl()->BuffMenuOBJ); });
+  first.tap("BuffStartButton");
+  first.until("the play", [] { return playing(); }, 20);
+  first.screen("play-after-the-tutorial", [] { return obj(manager()->UIInGame); }, true);
+  EXPECT_EQ(app::runGame(firstRun, &first), 0);
+  for (const std::string& f : first.failures) ADD_FAILURE() << f;
+  EXPECT_FALSE(first.aborted());
+  EXPECT_EQ(first.stepsLeft(), 0u);
+  for (const std::string& p : first.pictures) EXPECT_TRUE(std::filesystem::file_size(p) > 0) << p;
+
+  // Every button a player was shown on any visit was pressed, but for those of screens not
+  // built yet.
+  std::set<std::string> seen = walk.seen(), pressed = walk.pressed();
+  for (const Walk* more : {&leave, &first}) {
+    for (const std::string& b : more->seen()) seen.insert(b);
+    for (const std::string& b : more->pressed()) pressed.insert(b);
+  }
   std::set<std::string> unpressed;
   for (const std::string& b : seen)
     if (!pressed.count(b)) unpressed.insert(b);
@@ -746,6 +965,5 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   for (const std::string& b : kNotBuilt)
     if (!pressed.count(b)) expected.insert(b);
   EXPECT_EQ(unpressed, expected);
-  for (const std::string& p : walk.pictures) EXPECT_TRUE(std::filesystem::file_size(p) > 0) << p;
 }
 #endif

@@ -14,6 +14,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiDraw.h"
+#include "play/ControlBoxArea.h"
 #include "play/GameMnger.h"
 #include "play/ScoreTitleImg.h"
 #include "player/PlayerMove.h"
@@ -238,4 +239,41 @@ TEST_F(PlayHudTest, TheResultScreensFillTheirSlotsAndSayWhatEachIs) {
   EXPECT_EQ(shownText(named("GameOverTitle")), "GAME\nOVER");
   ASSERT_TRUE(over.NoADBtn_inResult->activeSelf());
   EXPECT_EQ(shownText(over.NoADBtn_inResult.get()), "REMOVE ADS") << "no blank button";
+}
+
+TEST_F(PlayHudTest, TheSkillIconsFadeWhileThePlaneFliesOverThemOnEitherSide) {
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side ? "controls on the left" : "controls on the right");
+    EncryptedPlayerPrefs::SetInt("playcontrol", side);
+    GameMnger& gm = play();
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam && gm.PM && gm.ControlBoxCol);
+    auto* fader = gm.ControlBoxCol->getComponent<ControlBoxArea>();
+    ASSERT_NE(fader, nullptr);
+    const std::vector<Image*> icons = {fader->ChargeIMG.get(), fader->BombSliderIMG.get(),
+                                       fader->ShieldSliderIMG.get(), fader->BombButtonIMG.get()};
+    for (Image* i : icons) ASSERT_NE(i, nullptr);
+    const Color tint = fader->ShieldSliderIMG->color();
+    // Where the player sees the box, in the field, as the view stands now.
+    auto fieldPointOf = [&](Object* o) {
+      const glm::vec2 s = boxOf(o).centre();
+      const glm::vec3 w = cam->screenToWorldPoint({s.x, s.y, -cam->transform().position().z});
+      return glm::vec3(w.x, w.y, 0);
+    };
+    const glm::vec3 box = fieldPointOf(gm.ControlBoxOBJ.get());
+    EXPECT_EQ(box.x < 0, side == 1) << "the box is drawn on the chosen side";
+    auto flyTo = [&](glm::vec3 at) {
+      for (int i = 0; i < 6; ++i) {
+        gm.PM->transform().setPosition(at);
+        steps(1 / 60.f);
+      }
+    };
+    flyTo(box);
+    for (Image* i : icons) EXPECT_FLOAT_EQ(i->color().a, 0.3f) << i->gameObject().name() << " over the box";
+    EXPECT_FLOAT_EQ(fader->ShieldSliderIMG->color().r, tint.r) << "only the alpha changes";
+    // Over the other side of the field the icons are whole again.
+    flyTo({-box.x, box.y + 8, 0});
+    for (Image* i : icons) EXPECT_FLOAT_EQ(i->color().a, 1) << i->gameObject().name() << " away from the box";
+  }
+  EXPECT_EQ(log.errors(), 0);
 }

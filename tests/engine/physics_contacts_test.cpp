@@ -181,6 +181,9 @@ TEST_F(PhysicsTest, APairNeedsABodyOnOneSideAndLayersThatMeet) {
       {"player shot and the player", kLayerBulletPlayer, true, kLayerPlayer, true, false},
       {"two enemies", kLayerEnemy, true, kLayerEnemy, true, false},
       {"the player and a zone", kLayerPlayer, true, kLayerZone, true, false},
+      {"the player and the control box", kLayerPlayer, true, kLayerControlBox, false, true},
+      {"an enemy shot and the control box", kLayerBulletEnemy, true, kLayerControlBox, false, false},
+      {"an enemy and the control box", kLayerEnemy, true, kLayerControlBox, false, false},
       {"default and default", kLayerDefault, true, kLayerDefault, true, false},
   };
   for (const PairRule& tc : cases) {
@@ -360,14 +363,16 @@ TEST(GameLayers, TheGameTableNamesTheLayersAndItsMatrixIsSymmetric) {
   EXPECT_EQ(Layers::name(12), "Bullet(Player)");
   EXPECT_EQ(Layers::nameToLayer("Item_Coin"), 23);
   EXPECT_EQ(Layers::nameToLayer("Zone"), 24);
+  EXPECT_EQ(Layers::nameToLayer("ControlBox"), 25);
   int meeting = 0;
   for (int a = 0; a < 32; ++a)
     for (int b = 0; b < 32; ++b) {
       EXPECT_EQ(Physics2D::getLayerCollision(a, b), Physics2D::getLayerCollision(b, a));
       meeting += Physics2D::getLayerCollision(a, b) && a <= b;
     }
-  // 4 player shots x 3 + 2 enemy shots x 3 + 6 items x 2 + 2 enemy layers x 2.
-  EXPECT_EQ(meeting, 12 + 6 + 12 + 4);
+  // 4 player shots x 3 + 2 enemy shots x 3 + 6 items x 2 + 2 enemy layers x 2 + the
+  // control box and the player.
+  EXPECT_EQ(meeting, 12 + 6 + 12 + 4 + 1);
   Physics2D::resetLayerCollisions();
 }
 
