@@ -211,12 +211,15 @@ int runCampaign(const RunOptions& options) {
     // (a star is often a lucky play away, and a play costs half a second); then, as a
     // player who has bettered what he could, the sub-stages a harder difficulty opened on the
     // stages before (the title's star table asks for more than the campaign's difficulties
-    // hold from stage 8 on), the earliest first, each until cleared (at most 3 tries).
+    // hold from stage 8 on), the earliest first, each until cleared (at most 3 tries); and
+    // when all are given up on and the stars still fall short, again over them all, for as
+    // long as a round wins a star.
     if (!options.openAll && !p.endless && p.difficulty == 0 && before.counted() < starsToOpen(p.stage)) {
       using Place = std::tuple<int, int, int>;  // difficulty, stage, sub-stage
       std::set<Place> done;                     // given up on at this gate
       std::map<Place, int> failed;              // tries of a new one that did not clear it
       std::map<Place, int> dry;                 // replays in a row that won a cleared one nothing
+      int roundFrom = readSave(folder).counted();  // the stars when this round began
       // Counted from each gate, which a campaign in pieces meets at the start of a piece.
       for (int gate = 0; code == kExitDone && gate < kReplays; ++gate) {
         const SaveView now = readSave(folder);
@@ -245,7 +248,23 @@ int runCampaign(const RunOptions& options) {
               again = c;
             }
         }
-        if (!again) break;
+        // Every one given up on and still short: another round over them all, as a player
+        // comes back to a stage, while the last round won a star.
+        if (!again && !done.empty() && now.counted() > roundFrom) {
+          Log::info("Campaign: " + std::to_string(now.counted()) + " of the " + std::to_string(starsToOpen(p.stage)) +
+                    " stars stage " + std::to_string(p.stage) + " asks for; another round of replays");
+          roundFrom = now.counted();
+          done.clear();
+          failed.clear();
+          dry.clear();
+          --gate;
+          continue;
+        }
+        if (!again) {
+          Log::info("Campaign: " + std::to_string(now.counted()) + " of the " + std::to_string(starsToOpen(p.stage)) +
+                    " stars stage " + std::to_string(p.stage) + " asks for, and nothing left to replay");
+          break;
+        }
         const Place at{again->difficulty, again->stage, again->subStage};
         const int had = now.starsOf(*again);
         bool cleared = false;

@@ -127,7 +127,7 @@ int TitleShopper::wantedStep(const Title_Upgrade& tu) const {
     const Ability a = kRows[i].ability;
     if (!upgrade_rules::canBuy(a, tu.Steps(a), tu.MaxUpradeLevel)) continue;
     const int price = tu.NeedCoins(a);
-    if (price > balance || price > cap) continue;
+    if (price + kContinueReserve > balance || price > cap) continue;
     if (want < 0 || price < cheapest) want = static_cast<int>(i), cheapest = price;
   }
   return want;

@@ -33,6 +33,8 @@ class TitleShopper {
 
   // The share of the next plane's price that an upgrade step may cost at most.
   static constexpr int kPlaneShare = 2;
+  // What an upgrade leaves in the purse: the three continues of a play (1,000, 2,000 and 4,000).
+  static constexpr int kContinueReserve = 7000;
   // Frames a screen has to answer a tap (the upgrade screen opens after 1.5 s).
   static constexpr int kPatience = 300;
 

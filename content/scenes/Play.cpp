@@ -608,7 +608,7 @@ void registerPlayScene() {
     gm.UIEscape = &escape.object();
 
     auto popup = rect(hud, "StarGetPopup", {kCenter, {0, 0}, {1040, 1100}}).active(false);
-    image(popup, rgb(40, 40, 80, 240));
+    image(popup, rgb(40, 40, 80));
     Ref<Text>* rules[4] = {&texts.Result4starText, &texts.Result3starText, &texts.Result2starText, &texts.Result1starText};
     for (int i = 0; i < 4; ++i) {
       auto rule = rect(popup, "Result" + std::to_string(4 - i) + "starText",

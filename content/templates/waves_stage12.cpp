@@ -28,7 +28,7 @@ constexpr Look kLooks[] = {
 constexpr StageKindDef kKinds[] = {
     {{.path = kDustSprayer, .sprite = "enemy_dust_sprayer", .radius = 0.55f, .AddHp = 2.5f, .ScoreNember = 160,
       .CoinNumber = 2, .speed = 1.5f, .canShot = true, .semiAuto = true, .shotDelay = 0.2f, .ShotTime = 1.4f,
-      .BulletShotNum = 2, .SemiAutoShotTime = 3.4f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3,
+      .BulletShotNum = 2, .SemiAutoShotTime = 4.2f, .bullet = "Prefab/Bullet/EnemySlowBullet", .muzzles = 3,
       .muzzleSpread = 0.45f, .ItemDropcheck = true},
      nullptr},
     {{.path = kMesaSniper, .sprite = "enemy_mesa_sniper", .radius = 0.45f, .AddHp = 2, .ScoreNember = 140,

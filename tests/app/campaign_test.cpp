@@ -15,6 +15,7 @@
 #include "app/PlayChoice.h"
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -85,10 +86,9 @@ TEST_F(CampaignRun, ItClearsThePlaysInTurnSpendsAtTheTitleAndTheSameSeedReplaysL
   EXPECT_NE(lines[2].find("Campaign: 2 of 2 sub-stages cleared on easy and below, tries 2 (0 for stars), continues 0"),
             std::string::npos)
       << lines[2];
-  // Before the first play it had nothing to spend; before the second it bought steps.
-  EXPECT_NE(lines[0].find(", spent 0, gun 1.0, missile 1.0, skill 1.0, magnet 1.0"), std::string::npos) << lines[0];
-  EXPECT_EQ(lines[1].find(", spent 0, "), std::string::npos) << "it spent: " << lines[1];
-  EXPECT_EQ(lines[1].find("gun 1.0, missile 1.0, skill 1.0"), std::string::npos) << "some step bought: " << lines[1];
+  // Before either play it had less than the three continues of a play cost: it kept them.
+  for (const std::string& line : {lines[0], lines[1]})
+    EXPECT_NE(line.find(", spent 0, gun 1.0, missile 1.0, skill 1.0, magnet 1.0"), std::string::npos) << line;
   EXPECT_NE(lines[2].find("magnet 1.0, plane 1"), std::string::npos) << "the magnet is not worth it: " << lines[2];
   const std::vector<int> a = save("a");
 
@@ -128,6 +128,26 @@ TEST_F(CampaignRun, WithCoinsToSpareItBuysItsStepsThenTheNextPlaneAndTakesTheDro
   EXPECT_TRUE(log.contains("Campaign: drone 1 equipped"));
   const std::vector<int> v = save("rich");
   EXPECT_EQ(v[1], 1) << "plane 2 is the one chosen";
+}
+
+TEST_F(CampaignRun, AnUpgradeLeavesThe7000CoinsOfAPlaysThreeContinues) {
+  // The first steps cost 200: with 7,199 coins the first would leave 6,999, with 7,200 it
+  // leaves the 7,000 (and the goal of a first upgrade pays back, so more steps follow).
+  for (const int coins : {7199, 7200}) {
+    const std::string name = "purse" + std::to_string(coins);
+    std::filesystem::create_directories(base / name);
+    ASSERT_TRUE(PlayerPrefs::open(base / name / "prefs.db"));
+    EPP::configure();
+    EPP::SetInt("Coin", coins);
+    EPP::SetInt(starKey(0, 1, 1), 3);
+    EPP::SetInt("SubStageName", 1);
+    ASSERT_TRUE(PlayerPrefs::save());
+    PlayerPrefs::close();
+    const std::vector<std::string> lines = run(name, "1-2");
+    ASSERT_EQ(lines.size(), 2u);
+    const bool kept = lines[0].find(", spent 0, gun 1.0, missile 1.0, skill 1.0, ") != std::string::npos;
+    EXPECT_EQ(kept, coins < 7200) << lines[0];
+  }
 }
 
 TEST_F(CampaignRun, WhenAStageWantsMoreStarsItReplaysTheFewestStarredSubStagesFirst) {

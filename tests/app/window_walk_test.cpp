@@ -46,6 +46,8 @@
 #include "player/PlayerMove.h"
 #include "services/GPGSMng.h"
 #include "services/VideoAdsManager_FreeCoins.h"
+#include "title/CoinBalance.h"
+#include "title/Title_DailyReward.h"
 #include "title/Title_LevelSelect.h"
 
 using namespace zv;
@@ -56,9 +58,7 @@ namespace {
 // Buttons a player sees that open a screen not built yet: pressed by no step. Each goes
 // from this list once its screen lands and the walk presses it.
 const std::set<std::string> kNotBuilt = {
-    "TitleUI/DailyIcon",             // the daily reward screen
     "TitleUI/RankingBtn",            // the endless mode's leaderboard on the game service
-    "BuffMenu/BuffBuyCoin",          // the buff's purchase for coins
     "GameOverImg/NoADBtn_inResult",  // the ad removal's store front in the play
 };
 
@@ -583,10 +583,36 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.screen("abilities", [tl] { return obj(tl()->AbilityMenuObj); });
   w.tap("AbilityClose");
 
-  // ---- the buff menu before a play, closed
+  // ---- the daily screen: the day's prize doubled by a video, the two social buttons
+  w.tap("DailyIcon");
+  w.wait(1.0f);
+  w.screen("daily", [tl] { return obj(tl()->Tdaily->DailyMenuOBJ); });
+  w.tap("GetRewardADBtn");  // the video, watched to its end
+  w.until("the prize shown", [tl] { return tl()->Tdaily->RewardPopup && tl()->Tdaily->RewardPopup->activeInHierarchy(); }, 10);
+  w.screen("daily-prize", [tl] { return obj(tl()->Tdaily->RewardPopup); });
+  w.tap("RewardPopupOK");
+  w.wait(0.5f);
+  w.tap("FaceBookBtn");
+  w.tap("TwitterBtn");
+  w.tap("DailyClose");
+  w.wait(0.5f);
+
+  // ---- the buff menu before a play: the first run's free buff by video, one for coins
   w.tap("ReadyButton");
   w.wait(1.0f);
   w.screen("buff", [tl] { return obj(tl()->BuffMenuOBJ); });
+  w.tap("BuffFirstAd");  // the video, watched to its end
+  w.until("a buff drawn", [tl] { return tl()->RandomBuffNum >= 1 && tl()->RandomBuffNum <= 5; }, 10);
+  w.screen("buff-drawn", [tl] { return obj(tl()->BuffMenuOBJ); });
+  auto coinsBefore = std::make_shared<int>(0);
+  w.act("the coins before the buff's purchase", [tl, coinsBefore] {
+    EncryptedPlayerPrefs::SetInt("Coin", 20000);
+    tl()->TU->Coins = *coinsBefore = coins::balance();
+  });
+  w.tap("BuffBuyCoin");
+  w.check("a buff bought for 1,000 coins", [coinsBefore] {
+    return coins::balance() == *coinsBefore - 1000 && EncryptedPlayerPrefs::GetInt("Coin") == coins::balance();
+  });
   w.tap("BuffClose");
 
   // ---- the plane hangar: browse, preview, buy plane 2, the drones from there
@@ -831,6 +857,10 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   w.act("the stage is cleared", [] { manager()->PM->StageClear(); });
   w.until("the result", [] { return named("ClearTitleBtn") != nullptr; }, 30);
   w.screen("result", [] { return named("StageClearImg"); });
+  w.tap("StarRulesBtn");
+  w.wait(0.5f);
+  w.screen("result-star-rules", [] { return obj(manager()->StarGetPopupObj); });
+  w.tap("StarGetPopupOff");
   w.tap("DoubleCoinBtn");  // the video, watched to its end
   w.wait(1.0f);
   w.screen("result-doubled", [] { return named("StageClearImg"); });
@@ -932,7 +962,18 @@ TEST_F(WindowWalk, APlayerPressesEveryButtonOfEveryBuiltScreen) {
   first.check("the upgrade help done", [] { return EncryptedPlayerPrefs::GetInt("tutorialCheck2") == 5; });
   first.screen("upgrade-tutorial-done", [tl] { return obj(tl()->Upgrade); });
   first.tap("UpBackIMG");
-  // The daily screen's turn (not built), then the buff help waits for the buff menu.
+  // The daily screen's turn: the first day's prize taken; then the buff help waits for the
+  // buff menu.
+  first.until("the daily screen", [tl] { return tl()->Tdaily && tl()->Tdaily->DailyMenuOBJ &&
+                                                tl()->Tdaily->DailyMenuOBJ->activeInHierarchy(); }, 5);
+  first.wait(0.5f);
+  first.screen("daily-tutorial", [tl] { return obj(tl()->Tdaily->DailyMenuOBJ); });
+  first.tap("GetRewardBtn");
+  first.until("the prize shown", [tl] { return tl()->Tdaily->RewardPopup && tl()->Tdaily->RewardPopup->activeInHierarchy(); }, 5);
+  first.screen("daily-prize", [tl] { return obj(tl()->Tdaily->RewardPopup); });
+  first.tap("RewardPopupOK");
+  first.wait(0.5f);
+  first.tap("DailyClose");
   first.wait(3.5f);
   first.tap("ReadyButton");
   first.wait(1.0f);
