@@ -151,6 +151,19 @@ void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping)
   if (!f) return;
   glm::vec2 topLeft = mapping.toWindow({t.rectMin.x, t.rectMax.y});
   glm::vec2 bottomRight = mapping.toWindow({t.rectMax.x, t.rectMin.y});
+  // Inside a scroll view only what lies within it shows (and within the view it already
+  // keeps); the renderer's cut is put back as it was after.
+  SDL_Rect before{};
+  const bool hadCut = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (hadCut) SDL_RenderGetClipRect(renderer_, &before);
+  if (t.clipped) {
+    const glm::vec2 lo = mapping.toWindow({t.clipMin.x, t.clipMax.y}), hi = mapping.toWindow({t.clipMax.x, t.clipMin.y});
+    SDL_Rect cut{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
+                 static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)), static_cast<int>(std::ceil(hi.y) - std::floor(lo.y))};
+    if (hadCut) SDL_IntersectRect(&cut, &before, &cut);
+    if (cut.w <= 0 || cut.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &cut);
+  }
   float skip = static_cast<float>(TTF_FontLineSkip(f)) * std::max(t.lineSpacing, 0.0f);
   float blockHeight = skip * static_cast<float>(laid.lines.size());
   int col = t.alignment % 3, row = t.alignment / 3;
@@ -170,6 +183,7 @@ void SdlText::draw(const DrawText& t, Color color, const ScreenMapping& mapping)
     }
     y += skip;
   }
+  if (t.clipped) SDL_RenderSetClipRect(renderer_, hadCut ? &before : nullptr);
 }
 
 void SdlText::endFrame() {

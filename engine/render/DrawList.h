@@ -24,6 +24,9 @@ struct DrawText {
   float lineSpacing = 1;
   int alignment = 0;                 // as the UI's text anchors: row * 3 + column, row 0 the top
   glm::vec2 rectMin{0}, rectMax{0};  // the widget's rectangle on the screen, axis-aligned
+  // The scroll view the text sits in, on the screen: what lies outside it is cut off.
+  bool clipped = false;
+  glm::vec2 clipMin{0}, clipMax{0};
 };
 
 // The sprite an item shows, for a front end that has its drawing: the sprite's box on the

@@ -220,6 +220,9 @@ void emit(DrawList& out, const Transform& t, const LocalShape& s, glm::vec2 shif
     dt.rectMax = glm::max(glm::max(a, b), glm::max(c, d));
     // A line half out of its scroll view goes with the part of the list that left.
     if (!clip.contains((dt.rectMin + dt.rectMax) * 0.5f)) return;
+    dt.clipped = clip.on;
+    dt.clipMin = clip.lo;
+    dt.clipMax = clip.hi;
     out.addText(box, std::move(dt), color, DrawPass::Overlay, order);
     return;
   }

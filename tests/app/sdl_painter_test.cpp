@@ -138,6 +138,42 @@ TEST_P(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
   EXPECT_EQ(text->cachedLines(), 0u) << "lines not drawn for a while are let go";
 }
 
+TEST_P(PainterTest, ATextInAScrollViewShowsOnlyWhatLiesInsideTheView) {
+  // A list's row half out of the top of its view: the glyphs above the view's edge go, the
+  // rest shows; a shape drawn after it is not cut.
+  open(540, 960);
+  text = std::make_unique<SdlText>(renderer);
+  std::string why;
+  if (!text->open(why)) GTEST_SKIP() << why;
+  DrawList list;
+  list.background = rgb(0, 0, 0);
+  DrawText t;
+  t.text = "WAVE 7";
+  t.pixelSize = 80;
+  t.alignment = 4;
+  t.rectMin = {140, 900};
+  t.rectMax = {940, 1100};
+  t.clipped = true;
+  t.clipMin = {100, 500};
+  t.clipMax = {980, 1000};
+  const glm::vec2 box[4] = {{140, 900}, {940, 900}, {940, 1100}, {140, 1100}};
+  list.addText(box, t, rgb(255, 255, 0), DrawPass::Overlay, 0);
+  rect(list, {0, 1700}, {100, 1800}, rgb(0, 0, 255), DrawPass::Overlay, 1);
+  list.sort();
+  painter().paint(list, mapping, {});
+  int below = 0, above = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x) {
+      const SDL_Color c = at(x, y);
+      if (c.r < 128) continue;
+      const glm::vec2 s = mapping.toScreenClamped(pixelCentre(x, y));
+      (s.y <= 1000 ? below : above)++;
+    }
+  EXPECT_GT(below, 100) << "the part inside the view shows";
+  EXPECT_EQ(above, 0) << "nothing above the view's top edge";
+  expectRgb(atScreen({50, 1750}), 0, 0, 255);
+}
+
 TEST_P(PainterTest, ATextTooBigForItsBoxWrapsAndShrinksInsideIt) {
   open(540, 960);
   text = std::make_unique<SdlText>(renderer);
