@@ -18,6 +18,10 @@ ENEMY_INKS = {
     "shot_enemy_missile": ("#503200", "#fffae6"),
 }
 
+def ink(c):
+    """A table colour (rrggbb) as an SVG ink: without its # the reader draws it grey."""
+    return c if c.startswith("#") else "#" + c
+
 def hexc(r, g, b):
     return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in (r, g, b))
 
@@ -41,14 +45,16 @@ def svg(w, h, body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
             % (w, h, w, h, body))
 
+# A gradient's box is given in percent: the SVG reader takes a bare 0.5 as half a unit of
+# the drawing, and the shape would show only the gradient's last colour.
 def lin(id_, a, b, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
+    x2, y2 = ("0%", "100%") if vertical else ("100%", "0%")
+    return ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="%s" y2="%s"><stop offset="0" stop-color="%s"/>'
             '<stop offset="1" stop-color="%s"/></linearGradient>' % (id_, x2, y2, a, b))
 
 def rad(id_, a, b, cx=0.4, cy=0.35):
-    return ('<radialGradient id="%s" cx="%g" cy="%g" r="0.7"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></radialGradient>' % (id_, cx, cy, a, b))
+    return ('<radialGradient id="%s" cx="%g%%" cy="%g%%" r="70%%"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></radialGradient>' % (id_, cx * 100, cy * 100, a, b))
 
 def pts(p):
     return " ".join("%.1f,%.1f" % q for q in p)
@@ -154,7 +160,7 @@ def star(w, h, c):
         a = -math.pi / 2 + i * math.pi / 5
         rr = R if i % 2 == 0 else r
         p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d = "<defs>%s</defs>" % rad("s", "#fffbe0", c, 0.45, 0.4)
+    d = "<defs>%s</defs>" % rad("s", "#fffbe0", ink(c), 0.45, 0.4)
     d += '<polygon points="%s" fill="url(#s)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (pts(p), shade(parse(c), 0.55), w * 0.04)
     return svg(w, h, d)
 
@@ -319,7 +325,7 @@ def stripe(key, W, H, colour):
     n = 16
     for i in range(n):
         d += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"/>' % (
-            W * i / n + W / n * 0.1, H * 0.1, W / n * 0.8, H * 0.8, H * 0.3, colour)
+            W * i / n + W / n * 0.1, H * 0.1, W / n * 0.8, H * 0.8, H * 0.3, ink(colour))
     return svg(W, H, d)
 
 # ---- effects: the explosion's fireball, the hit's spark and the gun's muzzle flash
@@ -373,7 +379,7 @@ def land(name, w, h, c):
     col = parse(c)
     rnd = random.Random(name)
     d = '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
-        pts(blob(rnd, w / 2, h / 2, min(w, h) * 0.55, 11, 0.3)), c, shade(col, 0.55), w * 0.04)
+        pts(blob(rnd, w / 2, h / 2, min(w, h) * 0.55, 11, 0.3)), ink(c), shade(col, 0.55), w * 0.04)
     for _ in range(3):
         d += '<polygon points="%s" fill="%s"/>' % (pts(blob(rnd, w * (0.3 + 0.4 * rnd.random()), h * (0.35 + 0.3 * rnd.random()), min(w, h) * 0.14, 7, 0.4)),
                                                    shade(col, 1.35))
@@ -381,7 +387,7 @@ def land(name, w, h, c):
 
 def heart(w, h, c):
     col = parse(c)
-    d = "<defs>%s</defs>" % rad("h", shade(col, 1.5), c, 0.35, 0.3)
+    d = "<defs>%s</defs>" % rad("h", shade(col, 1.5), ink(c), 0.35, 0.3)
     d += ('<path d="M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" fill="url(#h)" '
           'stroke="%s" stroke-width="%g" stroke-linejoin="round"/>') % (
         w / 2, h * 0.92, w * 0.2, h * 0.7, w * 0.04, h * 0.5, w * 0.06, h * 0.32,
@@ -405,8 +411,6 @@ def store_bag(w, h, c):
 
 # ---- light: glows, flashes, rings and fields. What is see-through light fades out by its
 # stops' opacity, so it lightens what is under it; the painter adds only the sprite's tint.
-# A gradient's box is given in percent: the SVG reader takes a bare 0.5 as half a unit of
-# the drawing, and the shape would show only the gradient's last colour.
 def stops(spec):
     return "".join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % s for s in spec)
 
@@ -428,6 +432,7 @@ def light_of(c, k=1.45):
 def glow(w, h, c, core="#ffffff", mid=None, hot=0.95, spread=0.5, edge=0.0):
     """A soft light: white-hot at the middle, the colour around it, gone at the rim."""
     mid = mid or light_of(c, 1.3)
+    c = ink(c)
     return rgrad("gl", [(0, core, hot), (0.22, mid, min(1, hot * 0.85)), (spread, c, 0.45), (1, c, edge)])
 
 def ray_star(cx, cy, r_in, r_out, n, turn=0.0, thin=0.12):
