@@ -291,6 +291,50 @@ TEST_F(ArtContent, APlanesBodyCoversItsHitCircleAndNoTwoPlanesShareADrawing) {
   }
 }
 
+// The attribute values a drawing gives `attr` (attr="value"), in order.
+std::vector<std::string> valuesOf(const std::string& text, const std::string& attr) {
+  std::vector<std::string> out;
+  const std::string key = " " + attr + "=\"";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    size_t from = at + key.size(), to = text.find('"', from);
+    if (to == std::string::npos) break;
+    out.push_back(text.substr(from, to - from));
+  }
+  return out;
+}
+
+// The SVG reader draws an ink it cannot read (a colour without its #) grey, and takes a
+// gradient box given in bare fractions as parts of one unit, so the shape shows only the
+// last colour: every ink is #rrggbb, none or a gradient, and every gradient over a shape's
+// box is given in percent.
+TEST_F(ArtContent, EveryInkIsReadAndEveryGradientShadesAcrossItsShape) {
+  for (const auto& [name, path] : files) {
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    for (const char* attr : {"fill", "stroke", "stop-color"})
+      for (const std::string& v : valuesOf(text, attr)) {
+        const bool hex = v.size() == 7 && v[0] == '#' && v.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        EXPECT_TRUE(hex || v == "none" || v.rfind("url(#", 0) == 0) << path << ": " << attr << "=\"" << v << "\"";
+      }
+    for (size_t at = text.find("Gradient id="); at != std::string::npos; at = text.find("Gradient id=", at + 1)) {
+      const std::string tag = text.substr(at, text.find('>', at) - at);
+      if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+      for (const char* attr : {"cx", "cy", "r", "x1", "y1", "x2", "y2"})
+        for (const std::string& v : valuesOf(tag, attr))
+          EXPECT_TRUE(!v.empty() && v.back() == '%') << path << ": " << attr << "=\"" << v << "\" in " << tag;
+    }
+  }
+}
+
+TEST(ArtInks, AnAttributesValuesAreReadInOrder) {
+  const std::string text = R"svg(<rect fill="#102030" stroke="none"/><stop stop-color="ffffff"/><circle fill="url(#g)"/>)svg";
+  EXPECT_EQ(valuesOf(text, "fill"), (std::vector<std::string>{"#102030", "url(#g)"}));
+  EXPECT_EQ(valuesOf(text, "stop-color"), std::vector<std::string>{"ffffff"});
+  EXPECT_TRUE(valuesOf(text, "opacity").empty());
+}
+
 // WCAG's contrast between two colours' relative luminances.
 double luminance(const Color& c) {
   auto lin = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
