@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the sprites' drawings (content/art/<kind>/<name>.svg). Each drawing's view box is
 the sprite's size in hundredths of a world unit, so the picture fills the sprite's box;
-the body of each covers the hit circle at its centre. Run from anywhere; it rewrites the files.
+the body of each covers the hit circle at its centre, but for the shield and the magnet's
+ring, laid over the plane, which leave their middle clear. Run from anywhere; it rewrites
+the files.
 Usage: draw.py <sprite table>, the table as `name shape width height rrggbbaa` lines, as
 `ZV_ART_TABLE=<table> build/dev/tests/test_app --gtest_filter=ArtContent.*` writes it."""
 import colorsys, math, os, sys
