@@ -183,5 +183,42 @@ void BM_WindowFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameDrawn)->Unit(benchmark::kMillisecond);
 
+// The busy frame at its heaviest light: the shield and the magnet's ring on the plane, a
+// bomb's flash over the field, plane 25's column, a boss's explosion and plane 16's field,
+// all see-through drawings over the rest.
+void BM_WindowFrameDrawnWithLight(benchmark::State& state) {
+  World w;
+  busyPlay(w, true);
+  const struct {
+    const char* name;
+    Shape shape;
+    glm::vec2 size;
+    Color color;
+    glm::vec3 at;
+  } lights[] = {
+      {"shield", Shape::Circle, {1.4f, 1.4f}, rgb(120, 220, 255, 90), {0, -6, 0}},
+      {"magnet_ring", Shape::Circle, {2.0f, 2.0f}, rgb(160, 160, 255, 60), {0, -6, 0}},
+      {"bomb_flash", Shape::Circle, {9.0f, 9.0f}, rgb(255, 250, 220, 110), {0, 0, 0}},
+      {"bomb_column", Shape::Rectangle, {1.6f, 20.0f}, rgb(255, 230, 160, 120), {0, 4, 0}},
+      {"fx_boss_explosion", Shape::Circle, {4.0f, 4.0f}, rgb(255, 240, 200), {1, 5, 0}},
+      {"skill_field", Shape::Circle, {5.0f, 5.0f}, rgb(120, 180, 160, 70), {-2.5f, -2, 0}},
+  };
+  for (const auto& l : lights) {
+    Sprites::define(l.name, {l.shape, l.size, l.color});
+    auto& o = w.createObject(l.name);
+    o.transform().setPosition(l.at);
+    o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = l.name, .sortingOrder = 11});
+  }
+  DrawList list;
+  Painter p;
+  for (auto _ : state) {
+    app::buildWindowFrame(list, nullptr);
+    p.painter->paint(list, p.mapping, app::worldTint());
+    p.text->endFrame();
+  }
+  state.counters["drawings"] = static_cast<double>(p.painter->lastDrawings());
+}
+BENCHMARK(BM_WindowFrameDrawnWithLight)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 #endif

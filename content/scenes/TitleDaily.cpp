@@ -42,6 +42,11 @@ constexpr Color kPictureColors[daily_rules::kPictures] = {
 constexpr const char* kPictureNames[daily_rules::kPictures] = {
     "COINS", "BUFF", "LIFE", "DRONE 10", "DRONE 11", "PLANE 11", "P7 FLIGHTS", "P10 FLIGHTS",
     "P13 FLIGHTS", "P15 FLIGHTS", "P20 FLIGHTS"};
+// What each picture shows of its prize: the coins, the heart, the drone or the plane's
+// drawing; the buff has none and keeps its coloured card.
+constexpr const char* kPictureSprites[daily_rules::kPictures] = {
+    "item_coin", "", "icon_heart", "dron_10", "dron_11", "plane_11", "plane_07", "plane_10",
+    "plane_13", "plane_15", "plane_20"};
 }  // namespace
 
 void buildDailyScreen(SceneBuilder& b, ObjectBuilder screens, ObjectBuilder popups, Title_LevelSelect& tl,
@@ -129,8 +134,15 @@ void buildDailyScreen(SceneBuilder& b, ObjectBuilder screens, ObjectBuilder popu
   auto [popup, popupPanel] = screen(popups, "RewardPopup", {760, 720}, "REWARD");
   for (int i = 0; i < daily_rules::kPictures; ++i) {
     auto pic = rect(popupPanel, "RewardImg" + std::to_string(i), {kCenter, {0, 70}, {280, 280}}).active(false);
-    deco(pic, kPictureColors[i]);
-    label(pic, "Text", {kCenter, {0, 0}, {280, 80}}, kPictureNames[i], 36, rgb(20, 20, 30));
+    const std::string sprite = kPictureSprites[i];
+    if (sprite.empty()) {
+      deco(pic, kPictureColors[i]);
+      label(pic, "Text", {kCenter, {0, 0}, {280, 80}}, kPictureNames[i], 36, rgb(20, 20, 30));
+    } else {
+      // The prize's drawing in its own colours, its name along the foot of it.
+      pic.add<Image>({.sprite = sprite, .color = Color::white(), .raycastTarget = false});
+      label(pic, "Text", {kCenter, {0, 0}, {280, 280}}, kPictureNames[i], 36, Color::white(), TextAnchor::LowerCenter);
+    }
     daily.RewardImg.emplace_back(&pic.object());
   }
   daily.RewardPopupTxt = &label(popupPanel, "RewardPopupTxt", {kCenter, {0, -140}, {700, 90}}, "", 56, kGold);

@@ -202,20 +202,9 @@ TEST(SpriteSizes, APictureCappedOnItsLongSideKeepsItsProportions) {
 
 namespace {
 
-// Sprites still shown as their shapes: glows, rings and flashes that are see-through light,
-// until their drawings land. A name leaves this list when its file comes.
-const std::set<std::string, std::less<>> kStillShapes = {
-    // flashes, glows, bombs and explosions
-    "bomb_column", "bomb_flash", "bomb_projectile", "bomb_rocket", "bomb_shell", "boss_11_1_halo",
-    "boss_5_5_hp", "boss_7_5_glow", "boss_laser_charge", "charge_glow", "enemy_beam_charge",
-    "fx_boss_explosion", "fx_cancel", "fx_core_glow", "fx_deck_fire", "fx_explosion_big",
-    "fx_frame_fire", "fx_mhit", "fx_ship_fire",
-    // the title's scenery
-    "title_rain",
-    // see-through rings and the remaining skills
-    "buff_wing", "hangar_ring", "magnet_ring", "shield", "shot_bounce_hit", "shot_cancel",
-    "skill_dron22", "skill_field", "skill_guardian", "skill_red",
-};
+// Light laid over the plane, which must show through it: the body in the middle is the
+// plane's, and the drawing is its rim.
+const std::set<std::string, std::less<>> kOverPlane = {"shield", "magnet_ring"};
 
 struct ArtContent : ::testing::Test {
   void SetUp() override {
@@ -226,7 +215,7 @@ struct ArtContent : ::testing::Test {
   std::map<std::string, std::filesystem::path, std::less<>> files;
 };
 
-TEST_F(ArtContent, EverySpriteHasItsDrawingOrIsListedAsStillAShapeAndEveryFileBelongsToASprite) {
+TEST_F(ArtContent, EverySpriteHasItsDrawingAndEveryFileBelongsToASprite) {
   // ZV_ART_TABLE=<file> writes the sprite table content/art/draw.py reads.
   if (const char* table = std::getenv("ZV_ART_TABLE")) {
     std::ofstream out(table);
@@ -239,12 +228,9 @@ TEST_F(ArtContent, EverySpriteHasItsDrawingOrIsListedAsStillAShapeAndEveryFileBe
     }
   }
   std::string missing;
-  for (const std::string& name : Sprites::names()) {
-    bool has = files.count(name) > 0, listed = kStillShapes.count(name) > 0;
-    if (!has && !listed) missing += " " + name;
-    EXPECT_FALSE(has && listed) << name << " has its drawing now: take it off the list";
-  }
-  EXPECT_EQ(missing, "") << "sprites with neither a drawing nor a place on the list";
+  for (const std::string& name : Sprites::names())
+    if (!files.count(name)) missing += " " + name;
+  EXPECT_EQ(missing, "") << "sprites without a drawing";
   for (const auto& [name, path] : files) EXPECT_TRUE(Sprites::exists(name)) << path << " is no sprite's drawing";
   EXPECT_GE(files.size(), 150u);
 }
@@ -268,8 +254,16 @@ TEST_F(ArtContent, EveryDrawingRasterisesAtTheSizesItIsDrawnAndItsBodyCoversTheC
       for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) seen += alpha(x, y) > 0;
       EXPECT_GT(seen, w * h / 8) << path << " is nearly empty at " << w << " x " << h;
-      // What looks like a hit is one: the hit circle at the sprite's centre is drawn.
-      EXPECT_GT(alpha(w / 2, h / 2), 128) << path << " leaves its centre empty";
+      if (kOverPlane.count(name)) {
+        // The plane shows through the middle; the rim, outside the plane, is lit.
+        EXPECT_LT(alpha(w / 2, h / 2), 96) << path << " hides the plane under it";
+        int rim = 0;
+        for (int x = w / 2 + w * 3 / 8; x < w; ++x) rim = std::max(rim, static_cast<int>(alpha(x, h / 2)));
+        EXPECT_GT(rim, 128) << path << " shows no rim";
+      } else {
+        // What looks like a hit is one: the hit circle at the sprite's centre is drawn.
+        EXPECT_GT(alpha(w / 2, h / 2), 128) << path << " leaves its centre empty";
+      }
       SDL_FreeSurface(s);
     }
   }
@@ -295,6 +289,50 @@ TEST_F(ArtContent, APlanesBodyCoversItsHitCircleAndNoTwoPlanesShareADrawing) {
       EXPECT_GT(alpha(22.5f + d.x, 25 + d.y), 128) << name << " at " << d.x << ", " << d.y;
     SDL_FreeSurface(s);
   }
+}
+
+// The attribute values a drawing gives `attr` (attr="value"), in order.
+std::vector<std::string> valuesOf(const std::string& text, const std::string& attr) {
+  std::vector<std::string> out;
+  const std::string key = " " + attr + "=\"";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    size_t from = at + key.size(), to = text.find('"', from);
+    if (to == std::string::npos) break;
+    out.push_back(text.substr(from, to - from));
+  }
+  return out;
+}
+
+// The SVG reader draws an ink it cannot read (a colour without its #) grey, and takes a
+// gradient box given in bare fractions as parts of one unit, so the shape shows only the
+// last colour: every ink is #rrggbb, none or a gradient, and every gradient over a shape's
+// box is given in percent.
+TEST_F(ArtContent, EveryInkIsReadAndEveryGradientShadesAcrossItsShape) {
+  for (const auto& [name, path] : files) {
+    std::ifstream in(path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    for (const char* attr : {"fill", "stroke", "stop-color"})
+      for (const std::string& v : valuesOf(text, attr)) {
+        const bool hex = v.size() == 7 && v[0] == '#' && v.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        EXPECT_TRUE(hex || v == "none" || v.rfind("url(#", 0) == 0) << path << ": " << attr << "=\"" << v << "\"";
+      }
+    for (size_t at = text.find("Gradient id="); at != std::string::npos; at = text.find("Gradient id=", at + 1)) {
+      const std::string tag = text.substr(at, text.find('>', at) - at);
+      if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+      for (const char* attr : {"cx", "cy", "r", "x1", "y1", "x2", "y2"})
+        for (const std::string& v : valuesOf(tag, attr))
+          EXPECT_TRUE(!v.empty() && v.back() == '%') << path << ": " << attr << "=\"" << v << "\" in " << tag;
+    }
+  }
+}
+
+TEST(ArtInks, AnAttributesValuesAreReadInOrder) {
+  const std::string text = R"svg(<rect fill="#102030" stroke="none"/><stop stop-color="ffffff"/><circle fill="url(#g)"/>)svg";
+  EXPECT_EQ(valuesOf(text, "fill"), (std::vector<std::string>{"#102030", "url(#g)"}));
+  EXPECT_EQ(valuesOf(text, "stop-color"), std::vector<std::string>{"ffffff"});
+  EXPECT_TRUE(valuesOf(text, "opacity").empty());
 }
 
 // WCAG's contrast between two colours' relative luminances.

@@ -22,9 +22,11 @@
 #include "enemies/BossControl.h"
 #include "enemies/EnemySetActive.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/Controls.h"
 #include "play/GameMnger.h"
+#include "player/PlayerMove.h"
 
 using namespace zv;
 
@@ -176,6 +178,43 @@ TEST_F(WindowArt, ABossFightOnOneFiveShowsTheBossAsItsDrawing) {
   EXPECT_TRUE(brought);
   EXPECT_TRUE(shown) << "the boss is on at the picture";
   EXPECT_FALSE(log.contains("\"boss_1_5\" has no drawing"));
+}
+
+// The light and the bombs in a play: the shield up round the plane, its bomb's flash, a
+// boss's explosion, a big one, plane 16's field, plane 25's column and plane 8's guard
+// bar, all on screen for the picture.
+TEST_F(WindowArt, APlayShowsTheShieldTheBombTheBossExplosionAndTheSkillsAsDrawings) {
+  app::RunOptions o;
+  o.autoplay = true;
+  ASSERT_TRUE(app::parseStage("1-2", o.choice));
+  o.choice.plane = 22;  // its bomb is the flash over the field
+  const int frames = 60 * 9;
+  o.frames = frames;
+  bool placed = false;
+  run("play-light", o, [&placed](World& w, int frame) {
+    GameMnger* gm = w.findObjectOfType<GameMnger>();
+    if (placed || frame < frames - 12 || !gm || gm->GS != GameState::Play || !gm->PM) return;
+    gm->ShieldItem_StartBuff();
+    gm->PM->BombFire();
+    const glm::vec3 plane = gm->PM->transform().position();
+    const struct {
+      const char* path;
+      glm::vec3 at;
+    } shown[] = {
+        {"Prefab/Effect/BossExplosion", {0, 5.5f, 0}},
+        {"Prefab/Effect/BigExplosion", {-3.2f, 3, 0}},
+        {"Prefab/Skill/Player16Skill", {-2.6f, -1, 0}},
+        {"Prefab/Bomb/BombColumn", {3.6f, 0, 0}},
+        {"Prefab/Skill/Player08Guardian", plane + glm::vec3(0, 1.6f, 0)},
+    };
+    for (const auto& s : shown)
+      if (Ref<Object> t = Resources::load(s.path)) instantiate(*t, s.at, glm::quat(1, 0, 0, 0));
+    placed = true;
+  });
+  EXPECT_TRUE(placed);
+  for (const char* name : {"shield", "bomb_flash", "fx_boss_explosion", "fx_explosion_big", "skill_field",
+                           "bomb_column", "skill_guardian"})
+    EXPECT_FALSE(log.contains("\"" + std::string(name) + "\" has no drawing")) << name;
 }
 
 }  // namespace
