@@ -154,24 +154,8 @@ void BM_WindowFramePaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFramePaint)->Unit(benchmark::kMillisecond);
 
-// The whole of a frame's picture, as the window makes it every frame.
-void BM_WindowFrame(benchmark::State& state) {
-  World w;
-  busyPlay(w);
-  DrawList list;
-  Painter p;
-  for (auto _ : state) {
-    app::buildWindowFrame(list, nullptr);
-    p.painter->paint(list, p.mapping, app::worldTint());
-    p.text->endFrame();
-  }
-}
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
-
-// The same frame with its 550 enemies and shots shown as their drawings.
-void BM_WindowFrameDrawn(benchmark::State& state) {
-  World w;
-  busyPlay(w, true);
+// Builds and paints the window's frame of the world as it stands, once per iteration.
+void paintFrames(benchmark::State& state) {
   DrawList list;
   Painter p;
   for (auto _ : state) {
@@ -180,6 +164,21 @@ void BM_WindowFrameDrawn(benchmark::State& state) {
     p.text->endFrame();
   }
   state.counters["drawings"] = static_cast<double>(p.painter->lastDrawings());
+}
+
+// The whole of a frame's picture, as the window makes it every frame.
+void BM_WindowFrame(benchmark::State& state) {
+  World w;
+  busyPlay(w);
+  paintFrames(state);
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with its 550 enemies and shots shown as their drawings.
+void BM_WindowFrameDrawn(benchmark::State& state) {
+  World w;
+  busyPlay(w, true);
+  paintFrames(state);
 }
 BENCHMARK(BM_WindowFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -209,14 +208,7 @@ void BM_WindowFrameDrawnWithLight(benchmark::State& state) {
     o.transform().setPosition(l.at);
     o.addComponent<SpriteRenderer>(SpriteRenderer::Def{.sprite = l.name, .sortingOrder = 11});
   }
-  DrawList list;
-  Painter p;
-  for (auto _ : state) {
-    app::buildWindowFrame(list, nullptr);
-    p.painter->paint(list, p.mapping, app::worldTint());
-    p.text->endFrame();
-  }
-  state.counters["drawings"] = static_cast<double>(p.painter->lastDrawings());
+  paintFrames(state);
 }
 BENCHMARK(BM_WindowFrameDrawnWithLight)->Unit(benchmark::kMillisecond);
 

@@ -42,6 +42,22 @@ class PainterTest : public ::testing::TestWithParam<bool> {
   }
 
   SdlPainter painter() { return SdlPainter(renderer, text.get(), GetParam()); }
+  // A 540 x 960 window with its fonts; the reason when there are none.
+  bool withText(std::string& why) {
+    open(540, 960);
+    text = std::make_unique<SdlText>(renderer);
+    return text->open(why);
+  }
+  // A big centred line in the box (140, 900) to (940, 1100) of the screen.
+  static DrawText line(const char* s) {
+    DrawText t;
+    t.text = s;
+    t.pixelSize = 80;
+    t.alignment = 4;
+    t.rectMin = {140, 900};
+    t.rectMax = {940, 1100};
+    return t;
+  }
 
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -104,18 +120,11 @@ TEST_P(PainterTest, TheTintDimsTheWorldButNotTheUi) {
 }
 
 TEST_P(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
-  open(540, 960);
-  text = std::make_unique<SdlText>(renderer);
   std::string why;
-  if (!text->open(why)) GTEST_SKIP() << why;
+  if (!withText(why)) GTEST_SKIP() << why;
   DrawList list;
   list.background = rgb(0, 0, 0);
-  DrawText t;
-  t.text = "<b>GAME</b> OVER";
-  t.pixelSize = 80;
-  t.alignment = 4;
-  t.rectMin = {140, 900};
-  t.rectMax = {940, 1100};
+  const DrawText t = line("<b>GAME</b> OVER");
   const glm::vec2 box[4] = {{300, 950}, {780, 950}, {780, 1050}, {300, 1050}};
   list.addText(box, t, rgb(255, 255, 0), DrawPass::Overlay, 0);
   list.sort();
@@ -141,18 +150,11 @@ TEST_P(PainterTest, TextsAreWrittenInTheirColourWhereTheirWidgetSays) {
 TEST_P(PainterTest, ATextInAScrollViewShowsOnlyWhatLiesInsideTheView) {
   // A list's row half out of the top of its view: the glyphs above the view's edge go, the
   // rest shows; a shape drawn after it is not cut.
-  open(540, 960);
-  text = std::make_unique<SdlText>(renderer);
   std::string why;
-  if (!text->open(why)) GTEST_SKIP() << why;
+  if (!withText(why)) GTEST_SKIP() << why;
   DrawList list;
   list.background = rgb(0, 0, 0);
-  DrawText t;
-  t.text = "WAVE 7";
-  t.pixelSize = 80;
-  t.alignment = 4;
-  t.rectMin = {140, 900};
-  t.rectMax = {940, 1100};
+  DrawText t = line("WAVE 7");
   t.clipped = true;
   t.clipMin = {100, 500};
   t.clipMax = {980, 1000};
