@@ -426,8 +426,9 @@ void registerPlayScene() {
     gm.AddHeart1Pos = &heart1.object();
     auto heart3 = rect(hud, "AddHeart3Pos", {kTopRight, {-200, -175}, {10, 10}});
     gm.AddHeart3Pos = &heart3.object();
-    auto heartEff = rect(hud, "AddHeartEffct", {kTopRight, {-200, -175}, {80, 80}}).active(false);
-    image(heartEff, rgb(255, 120, 160, 110)).setRaycastTarget(false);
+    // The day's extra life: a heart over the pip it fills.
+    auto heartEff = rect(hud, "AddHeartEffct", {kTopRight, {-200, -175}, {64, 64}}).active(false);
+    image(heartEff, rgb(255, 235, 240), "icon_heart").setRaycastTarget(false);
     gm.AddHeartEffct = &heartEff.object();
 
     // ---- pause and quit
