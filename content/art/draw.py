@@ -464,15 +464,16 @@ def gift_box_open(w, h, c):
     d = d.replace("</defs>", rgrad("lt", [(0, "#ffffff", 1), (0.35, "#fff4a0", 0.8), (1, "#ffd24a", 0)], 0.5, 1, 0.9) + "</defs>")
     # the light fanning out of the opening
     d += '<polygon points="%s" fill="url(#lt)"/>' % pts([(w * 0.2, h * 0.47), (w * 0.02, h * 0.02), (w * 0.98, h * 0.02), (w * 0.8, h * 0.47)])
-    for x, y, r in ((0.5, 0.2, 0.085), (0.31, 0.27, 0.07), (0.69, 0.26, 0.075), (0.42, 0.08, 0.06), (0.6, 0.1, 0.065)):
+    for x, y, r in ((0.56, 0.24, 0.085), (0.4, 0.32, 0.07), (0.73, 0.31, 0.075), (0.5, 0.1, 0.06), (0.68, 0.13, 0.065)):
         d += '<circle cx="%g" cy="%g" r="%g" fill="#ffd700" stroke="#a86a00" stroke-width="%g"/>' % (w * x, h * y, w * r, w * 0.012)
         d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#a86a00"/>' % (w * (x - r * 0.15), h * y - w * r * 0.5, w * r * 0.3, w * r)
         d += '<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.8"/>' % (w * (x - r * 0.4), h * y - w * r * 0.4, w * r * 0.22)
     for x, y in ((0.2, 0.14), (0.8, 0.16), (0.5, 0.36)):
         d += '<polygon points="%s" fill="#ffffff"/>' % pts(ray_star(w * x, h * y, w * 0.012, w * 0.05, 4, 0, 0.35))
     d += gift_body(w, h, h * 0.47)
-    # the lid, thrown back to the left, its bow still on it
-    d += '<g transform="rotate(-32 %g %g)">%s</g>' % (w * 0.16, h * 0.47, gift_lid(w, h, h * 0.36) + bow(w, h, w / 2, h * 0.32, GIFT_GOLD, GIFT_DARK))
+    # the lid, tossed up to the left, its bow still on it
+    d += '<g transform="translate(%g %g) rotate(-24) scale(0.62) translate(%g %g)">%s</g>' % (
+        w * 0.2, h * 0.22, -w * 0.5, -h * 0.36, gift_lid(w, h, h * 0.36) + bow(w, h, w / 2, h * 0.32, GIFT_GOLD, GIFT_DARK))
     return svg(w, h, d)
 
 def gift_shine(w, h, c):
