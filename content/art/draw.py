@@ -509,22 +509,22 @@ def finger(w, h, c):
     return svg(w, h, d)
 
 def first_clear(w, h, c):
-    """The first-clear badge: a gold rosette with a star, two ribbon tails under it."""
+    """The result's mark of a first clear won before (its row greyed, no bonus this time):
+    a silver rosette stamped with a tick, two grey ribbon tails under it."""
     cx, cy, r = w / 2, h * 0.42, min(w, h) * 0.4
-    d = "<defs>%s</defs>" % rad("fc", "#fff6c0", "#e0a018", 0.4, 0.35)
+    rim = "#3c3c46"
+    d = "<defs>%s</defs>" % rad("fc", "#f4f4f8", "#8c8c96", 0.4, 0.35)
     for side in (-1, 1):
         d += '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
             pts([(cx + side * w * 0.06, cy), (cx + side * w * 0.34, h * 0.98), (cx + side * w * 0.2, h * 0.88),
-                 (cx + side * w * 0.06, h * 0.98)]), "#d83040" if side < 0 else "#3070d8", "#401018", w * 0.03)
+                 (cx + side * w * 0.06, h * 0.98)]), "#7a7a86" if side < 0 else "#9a9aa6", rim, w * 0.03)
     d += '<polygon points="%s" fill="url(#fc)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
-        pts(ray_star(cx, cy, r * 0.86, r, 14, 0, 0.11)), GIFT_DARK, w * 0.03)
-    d += '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g"/>' % (cx, cy, r * 0.68, GIFT_DARK, w * 0.025)
-    p = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r * 0.55 if i % 2 == 0 else r * 0.23
-        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d += '<polygon points="%s" fill="#ffffff" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (pts(p), GIFT_DARK, w * 0.02)
+        pts(ray_star(cx, cy, r * 0.86, r, 14, 0, 0.11)), rim, w * 0.03)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g"/>' % (cx, cy, r * 0.68, rim, w * 0.025)
+    d += '<path d="M%g %g L%g %g L%g %g" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"/>' % (
+        cx - r * 0.38, cy + r * 0.02, cx - r * 0.08, cy + r * 0.32, cx + r * 0.42, cy - r * 0.3, "#ffffff", w * 0.1)
+    d += '<path d="M%g %g L%g %g L%g %g" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"/>' % (
+        cx - r * 0.38, cy + r * 0.02, cx - r * 0.08, cy + r * 0.32, cx + r * 0.42, cy - r * 0.3, "#50505a", w * 0.05)
     return svg(w, h, d)
 
 # ---- beams: the glow across a beam's width, laid along its line from end to end (the
