@@ -151,7 +151,8 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   float k = mapping.view.scale;
   float w = 2.0f * std::hypot(s->axisU.x, s->axisU.y) * k, h = 2.0f * std::hypot(s->axisV.x, s->axisV.y) * k;
   if (w < 0.5f || h < 0.5f) return true;  // too small to see
-  const SdlSprites::Picture pic = sprites_->picture(s->name, w, h);
+  // Laid along a line: the square picture at the line's width, stretched along the segment.
+  const SdlSprites::Picture pic = sprites_->picture(s->name, w, s->along ? w : h);
   SDL_Texture* tex = pic.texture;
   if (!tex) return false;
   if (s->tint.a <= 0) return true;
@@ -169,7 +170,7 @@ bool SdlPainter::drawing(const DrawList& list, const DrawItem& it, const ScreenM
   // A picture capped below its box's size is stretched onto the box; any other is copied
   // at its own size (the loader may make one side a pixel or two short of the step).
   float tw = static_cast<float>(pic.width), th = static_cast<float>(pic.height);
-  if (std::max(w, h) > static_cast<float>(SdlSprites::kMaxPixels)) {
+  if (s->along || std::max(w, h) > static_cast<float>(SdlSprites::kMaxPixels)) {
     tw = w;
     th = h;
   }

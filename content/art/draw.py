@@ -2,7 +2,8 @@
 """Writes the sprites' drawings (content/art/<kind>/<name>.svg). Each drawing's view box is
 the sprite's size in hundredths of a world unit, so the picture fills the sprite's box;
 the body of each covers the hit circle at its centre, but for the shield and the magnet's
-ring, laid over the plane, which leave their middle clear. Run from anywhere; it rewrites
+ring, laid over the plane, and the gift's light, laid over the opened box, which leave
+their middle clear. Run from anywhere; it rewrites
 the files.
 Usage: draw.py <sprite table>, the table as `name shape width height rrggbbaa` lines, as
 `ZV_ART_TABLE=<table> build/dev/tests/test_app --gtest_filter=ArtContent.*` writes it."""
@@ -409,6 +410,134 @@ def store_bag(w, h, c):
         w * 0.14, h * 0.32, w * 0.86, h * 0.32, w * 0.94, h * 0.94, w * 0.06, h * 0.94, shade(col, 0.45), w * 0.05)
     d += '<circle cx="%g" cy="%g" r="%g" fill="#ffd700" stroke="#a86a00" stroke-width="%g"/>' % (w / 2, h * 0.62, w * 0.17, w * 0.04)
     d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#a86a00"/>' % (w * 0.47, h * 0.53, w * 0.06, h * 0.18)
+    return svg(w, h, d)
+
+# ---- the title's free-coin gift and the result's first-clear badge
+def bow(w, h, cx, cy, gold, dark):
+    """Two loops and their tails tied in a knot at (cx, cy)."""
+    d = ""
+    for side in (-1, 1):
+        d += '<path d="M%g %g L%g %g L%g %g Z" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+            cx, cy, cx + side * w * 0.13, cy + h * 0.2, cx + side * w * 0.04, cy + h * 0.18, gold, dark, w * 0.012)
+        d += ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="url(#bw)" stroke="%s" stroke-width="%g" '
+              'transform="rotate(%g %g %g)"/>') % (cx + side * w * 0.12, cy - h * 0.06, w * 0.13, h * 0.075, dark, w * 0.015,
+                                                  side * -25, cx + side * w * 0.12, cy - h * 0.06)
+        d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" transform="rotate(%g %g %g)"/>' % (
+            cx + side * w * 0.12, cy - h * 0.06, w * 0.05, h * 0.025, dark, side * -25, cx + side * w * 0.12, cy - h * 0.06)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g"/>' % (cx, cy - h * 0.02, w * 0.05, gold, dark, w * 0.012)
+    return d
+
+GIFT_RED, GIFT_GOLD, GIFT_DARK = (210, 50, 70), "#ffd24a", "#8a5a00"
+
+def gift_body(w, h, top):
+    """The box's body from `top` down, a ribbon down its front."""
+    red = GIFT_RED
+    d = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#bx)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.16, top, w * 0.68, h * 0.94 - top, w * 0.03, shade(red, 0.45), w * 0.015)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="url(#rb)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.44, top, w * 0.12, h * 0.94 - top, GIFT_DARK, w * 0.008)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="%s" opacity="0.35"/>' % (w * 0.19, top + h * 0.03, w * 0.05, h * 0.94 - top - h * 0.07, "#ffffff")
+    return d
+
+def gift_defs():
+    red = GIFT_RED
+    return "<defs>%s%s%s</defs>" % (lin("bx", shade(red, 1.35), shade(red, 0.75), vertical=False),
+                                     lin("rb", "#fff3b0", "#e0a020", vertical=False), rad("bw", "#fff6c0", "#e8a418", 0.4, 0.35))
+
+def gift_lid(w, h, y):
+    red = GIFT_RED
+    d = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#bx)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.12, y, w * 0.76, h * 0.13, w * 0.025, shade(red, 0.45), w * 0.015)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="url(#rb)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.44, y, w * 0.12, h * 0.13, GIFT_DARK, w * 0.008)
+    return d
+
+def gift_box(w, h, c):
+    """The gift shut: a red box, its lid, a gold ribbon round it and a bow on top."""
+    d = gift_defs() + gift_body(w, h, h * 0.45) + gift_lid(w, h, h * 0.34)
+    d += bow(w, h, w / 2, h * 0.3, GIFT_GOLD, GIFT_DARK)
+    return svg(w, h, d)
+
+def gift_box_open(w, h, c):
+    """The gift opened: its lid thrown back, light and coins pouring out of it."""
+    d = gift_defs()
+    d = d.replace("</defs>", rgrad("lt", [(0, "#ffffff", 1), (0.35, "#fff4a0", 0.8), (1, "#ffd24a", 0)], 0.5, 1, 0.9) + "</defs>")
+    # the light fanning out of the opening
+    d += '<polygon points="%s" fill="url(#lt)"/>' % pts([(w * 0.2, h * 0.47), (w * 0.02, h * 0.02), (w * 0.98, h * 0.02), (w * 0.8, h * 0.47)])
+    for x, y, r in ((0.56, 0.24, 0.085), (0.4, 0.32, 0.07), (0.73, 0.31, 0.075), (0.5, 0.1, 0.06), (0.68, 0.13, 0.065)):
+        d += '<circle cx="%g" cy="%g" r="%g" fill="#ffd700" stroke="#a86a00" stroke-width="%g"/>' % (w * x, h * y, w * r, w * 0.012)
+        d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#a86a00"/>' % (w * (x - r * 0.15), h * y - w * r * 0.5, w * r * 0.3, w * r)
+        d += '<circle cx="%g" cy="%g" r="%g" fill="#ffffff" opacity="0.8"/>' % (w * (x - r * 0.4), h * y - w * r * 0.4, w * r * 0.22)
+    for x, y in ((0.2, 0.14), (0.8, 0.16), (0.5, 0.36)):
+        d += '<polygon points="%s" fill="#ffffff"/>' % pts(ray_star(w * x, h * y, w * 0.012, w * 0.05, 4, 0, 0.35))
+    d += gift_body(w, h, h * 0.47)
+    # the lid, tossed up to the left, its bow still on it
+    d += '<g transform="translate(%g %g) rotate(-24) scale(0.62) translate(%g %g)">%s</g>' % (
+        w * 0.2, h * 0.22, -w * 0.5, -h * 0.36, gift_lid(w, h, h * 0.36) + bow(w, h, w / 2, h * 0.32, GIFT_GOLD, GIFT_DARK))
+    return svg(w, h, d)
+
+def gift_shine(w, h, c):
+    """The coins' light over the opened gift: gold rays and a glowing ring round it, the
+    middle clear so the box and its coins show through."""
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    d = "<defs>%s%s</defs>" % (
+        rgrad("ring", [(0, "#fff2a0", 0), (0.55, "#fff2a0", 0), (0.78, "#ffe070", 0.55), (1, "#ffc830", 0)], user=True, cx=cx, cy=cy, r=r),
+        rgrad("ry", [(0, "#fffbe0", 0), (0.5, "#fffbe0", 0), (0.62, "#fff6c0", 0.95), (0.9, "#ffd84a", 0.85), (1, "#ffb400", 0.6)],
+              user=True, cx=cx, cy=cy, r=r))
+    d += '<circle cx="%g" cy="%g" r="%g" fill="url(#ring)"/>' % (cx, cy, r)
+    d += '<polygon points="%s" fill="url(#ry)"/>' % pts(ray_star(cx, cy, r * 0.5, r * 0.99, 12, 0, 0.07))
+    for k in range(6):
+        a = 2 * math.pi * (k + 0.5) / 6
+        d += '<polygon points="%s" fill="#ffffff"/>' % pts(ray_star(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, r * 0.02, r * 0.09, 4, 0, 0.35))
+    return svg(w, h, d)
+
+# A finger pointing down at what to press (the tutorial's helps).
+def finger(w, h, c):
+    d = "<defs>%s</defs>" % lin("fg", "#ffe9cf", "#f0b98a", vertical=False)
+    ink_ = "#7a4a24"
+    # the hand from above, its forefinger reaching down to the bottom edge
+    d += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#fg)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.2, h * 0.06, w * 0.62, h * 0.46, w * 0.14, ink_, w * 0.04)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#fg)" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.39, h * 0.3, w * 0.22, h * 0.66, w * 0.11, ink_, w * 0.04)
+    for x in (0.24, 0.62):
+        d += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="url(#fg)" stroke="%s" stroke-width="%g"/>' % (
+            w * x, h * 0.34, w * 0.16, h * 0.3, w * 0.08, ink_, w * 0.035)
+    d += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.6"/>' % (w * 0.5, h * 0.86, w * 0.06, h * 0.05)
+    d += '<rect x="%g" y="%g" width="%g" height="%g" fill="#3c8cdc" stroke="%s" stroke-width="%g"/>' % (
+        w * 0.22, h * 0.0, w * 0.58, h * 0.1, ink_, w * 0.03)
+    return svg(w, h, d)
+
+def first_clear(w, h, c):
+    """The result's mark of a first clear won before (its row greyed, no bonus this time):
+    a silver rosette stamped with a tick, two grey ribbon tails under it."""
+    cx, cy, r = w / 2, h * 0.42, min(w, h) * 0.4
+    rim = "#3c3c46"
+    d = "<defs>%s</defs>" % rad("fc", "#f4f4f8", "#8c8c96", 0.4, 0.35)
+    for side in (-1, 1):
+        d += '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+            pts([(cx + side * w * 0.06, cy), (cx + side * w * 0.34, h * 0.98), (cx + side * w * 0.2, h * 0.88),
+                 (cx + side * w * 0.06, h * 0.98)]), "#7a7a86" if side < 0 else "#9a9aa6", rim, w * 0.03)
+    d += '<polygon points="%s" fill="url(#fc)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        pts(ray_star(cx, cy, r * 0.86, r, 14, 0, 0.11)), rim, w * 0.03)
+    d += '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g"/>' % (cx, cy, r * 0.68, rim, w * 0.025)
+    d += '<path d="M%g %g L%g %g L%g %g" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"/>' % (
+        cx - r * 0.38, cy + r * 0.02, cx - r * 0.08, cy + r * 0.32, cx + r * 0.42, cy - r * 0.3, "#ffffff", w * 0.1)
+    d += '<path d="M%g %g L%g %g L%g %g" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"/>' % (
+        cx - r * 0.38, cy + r * 0.02, cx - r * 0.08, cy + r * 0.32, cx + r * 0.42, cy - r * 0.3, "#50505a", w * 0.05)
+    return svg(w, h, d)
+
+# ---- beams: the glow across a beam's width, laid along its line from end to end (the
+# picture is stretched along the segment, so it does not change down its length).
+BEAMS = {"enemy_beam": ("#ff5a1e", "#ffb060", "#fff6e6"), "boss_beam": ("#e628b4", "#ff90e6", "#fff0fa")}
+
+def beam(name, w, h):
+    edge, glow_, core = BEAMS[name]
+    spec = [(0, edge, 0), (0.12, edge, 0.25), (0.3, glow_, 0.7), (0.42, core, 1), (0.58, core, 1), (0.7, glow_, 0.7),
+            (0.88, edge, 0.25), (1, edge, 0)]
+    d = "<defs>%s</defs>" % lgrad("bm", spec, 0, 0, 1, 0)
+    d += '<rect x="0" y="0" width="%g" height="%g" fill="url(#bm)"/>' % (w, h)
+    d += '<rect x="%g" y="0" width="%g" height="%g" fill="#ffffff"/>' % (w * 0.46, w * 0.08, h)
     return svg(w, h, d)
 
 # ---- light: glows, flashes, rings and fields. What is see-through light fades out by its
@@ -979,6 +1108,13 @@ def main():
         elif name == "star": write("ui", name, star(W, H, c))
         elif name == "icon_heart": write("ui", name, heart(W, H, c))
         elif name == "icon_store": write("ui", name, store_bag(W, H, c))
+        elif name == "gift_box": write("ui", name, gift_box(W, H, c))
+        elif name == "gift_box_open": write("ui", name, gift_box_open(W, H, c))
+        elif name == "gift_shine": write("ui", name, gift_shine(W, H, c))
+        elif name == "icon_first_clear": write("ui", name, first_clear(W, H, c))
+        elif name == "icon_finger": write("ui", name, finger(W, H, c))
+        elif name == "enemy_beam": write("enemies", name, beam(name, W, H))
+        elif name == "boss_beam": write("bosses", name, beam(name, W, H))
         elif name.startswith("ground_block"):
             write("grounds", name, ground(name[len("ground_block_"):] if name != "ground_block" else "1_1", W, H))
         elif name == "ground_low": write("grounds", name, ground("1_1", W, H))

@@ -525,7 +525,7 @@ void registerPlayScene() {
     gm.FirstClearTxt = &label(clear, "FirstClearTxt", {kTop, {-200, -520}, {360, 60}}, "FIRST CLEAR");
     gm.FirstClearCoinTxt = &label(clear, "FirstClearCoinTxt", {kTop, {220, -520}, {360, 60}}, "");
     auto firstIcon = rect(clear, "FirstClearIconObj", {kTop, {-420, -520}, {50, 50}}).active(false);
-    image(firstIcon, rgb(128, 128, 128));
+    image(firstIcon, Color::white(), "icon_first_clear");
     gm.FirstClearIconObj = &firstIcon.object();
     gm.MissionText = &label(clear, "MissionText", {kTop, {-200, -600}, {360, 60}}, "");
     gm.MissionBonusText = &label(clear, "MissionBonusText", {kTop, {220, -600}, {360, 60}}, "");

@@ -329,7 +329,7 @@ void registerTitleScene() {
     // The first-run tutorial's finger on the upgrade button, and its way into the upgrade
     // screen after the gift.
     auto upFinger = rect(ui, "UpgradeFinger", {kBottomLeft, {190, 350}, {90, 90}}).active(false);
-    deco(upFinger, rgb(255, 220, 80, 220));
+    upFinger.add<Image>({.sprite = "icon_finger", .color = Color::white(), .raycastTarget = false});
     tl.UpgradeFinger = &upFinger.object();
     auto [tutoUp, tutoUpPanel] = screen(popups, "Tuto_UpgradeMunu", {800, 500}, "");
     label(tutoUpPanel, "Text", {kCenter, {0, 80}, {720, 200}}, "Spend your coins on a first upgrade!", 40);
@@ -350,20 +350,21 @@ void registerTitleScene() {
       auto [box, boxPanel] = screen(popups, "GetCoinMassage", {800, 820}, "GIFT");
       giftBox.GetCoinMassage = &box.object();
       auto closed = rect(boxPanel, "PresentAClose", {kCenter, {0, 40}, {320, 320}});
-      deco(closed, rgb(200, 60, 80));
+      closed.add<Image>({.sprite = "gift_box", .color = Color::white(), .raycastTarget = false});
       giftBox.PresentAClose_Obj = &closed.object();
       auto open = rect(boxPanel, "PresentAOpen", {kCenter, {0, 40}, {320, 320}}).active(false);
-      deco(open, rgb(255, 215, 60));
+      open.add<Image>({.sprite = "gift_box_open", .color = Color::white(), .raycastTarget = false});
       giftBox.PresentAOpen_Obj = &open.object();
+      // The coins' light over the opened box, its middle clear for the box and its coins.
       auto coinEff = rect(boxPanel, "CoinEffect", {kCenter, {0, 40}, {360, 360}}).active(false);
-      deco(coinEff, rgb(255, 250, 180, 120));
+      coinEff.add<Image>({.sprite = "gift_shine", .color = Color::white(), .raycastTarget = false});
       giftBox.CoinEffect_Obj = &coinEff.object();
       giftBox.GetCoinText = &label(boxPanel, "GetCoinText", {kCenter, {0, 40}, {700, 120}}, "", 64, kGold);
       auto openBtn = rect(boxPanel, "FreeBoxONBtn", {kBottom, {0, 100}, {360, 120}});
       button(openBtn, "OPEN", rgb(60, 160, 90), &giftBox, "GetFreeCoins");
       giftBox.FreeBoxONBtn = &openBtn.object();
       auto finger = rect(boxPanel, "FingerEffect", {kBottom, {200, 200}, {90, 90}});
-      deco(finger, rgb(255, 220, 80, 220));
+      finger.add<Image>({.sprite = "icon_finger", .color = Color::white(), .raycastTarget = false});
       giftBox.FingerEffect_Obj = &finger.object();
       auto closeBtn = rect(boxPanel, "GetCoinBtn", {kBottom, {0, 100}, {360, 120}}).active(false);
       button(closeBtn, "", kButton, hub, "FreeBoxClose");

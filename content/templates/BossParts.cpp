@@ -106,7 +106,11 @@ namespace {
 LineRenderer& buildBeam(ObjectBuilder& holder, glm::vec2 at) {
   auto beam = holder.child("TargetLaser").at(at.x, at.y);
   auto& line = beam.add<LineRenderer>(
-      {.startWidth = 0.6f, .endWidth = 0.6f, .startColor = rgb(255, 80, 200), .endColor = rgb(255, 160, 230)});
+      {.startWidth = 0.6f,
+       .endWidth = 0.6f,
+       .startColor = rgb(255, 80, 200),
+       .endColor = rgb(255, 160, 230),
+       .sprite = "boss_beam"});
   beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
   auto glow = beam.child("LaserCharge");
   glow.add<SpriteRenderer>({.sprite = "boss_laser_charge", .sortingOrder = kPartOrder + 1});

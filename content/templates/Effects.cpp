@@ -17,6 +17,14 @@ void registerSprites() {
   Sprites::define("ground_stripe", {Shape::Rectangle, {kGroundWidth, 0.6f}, rgb(60, 120, 140)});
   Sprites::define("star", {Shape::Triangle, {1.0f, 1.0f}, rgb(255, 220, 60)});
   Sprites::define("icon_heart", {Shape::Circle, {0.5f, 0.5f}, rgb(255, 80, 120)});
+  // The title's free-coin gift, shut and opened, the coins' light over the opened one, and
+  // the stage result's mark of a first clear won before (a silver rosette with a tick).
+  Sprites::define("gift_box", {Shape::Rectangle, {3.2f, 3.2f}, rgb(200, 60, 80)});
+  Sprites::define("gift_box_open", {Shape::Rectangle, {3.2f, 3.2f}, rgb(255, 215, 60)});
+  Sprites::define("gift_shine", {Shape::Rectangle, {3.6f, 3.6f}, rgb(255, 250, 180, 120)});
+  Sprites::define("icon_first_clear", {Shape::Rectangle, {0.5f, 0.5f}, rgb(128, 128, 128)});
+  // The helps' finger pointing at what to press.
+  Sprites::define("icon_finger", {Shape::Rectangle, {0.9f, 0.9f}, rgb(255, 220, 80, 220)});
 }
 
 void registerEffectTemplates() {

@@ -30,6 +30,8 @@ constexpr Look kBossLooks[] = {
     {"boss_turret", Shape::Rectangle, {0.5f, 0.7f}, rgb(120, 120, 140)},
     {"boss_laser_part", Shape::Triangle, {1.2f, 1.2f}, rgb(230, 60, 200)},
     {"boss_laser_charge", Shape::Circle, {0.6f, 0.6f}, rgb(255, 160, 240, 160)},
+    // The laser parts' beam across its width, laid along the line: as wide as the beam.
+    {"boss_beam", Shape::Rectangle, {0.6f, 0.6f}, rgb(255, 120, 215)},
     {"boss_missile_pod", Shape::Rectangle, {1.6f, 1.0f}, rgb(140, 140, 60)},
     {"shot_enemy_missile", Shape::Triangle, {0.25f, 0.5f}, rgb(255, 200, 60)},
 };

@@ -60,6 +60,8 @@ constexpr Look kLooks[] = {
     {"enemy_beamer", Shape::Rectangle, {1.2f, 1.3f}, rgb(160, 40, 30)},
     {"enemy_turret", Shape::Rectangle, {0.45f, 0.6f}, rgb(60, 60, 70)},
     {"enemy_beam_charge", Shape::Circle, {0.6f, 0.6f}, rgb(255, 140, 90)},
+    // The beam's glow across its width, laid along the line: as wide as the beam.
+    {"enemy_beam", Shape::Rectangle, {0.5f, 0.5f}, rgb(255, 150, 80)},
 };
 
 // The guns the later kinds carry on top (TurretDef: place, turn, then the turret's fields).
@@ -286,7 +288,11 @@ Enemy& buildEnemy(ObjectBuilder& root, const EnemyKindDef& k) {
   if (k.beamAfter > 0) {
     auto beam = root.child("TargetLaser").at(0, -k.radius);
     beam.add<LineRenderer>(
-        {.startWidth = 0.5f, .endWidth = 0.5f, .startColor = rgb(255, 120, 60), .endColor = rgb(255, 200, 120)});
+        {.startWidth = 0.5f,
+         .endWidth = 0.5f,
+         .startColor = rgb(255, 120, 60),
+         .endColor = rgb(255, 200, 120),
+         .sprite = "enemy_beam"});
     beam.add<AudioSource>({.clip = {"sfx_enemy_laser", 0.2f}, .volume = 0.4f, .playOnAwake = false});
     auto glow = beam.child("LaserCharge");
     glow.add<SpriteRenderer>({.sprite = "enemy_beam_charge", .sortingOrder = kEnemyOrder + 1});

@@ -33,10 +33,14 @@ struct DrawText {
 // screen (centre and the half-axes to its right and top edges; a flip turns an axis round)
 // and the colour its drawing is multiplied by. The item itself stays the sprite's shape,
 // which is what the rasteriser and a front end without the drawing paint.
+// A line's drawing is laid `along` its segment: a picture as wide as the line and as tall,
+// stretched from end to end (its top at the segment's first point), so a beam of any
+// length costs one small picture.
 struct DrawSprite {
   std::string name;
   glm::vec2 centre{0}, axisU{0}, axisV{0};
   Color tint = Color::white();
+  bool along = false;
 };
 
 struct DrawItem {

@@ -70,7 +70,11 @@ struct WorldPainter {
   }
 
   // Quads between successive points; t runs 0..1 along the strip for width and colour.
-  void strip(const StripRenderer& r, const std::vector<glm::vec3>& pts, const std::vector<float>& t) {
+  // With a sprite each quad is tagged with its drawing laid along the segment: across it
+  // the segment's mean width, its top at the segment's first point.
+  void strip(const StripRenderer& r, const std::vector<glm::vec3>& pts, const std::vector<float>& t,
+             const std::string& sprite = {}) {
+    const bool drawn = !sprite.empty() && r.material().mainTexture;
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
       glm::vec3 a = pts[i], b = pts[i + 1];
       glm::vec2 d(b.x - a.x, b.y - a.y);
@@ -79,7 +83,16 @@ struct WorldPainter {
       glm::vec3 n(-d.y / len, d.x / len, 0);
       float wa = r.widthAt(t[i]) * 0.5f, wb = r.widthAt(t[i + 1]) * 0.5f;
       const glm::vec3 q[4] = {a + n * wa, b + n * wb, b - n * wb, a - n * wa};
-      quad(q, r.colorAt((t[i] + t[i + 1]) * 0.5f), r.sortingOrder());
+      const size_t before = out.size();
+      const Color color = r.colorAt((t[i] + t[i + 1]) * 0.5f);
+      quad(q, color, r.sortingOrder());
+      if (!drawn || out.size() == before) continue;
+      // The drawing has its own hues: the material's colour tints it, the line's alpha fades it.
+      glm::vec2 mid = screen((a + b) * 0.5f);
+      glm::vec2 across = screen((a + b) * 0.5f + n * ((wa + wb) * 0.5f)) - mid;
+      glm::vec2 along = screen(a) - screen((a + b) * 0.5f);
+      const Color tint = r.material().color.withAlpha(color.a);
+      out.tagSprite({sprite, mid, across, along, tint, true});
     }
   }
 
@@ -88,7 +101,7 @@ struct WorldPainter {
     if (pts.size() < 2) return;
     std::vector<float> t(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) t[i] = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-    strip(r, pts, t);
+    strip(r, pts, t, r.sprite());
   }
 
   void trail(const TrailRenderer& r) {

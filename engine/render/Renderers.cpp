@@ -14,7 +14,8 @@ SpriteRenderer::SpriteRenderer(const Def& d)
 LineRenderer::LineRenderer(const Def& d)
     : StripRenderer(d.startWidth, d.endWidth, d.startColor, d.endColor, d.sortingOrder),
       positions_(d.positions),
-      useWorldSpace_(d.useWorldSpace) {}
+      useWorldSpace_(d.useWorldSpace),
+      sprite_(d.sprite) {}
 
 void LineRenderer::setPositionCount(int n) { positions_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
 

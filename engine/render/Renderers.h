@@ -96,7 +96,8 @@ class StripRenderer : public Renderer {
   Color startColor_, endColor_;
 };
 
-// A polyline through the points.
+// A polyline through the points. With a sprite, each segment shows that sprite's drawing
+// laid along it where there is one (a beam's glow); the quads stay what is drawn without.
 class LineRenderer : public StripRenderer {
   ZV_CLASS(LineRenderer)
   struct Def {
@@ -105,6 +106,7 @@ class LineRenderer : public StripRenderer {
     Color startColor{}, endColor{};
     bool useWorldSpace = true;
     int sortingOrder = 0;
+    std::string sprite{};
   };
   LineRenderer() : LineRenderer(Def{}) {}
   explicit LineRenderer(const Def& d);
@@ -123,10 +125,14 @@ class LineRenderer : public StripRenderer {
 
   // The points in world space, as drawn.
   std::vector<glm::vec3> worldPositions() const;
+  // The drawing laid along each segment; empty for none.
+  const std::string& sprite() const { return sprite_; }
+  void setSprite(std::string name) { sprite_ = std::move(name); }
 
  private:
   std::vector<glm::vec3> positions_;
   bool useWorldSpace_ = true;
+  std::string sprite_;
 };
 
 // A ribbon behind a moving object: points are laid where the object has been and fade

@@ -28,6 +28,11 @@ class DrawingTest : public ::testing::TestWithParam<bool> {
            R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>)"
            R"(<rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
     std::ofstream(dir / "items" / "broken.svg") << "<svg this is not";
+    // A beam's glow across its width: square, left half red, right half green.
+    std::ofstream(dir / "items" / "glow.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+           R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/>)"
+           R"(<rect x="5" y="0" width="5" height="10" fill="#00ff00"/></svg>)";
     ::setenv("ZV_ART_DIR", dir.c_str(), 1);
     surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32);
     renderer = SDL_CreateSoftwareRenderer(surface);
@@ -135,6 +140,35 @@ TEST_P(DrawingTest, APictureCappedBelowItsBoxIsStretchedOntoTheWholeBox) {
   EXPECT_EQ(painter->lastDrawings(), 1u);
 }
 
+// A line's drawing, square at the line's width, is stretched from end to end of its
+// segment, upright or turned; a copy at the picture's own size would leave the ends bare.
+TEST_P(DrawingTest, ALinesDrawingIsStretchedAlongItsSegment) {
+  struct Case {
+    const char* what;
+    glm::vec2 u, v;  // across (half the width) and towards the first point (half the length)
+    glm::vec2 redAt, greenAt;
+  };
+  const Case cases[] = {
+      {"down the screen", {60, 0}, {0, 800}, {-30, 0}, {30, 0}},
+      {"across the screen", {0, 60}, {-400, 0}, {0, -30}, {0, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list.clear();
+    const glm::vec2 mid{540, 960};
+    const glm::vec2 pts[4] = {mid - c.u - c.v, mid + c.u - c.v, mid + c.u + c.v, mid - c.u + c.v};
+    list.addPolygon(pts, Color{0, 0, 1, 1}, DrawPass::World, 0);
+    list.tagSprite({"glow", mid, c.u, c.v, Color::white(), true});
+    paint();
+    glm::vec2 along = c.v * 0.9f;
+    for (glm::vec2 on : {mid, mid + along, mid - along}) {
+      EXPECT_TRUE(is(atScreen(on + c.redAt), 255, 0, 0)) << on.x << ", " << on.y;
+      EXPECT_TRUE(is(atScreen(on + c.greenAt), 0, 255, 0)) << on.x << ", " << on.y;
+    }
+    EXPECT_EQ(painter->lastDrawings(), 1u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, DrawingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Rasterised" : "Triangles"; });
 
@@ -202,9 +236,10 @@ TEST(SpriteSizes, APictureCappedOnItsLongSideKeepsItsProportions) {
 
 namespace {
 
-// Light laid over the plane, which must show through it: the body in the middle is the
-// plane's, and the drawing is its rim.
-const std::set<std::string, std::less<>> kOverPlane = {"shield", "magnet_ring"};
+// Light laid over what must show through it (the plane under the shield and the magnet's
+// ring, the opened gift under its coins' light): the body in the middle is what is under
+// it, and the drawing is its rim.
+const std::set<std::string, std::less<>> kOverPlane = {"shield", "magnet_ring", "gift_shine"};
 
 struct ArtContent : ::testing::Test {
   void SetUp() override {

@@ -1,11 +1,13 @@
 // The drawings in the real window: the hangar on planes 1, 13 and 26, a play of 3-2 with
-// enemies, shots and coins, and a boss fight on 1-5, each kept as a picture (into
-// ZV_SHOT_DIR, which CI sets under Xvfb; without it they skip).
+// enemies, shots and coins, a boss fight on 1-5 with its laser, and the title's gift box
+// shut and opened, each kept as a picture (into ZV_SHOT_DIR, which CI sets under Xvfb;
+// without it they skip).
 #ifdef ZV_HAVE_WINDOW
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,9 +23,13 @@
 #include "core/EncryptedPlayerPrefs.h"
 #include "enemies/BossControl.h"
 #include "enemies/EnemySetActive.h"
+#include "enemies/EnemyShots.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/Controls.h"
 #include "play/GameMnger.h"
 #include "player/PlayerMove.h"
@@ -89,12 +95,19 @@ class WindowArt : public ::testing::Test {
     // A folder not made yet is made: the window cannot write its picture into nothing.
     std::filesystem::create_directories(shots);
   }
-  void run(const std::string& name, app::RunOptions o, std::function<void(World&, int)> each) {
+  // `prepare` gets the run's fresh data folder before the game opens it: its save is then
+  // played as it is, not opened up.
+  void run(const std::string& name, app::RunOptions o, std::function<void(World&, int)> each,
+           std::function<void(const std::filesystem::path&)> prepare = {}) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zv-art-" + std::to_string(::getpid()) + name);
     std::filesystem::remove_all(dir);
+    if (prepare) {
+      std::filesystem::create_directories(dir);
+      prepare(dir);
+    }
     o.dataDir = dir.string();
     o.seed = 5;
-    o.openAll = true;
+    o.openAll = !prepare;  // which is refused over a save
     o.screenshot = (shots / (name + ".png")).string();
     std::string why;
     auto window = app::openWindow(o, why);
@@ -106,6 +119,15 @@ class WindowArt : public ::testing::Test {
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(picture.read(o.screenshot)) << o.screenshot;
     EXPECT_EQ(picture.width, 540);
+  }
+  // The picture's pixel at a point of the game's 1080 x 1920 screen (origin bottom-left).
+  const uint8_t* at(glm::vec2 screen) const {
+    static const uint8_t none[4] = {0, 0, 0, 0};
+    if (picture.width <= 0 || picture.height <= 0) return none;
+    const float k = static_cast<float>(picture.width) / 1080.0f;
+    const int x = std::clamp(static_cast<int>(screen.x * k), 0, picture.width - 1);
+    const int row = std::clamp(picture.height - 1 - static_cast<int>(screen.y * k), 0, picture.height - 1);
+    return &picture.rgba[(static_cast<size_t>(row) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4];
   }
   std::filesystem::path shots;
   Png picture;
@@ -152,18 +174,35 @@ TEST_F(WindowArt, APlayOfThreeTwoShowsItsEnemiesShotsAndCoinsAsDrawings) {
   EXPECT_TRUE(log.contains("Scene: Play_01"));
 }
 
-TEST_F(WindowArt, ABossFightOnOneFiveShowsTheBossAsItsDrawing) {
+// The boss's laser part fires through the picture: the beam is its drawing, a white-hot
+// core in soft edges, where the flat line would be one pink.
+TEST_F(WindowArt, ABossFightOnOneFiveShowsTheBossAndItsLaserAsDrawings) {
   app::RunOptions o;
   o.autoplay = true;
   ASSERT_TRUE(app::parseStage("1-5", o.choice));
-  o.frames = 60 * 32;
-  bool counted = false, brought = false, shown = false;
-  run("boss-1-5", o, [&counted, &brought, &shown](World& w, int) {
+  const int frames = 60 * 32;
+  o.frames = frames;
+  bool counted = false, brought = false, shown = false, firing = false;
+  glm::vec2 from{0}, to{0};
+  run("boss-1-5", o, [&](World& w, int frame) {
     GameMnger* gm = w.findObjectOfType<GameMnger>();
     // After the countdown's "GO".
     if (gm && gm->GS == GameState::Starting) counted = true;
     if (!counted) return;
-    if (brought && gm && gm->BossCtrl && gm->BossCtrl->BossOBJ) shown = gm->BossCtrl->BossOBJ->activeInHierarchy();
+    if (brought && gm && gm->BossCtrl && gm->BossCtrl->BossOBJ) {
+      shown = gm->BossCtrl->BossOBJ->activeInHierarchy();
+      // Within the last eight seconds (a whole round of charge, beam and rest) the beam,
+      // once on, stays on to the picture.
+      for (LaserScript_Enemy* laser : w.findObjectsOfType<LaserScript_Enemy>()) {
+        LineRenderer* line = laser->line.get();
+        if (!line || !line->enabledSelf() || line->positionCount() < 2 || frame < frames - 60 * 8) continue;
+        laser->LaserShootime = 100;
+        firing = true;
+        const Camera* cam = Camera::main();
+        from = glm::vec2(cam->worldToScreenPoint(line->getPosition(0)));
+        to = glm::vec2(cam->worldToScreenPoint(line->getPosition(1)));
+      }
+    }
     if (brought || !gm || gm->GS != GameState::Play || !gm->BossCtrl || !gm->BossCtrl->BossOBJ) return;
     // The groups cleared away as if shot down: the boss is brought on after its warning.
     const Object& boss = *gm->BossCtrl->BossOBJ;
@@ -178,6 +217,56 @@ TEST_F(WindowArt, ABossFightOnOneFiveShowsTheBossAsItsDrawing) {
   EXPECT_TRUE(brought);
   EXPECT_TRUE(shown) << "the boss is on at the picture";
   EXPECT_FALSE(log.contains("\"boss_1_5\" has no drawing"));
+  ASSERT_TRUE(firing) << "the laser fired in the last seconds";
+  EXPECT_FALSE(log.contains("\"boss_beam\" has no drawing"));
+  // Across the beam a third of the way down it (the stage's light dims it all): white at
+  // its core, where the flat line would be pink (its green at most 160 of its 255 red),
+  // and its own pink at the edges.
+  const glm::vec2 on = from + (to - from) / 3.0f;
+  int white = 0, pink = 0;
+  for (float dx = -30; dx <= 30; dx += 2) {
+    const uint8_t* p = at(on + glm::vec2(dx, 0));
+    white += p[0] > 140 && p[1] * 10 >= p[0] * 9;
+    pink += p[0] > 100 && p[0] > p[1] + 30;
+  }
+  EXPECT_GT(white, 0) << "no white core across the beam at " << on.x << ", " << on.y;
+  EXPECT_GT(pink, 0) << "no glow at the beam's edges at " << on.x << ", " << on.y;
+}
+
+// The free-coin gift of a first game, shut with its bow and then opened with its coins.
+TEST_F(WindowArt, TheTitlesGiftBoxShowsItsDrawingShutAndOpened) {
+  auto firstGame = [](const std::filesystem::path& dir) {
+    EncryptedPlayerPrefs::configure();
+    ASSERT_TRUE(PlayerPrefs::open(dir / "prefs.db"));
+    EncryptedPlayerPrefs::SetInt("tutorialCheck", 0);
+    EncryptedPlayerPrefs::SetInt("tutorialCheck2", 3);
+    EncryptedPlayerPrefs::SetInt("Coin", 0);
+    PlayerPrefs::close();
+  };
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened" : "shut");
+    app::RunOptions o;
+    o.firstScene = "Title";
+    o.frames = opened ? 150 : 60;
+    bool boxShown = false, openShown = false;
+    run(opened ? "gift-opened" : "gift-shut", o, [&](World& w, int frame) {
+      Object* shut = w.find("PresentAClose");
+      Object* open = w.find("PresentAOpen");
+      if (opened && frame == 50)
+        if (Object* b = w.find("FreeBoxONBtn"))
+          if (Button* button = b->getComponent<Button>()) button->click();
+      boxShown = shut && shut->activeInHierarchy();
+      openShown = open && open->activeInHierarchy();
+    }, firstGame);
+    EXPECT_EQ(boxShown, !opened);
+    EXPECT_EQ(openShown, opened);
+    for (const char* name : {"gift_box", "gift_box_open", "gift_shine", "icon_finger"})
+      EXPECT_FALSE(log.contains("\"" + std::string(name) + "\" has no drawing")) << name;
+    // The box's middle, on its ribbon or its body, is no longer one flat red or gold.
+    const uint8_t* p = at({540, 960 + 40});
+    EXPECT_FALSE(p[0] == 200 && p[1] == 60 && p[2] == 80);
+    EXPECT_FALSE(p[0] == 255 && p[1] == 215 && p[2] == 60);
+  }
 }
 
 // The light and the bombs in a play: the shield up round the plane, its bomb's flash, a

@@ -191,6 +191,50 @@ TEST_F(RenderTest, LinesAndUiOverlayTheWorld) {
   EXPECT_TRUE(near(shot().atScreen({540, 960 + 150}), rgb(0, 0, 40)));
 }
 
+// A line that names a sprite tags each segment's quad with that drawing laid along it: its
+// middle, half its mean width across, the way back to its first point, the material's
+// colour at the line's alpha. The quads stay as they were; a line without a texture or a
+// sprite is not tagged.
+TEST_F(RenderTest, ALineWithASpriteLaysItsDrawingAlongEachSegment) {
+  auto& l = world.createObject("Beam").addComponent<LineRenderer>(
+      LineRenderer::Def{.positions = {{0, 5, 0}, {0, -1, 0}, {4, -1, 0}}, .startWidth = 0.4f, .endWidth = 0.8f,
+                        .startColor = rgb(255, 0, 0, 128), .endColor = rgb(255, 0, 0, 128), .sprite = "test_beam"});
+  l.material().color = Color{1, 0.5f, 1, 1};
+  auto tags = [] {
+    DrawList list;
+    RenderSystem::current().buildDrawList(list);
+    std::vector<std::pair<DrawSprite, Color>> out;
+    for (const DrawItem& it : list.items())
+      if (const DrawSprite* s = list.sprite(it)) out.emplace_back(*s, it.color);
+    return out;
+  };
+  auto two = tags();
+  ASSERT_EQ(two.size(), 2u);
+  const auto& [down, downColor] = two[0];
+  EXPECT_EQ(down.name, "test_beam");
+  EXPECT_TRUE(down.along);
+  EXPECT_NEAR(down.centre.x, 540, 0.5f);
+  EXPECT_NEAR(down.centre.y, 960 + 200, 0.5f);
+  // 100 pixels a unit; the widths at the points are 0.4 and 0.6 (t = 0, 1/2).
+  EXPECT_NEAR(std::hypot(down.axisU.x, down.axisU.y), 25, 0.5f);
+  EXPECT_NEAR(down.axisU.y, 0, 0.01f);
+  EXPECT_NEAR(down.axisV.x, 0, 0.01f);
+  EXPECT_NEAR(down.axisV.y, 300, 0.5f);
+  EXPECT_TRUE(near(down.tint, Color{1, 0.5f, 1, 128.0f / 255.0f}));
+  EXPECT_TRUE(near(downColor, Color{1, 0, 0, 128.0f / 255.0f}));
+  // Sideways: its top towards the first point, its across turned with it, not mirrored.
+  const DrawSprite& side = two[1].first;
+  EXPECT_NEAR(side.centre.x, 540 + 200, 0.5f);
+  EXPECT_NEAR(side.axisV.x, -200, 0.5f);
+  EXPECT_GT(side.axisU.x * side.axisV.y - side.axisU.y * side.axisV.x, 0);
+
+  l.material().mainTexture = {};
+  EXPECT_TRUE(tags().empty());
+  l.material().mainTexture = Texture{"default"};
+  l.setSprite("");
+  EXPECT_TRUE(tags().empty());
+}
+
 TEST_F(RenderTest, CaptureAskedForDuringAFrameIsWrittenInThatFramesDraw) {
   sprite("S", {.sprite = "test_block"});
   auto path = dir / "later.png";
