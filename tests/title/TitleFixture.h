@@ -3,14 +3,18 @@
 // would leave it (stars through the star keys, clears through the stage controller's own
 // progress save), open the title, press its buttons where they are drawn and work the back key.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/SavedKeys.h"
 #include "enemies/BossControl.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/UiDraw.h"
@@ -19,6 +23,33 @@
 #include "title/Title_Upgrade.h"
 
 namespace zv::test {
+
+// A folder of store files of the test's own, gone with it: each case a new, empty file,
+// the one before closed.
+class StoreFolder {
+ public:
+  explicit StoreFolder(const std::string& prefix)
+      : dir_(std::filesystem::temp_directory_path() /
+             (prefix + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~StoreFolder() {
+    PlayerPrefs::close();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path fresh(const std::string& name) {
+    const std::filesystem::path file = dir_ / (name + ".db");
+    EXPECT_TRUE(PlayerPrefs::open(file));
+    PlayerPrefs::deleteAll();
+    PlayerPrefs::save();
+    return file;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
 
 class TitleTest : public PlayTest {
  protected:

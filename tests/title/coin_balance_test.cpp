@@ -31,25 +31,9 @@ namespace {
 
 class CoinBalanceTest : public TitleTest {
  protected:
-  CoinBalanceTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zv-coins-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~CoinBalanceTest() override {
-    PlayerPrefs::close();
-    std::filesystem::remove_all(dir_);
-  }
   // A new, empty store file for the next case; the last one is closed.
-  std::filesystem::path freshStore(const std::string& name) {
-    const std::filesystem::path file = dir_ / (name + ".db");
-    EXPECT_TRUE(PlayerPrefs::open(file));
-    PlayerPrefs::deleteAll();
-    PlayerPrefs::save();
-    return file;
-  }
+  std::filesystem::path freshStore(const std::string& name) { return store_.fresh(name); }
+  StoreFolder store_{"zv-coins-"};
   Title_LevelSelect& open(int coins) {
     returningPlayer();
     EPP::SetInt("Coin", coins);
@@ -94,9 +78,6 @@ class CoinBalanceTest : public TitleTest {
     g.GameOverText();
     frames(120);
   }
-
- private:
-  std::filesystem::path dir_;
 };
 
 // A saved value that comes with the purchase, as the game reads it back.

@@ -592,25 +592,9 @@ namespace {
 // The daily reward on a store file, read beside the game by a second connection.
 class DailyFileTest : public DailyTest {
  protected:
-  DailyFileTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zv-daily-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~DailyFileTest() override {
-    PlayerPrefs::close();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path freshStore(const std::string& name) {
-    const std::filesystem::path file = dir_ / (name + ".db");
-    EXPECT_TRUE(PlayerPrefs::open(file));
-    PlayerPrefs::deleteAll();
-    PlayerPrefs::save();
-    return file;
-  }
-  std::filesystem::path dir_;
+  // A new, empty store file for the next case; the last one is closed.
+  std::filesystem::path freshStore(const std::string& name) { return store_.fresh(name); }
+  StoreFolder store_{"zv-daily-"};
 };
 
 }  // namespace
